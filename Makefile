@@ -1,0 +1,21 @@
+# The whole set-up is these two targets:
+#   make play  - install what is missing, build the game and its assets, start it
+#   make test  - install what is missing, build everything, run every test
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: play test build sheet
+
+build:
+	./tools/install-deps.sh
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+play: build
+	cd $(BUILD) && ./kyrvo
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+sheet: build
+	cmake --build $(BUILD) --target sheet
