@@ -1,0 +1,43 @@
+# The asset build: everything under Files/ that the game plays, made from the
+# readable sources under assets/. Each file is one custom command, so a changed
+# source rebuilds only what comes from it. Needs espeak-ng and ffmpeg
+# (tools/install-deps.sh); nothing is downloaded.
+
+get_filename_component(KYRVO_ROOT "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+set(KYRVO_FILES_DIR "${CMAKE_BINARY_DIR}/Files")
+set(_tools "${KYRVO_ROOT}/tools")
+set(_sounds "${KYRVO_ROOT}/assets/sounds")
+
+find_program(ESPEAK_NG espeak-ng REQUIRED)
+find_program(FFMPEG ffmpeg REQUIRED)
+find_program(FFPROBE ffprobe REQUIRED)
+
+file(MAKE_DIRECTORY "${KYRVO_FILES_DIR}")
+set(_asset_outputs)
+
+# Speech: one .say file per recording, voiced by its character.
+set(KYRVO_SPEECH v1 v2 f1 f2 f3 f4 f5 z1 z2 z3 h1 h2 b1)
+foreach(name IN LISTS KYRVO_SPEECH)
+  set(out "${KYRVO_FILES_DIR}/${name}.mp3")
+  add_custom_command(
+    OUTPUT "${out}"
+    COMMAND "${_tools}/make_speech.sh" "${_sounds}/voices.txt" "${_sounds}/${name}.say" "${out}"
+    DEPENDS "${_sounds}/${name}.say" "${_sounds}/voices.txt" "${_tools}/make_speech.sh"
+    COMMENT "Speech Files/${name}.mp3"
+    VERBATIM)
+  list(APPEND _asset_outputs "${out}")
+endforeach()
+
+# Effects: synthesised from ffmpeg filter recipes.
+foreach(name call shot)
+  set(out "${KYRVO_FILES_DIR}/${name}.mp3")
+  add_custom_command(
+    OUTPUT "${out}"
+    COMMAND "${_tools}/make_effect.sh" "${_sounds}/${name}.fx" "${out}"
+    DEPENDS "${_sounds}/${name}.fx" "${_tools}/make_effect.sh"
+    COMMENT "Effect Files/${name}.mp3"
+    VERBATIM)
+  list(APPEND _asset_outputs "${out}")
+endforeach()
+
+add_custom_target(assets ALL DEPENDS ${_asset_outputs})
