@@ -1,0 +1,52 @@
+#include "core/game.h"
+
+#include <system_error>
+
+#include "core/text.h"
+
+namespace kyrvo {
+
+Game::Game(Platform& platform) : platform_(platform), sound_(*this) {}
+
+Game::~Game() = default;
+
+Scene* Game::findScene(std::string_view form) const {
+    auto it = byForm_.find(form);
+    return it == byForm_.end() ? nullptr : it->second;
+}
+
+void Game::closeIfOpen(std::string_view form) {
+    if (Scene* s = findScene(form)) s->close();
+}
+
+std::vector<Scene*> Game::scenes() const {
+    std::vector<Scene*> out;
+    for (const auto& [form, scene] : byForm_) out.push_back(scene);
+    return out;
+}
+
+std::filesystem::path Game::programPath(std::string_view gamePath) {
+    return platform_.programFolder() / toPortablePath(gamePath);
+}
+
+bool Game::programFileExists(std::string_view gamePath) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(programPath(gamePath), ec);
+}
+
+void Game::randomize() {
+    // Seeded from the time of day, so two runs rarely draw the same words.
+    const DateTime t = platform_.now();
+    const std::uint32_t ms =
+        static_cast<std::uint32_t>(((t.hour * 60 + t.minute) * 60 + t.second) * 1000 +
+                                   t.millisecond);
+    seed_ = (ms * 2654435761u) & 0xFFFFFFu;
+}
+
+float Game::rnd() {
+    // A 24-bit linear congruential generator: cheap, and good enough for flickering words.
+    seed_ = (seed_ * 1140671485u + 12820163u) & 0xFFFFFFu;
+    return static_cast<float>(seed_) / 16777216.0f;
+}
+
+}  // namespace kyrvo

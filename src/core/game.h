@@ -1,0 +1,69 @@
+#pragma once
+// Owns the game state, the platform and the scene objects. Everything reaches the game through
+// the Game& it was given; there are no globals.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "core/game_state.h"
+#include "core/platform.h"
+#include "core/scene.h"
+#include "core/sound.h"
+
+namespace kyrvo {
+
+class Game {
+public:
+    explicit Game(Platform& platform);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    GameState& state() { return state_; }
+    Platform& platform() { return platform_; }
+    Sound& sound() { return sound_; }
+
+    // The scene object of type S, created on first use (without loading or showing it) and
+    // kept until the program ends.
+    template <class S>
+    S& scene() {
+        auto it = byType_.find(typeid(S));
+        if (it != byType_.end()) return static_cast<S&>(*it->second);
+        auto owned = std::make_unique<S>(*this);
+        S& ref = *owned;
+        byForm_[ref.form()] = &ref;
+        byType_.emplace(typeid(S), std::move(owned));
+        return ref;
+    }
+
+    // An existing scene object by form name ("Form7"), or nullptr when it was never created.
+    Scene* findScene(std::string_view form) const;
+    // Closes a scene by form name; nothing happens when it does not exist or is not loaded.
+    void closeIfOpen(std::string_view form);
+    // Every scene object created so far.
+    std::vector<Scene*> scenes() const;
+
+    // Paths of the game ("Files\call.mp3", "save1.saw") resolved against the program folder.
+    std::filesystem::path programPath(std::string_view gamePath);
+    bool programFileExists(std::string_view gamePath);
+
+    // The random generator: reseeded from the clock, then drawn from, uniform in [0, 1).
+    void randomize();
+    float rnd();
+
+private:
+    Platform& platform_;
+    GameState state_;
+    Sound sound_;
+    std::map<std::type_index, std::unique_ptr<Scene>> byType_;
+    std::map<std::string, Scene*, std::less<>> byForm_;
+    std::uint32_t seed_ = 0x50000;
+};
+
+}  // namespace kyrvo

@@ -1,0 +1,73 @@
+#pragma once
+// The only door from the game to the outside world: windows, boxes, time, sound, video, browser.
+// The desktop implements it on Qt; the tests implement it with a virtual clock and a script.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/control.h"
+
+namespace kyrvo {
+
+class Scene;
+class VideoGraph;
+
+enum class Buttons { Ok, YesNo };
+enum class Icon { None, Information, Exclamation, Critical };
+enum class Answer { Ok, Yes, No };
+
+struct MessageBox {
+    std::string text;   // line breaks as "\r\n", as the game writes them
+    std::string title;  // never empty: the game fills in its own title
+    Buttons buttons = Buttons::Ok;
+    Icon icon = Icon::None;
+    Answer defaultButton = Answer::Ok;
+};
+
+struct DateTime {
+    int year = 0, month = 0, day = 0;
+    int hour = 0, minute = 0, second = 0, millisecond = 0;
+};
+
+// The view of one loaded scene. Created hidden when the scene loads, destroyed when it closes.
+class Window {
+public:
+    virtual ~Window() = default;
+    // Makes the window visible and brings it to the front; modal windows block input to the
+    // other windows until they close.
+    virtual void show(bool modal) = 0;
+    virtual void hide() = 0;
+    // A property of a control changed (visible, enabled, text, value, position, picture,
+    // tooltip, cursor, a timer's enabled state or interval).
+    virtual void controlChanged(const Control& control) = 0;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Builds the (hidden) view of a scene that is loading; its enabled timers start ticking.
+    virtual std::unique_ptr<Window> createWindow(Scene& scene) = 0;
+    // Returns when the scene has been closed or hidden; timers keep ticking meanwhile.
+    virtual void runModal(Scene& scene) = 0;
+
+    virtual Answer messageBox(const MessageBox& box) = 0;
+    // Returns the typed text, or an empty text when the player cancels.
+    virtual std::string inputBox(const std::string& prompt, const std::string& title) = 0;
+
+    // The media command interpreter: "Play Files\h2.mp3", "Stop Files\lounge.mid".
+    virtual int media(const std::string& command) = 0;
+    virtual std::unique_ptr<VideoGraph> createVideoGraph() = 0;
+
+    virtual void openUrl(const std::string& address) = 0;
+    // Ends the program at once; no unload handler runs. Does not return.
+    [[noreturn]] virtual void quit() = 0;
+
+    virtual DateTime now() = 0;
+    virtual std::string shortDate(const DateTime& when) = 0;  // the user's short date format
+    virtual std::string decimalSeparator() = 0;               // the user's decimal separator
+    virtual std::filesystem::path programFolder() = 0;
+};
+
+}  // namespace kyrvo

@@ -1,0 +1,181 @@
+#include "core/scene.h"
+
+#include <stdexcept>
+
+#include "core/game.h"
+
+namespace kyrvo {
+
+Scene::Scene(Game& game, const SceneDesign& design) : game_(game), design_(design) {}
+
+Scene::~Scene() = default;
+
+GameState& Scene::state() { return game_.state(); }
+Platform& Scene::platform() { return game_.platform(); }
+Sound& Scene::sound() { return game_.sound(); }
+
+void Scene::ensureLoaded() {
+    if (loaded_) return;
+    controls_.clear();
+    controls_.reserve(design_.controls.size());
+    for (const auto& d : design_.controls) controls_.emplace_back(d);
+    loaded_ = true;
+    shown_ = false;
+    modal_ = false;
+    window_ = game_.platform().createWindow(*this);
+    onLoad();
+}
+
+void Scene::show() {
+    ensureLoaded();
+    if (!loaded_) return;  // the load handler closed the scene again
+    shown_ = true;
+    if (window_) window_->show(modal_);
+}
+
+void Scene::showModal() {
+    ensureLoaded();
+    if (!loaded_) return;
+    modal_ = true;
+    shown_ = true;
+    if (window_) window_->show(true);
+    game_.platform().runModal(*this);
+}
+
+void Scene::close() {
+    if (!loaded_) return;
+    onUnload();
+    loaded_ = false;
+    shown_ = false;
+    modal_ = false;
+    // The window goes before the controls it shows.
+    window_.reset();
+    controls_.clear();
+}
+
+void Scene::click(std::string_view name) {
+    Control& c = loadedControl(name);
+    if (c.kind() == ControlKind::ItemButton) {
+        c.value = c.value ? 0 : 1;
+        changed(c);
+    }
+    onClick(name);
+}
+
+void Scene::doubleClick(std::string_view name) {
+    loadedControl(name);
+    onDoubleClick(name);
+}
+
+void Scene::clickWindow() {
+    if (loaded_) onWindowClick();
+}
+
+void Scene::keyPress(Key key) {
+    if (loaded_) onKey(key);
+}
+
+void Scene::tick(std::string_view timer) {
+    if (!loaded_) return;
+    const Control* t = find(timer);
+    if (t && t->enabled && t->interval > 0) onTick(timer);
+}
+
+Control& Scene::loadedControl(std::string_view name) {
+    ensureLoaded();
+    for (auto& c : controls_) {
+        if (c.name() == name) return c;
+    }
+    throw std::logic_error(design_.form + " has no control " + std::string(name));
+}
+
+const Control* Scene::find(std::string_view name) const {
+    for (const auto& c : controls_) {
+        if (c.name() == name) return &c;
+    }
+    return nullptr;
+}
+
+const Control* Scene::controlAt(int xPixels, int yPixels) const {
+    const int x = px(xPixels);
+    const int y = px(yPixels);
+    for (const auto& c : controls_) {
+        if (c.visible && c.enabled && c.isClickable() && c.rect.contains(x, y)) return &c;
+    }
+    return nullptr;
+}
+
+void Scene::changed(Control& control) {
+    if (window_) window_->controlChanged(control);
+}
+
+bool Scene::visible(std::string_view n) { return loadedControl(n).visible; }
+bool Scene::enabled(std::string_view n) { return loadedControl(n).enabled; }
+std::string Scene::text(std::string_view n) { return loadedControl(n).text; }
+int Scene::value(std::string_view n) { return loadedControl(n).value; }
+int Scene::left(std::string_view n) { return loadedControl(n).rect.left; }
+int Scene::top(std::string_view n) { return loadedControl(n).rect.top; }
+
+namespace {
+template <class T>
+bool assign(T& field, T value) {
+    if (field == value) return false;
+    field = std::move(value);
+    return true;
+}
+}  // namespace
+
+void Scene::setVisible(std::string_view n, bool v) {
+    Control& c = loadedControl(n);
+    if (assign(c.visible, v)) changed(c);
+}
+void Scene::setEnabled(std::string_view n, bool v) {
+    Control& c = loadedControl(n);
+    if (assign(c.enabled, v)) changed(c);
+}
+void Scene::setText(std::string_view n, std::string v) {
+    Control& c = loadedControl(n);
+    if (assign(c.text, std::move(v))) changed(c);
+}
+void Scene::setValue(std::string_view n, int v) {
+    Control& c = loadedControl(n);
+    if (assign(c.value, v)) changed(c);
+}
+void Scene::setLeft(std::string_view n, int v) {
+    Control& c = loadedControl(n);
+    if (assign(c.rect.left, v)) changed(c);
+}
+void Scene::setTop(std::string_view n, int v) {
+    Control& c = loadedControl(n);
+    if (assign(c.rect.top, v)) changed(c);
+}
+void Scene::setPicture(std::string_view n, std::string v) {
+    Control& c = loadedControl(n);
+    if (assign(c.picture, std::move(v))) changed(c);
+}
+void Scene::setTooltip(std::string_view n, std::string v) {
+    Control& c = loadedControl(n);
+    if (assign(c.tooltip, std::move(v))) changed(c);
+}
+void Scene::setInterval(std::string_view n, int v) {
+    Control& c = loadedControl(n);
+    if (assign(c.interval, v)) changed(c);
+}
+
+Answer Scene::message(const std::string& text, const std::string& title, Buttons buttons,
+                      Icon icon, Answer defaultButton) {
+    MessageBox box{text, title.empty() ? std::string(kGameTitle) : title, buttons, icon,
+                   defaultButton};
+    return game_.platform().messageBox(box);
+}
+
+std::string Scene::input(const std::string& prompt, const std::string& title) {
+    return game_.platform().inputBox(prompt, title.empty() ? std::string(kGameTitle) : title);
+}
+
+void Scene::goTo(Scene& next) {
+    close();
+    next.show();
+}
+
+}  // namespace kyrvo

@@ -1,0 +1,25 @@
+#pragma once
+// Speech, effects and music: text commands to the platform's media interpreter. A command for a
+// file that is not in the Files folder is skipped silently, so the game plays on without sound.
+
+#include <string>
+#include <string_view>
+
+namespace kyrvo {
+
+class Game;
+
+class Sound {
+public:
+    explicit Sound(Game& game) : game_(game) {}
+    // "Play Files\<file>": starts the file from the beginning and returns at once.
+    int play(std::string_view file) { return command("Play", file); }
+    // "Stop Files\<file>": silences that file only.
+    int stop(std::string_view file) { return command("Stop", file); }
+
+private:
+    int command(std::string_view verb, std::string_view file);
+    Game& game_;
+};
+
+}  // namespace kyrvo

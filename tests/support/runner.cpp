@@ -1,0 +1,478 @@
+#include "support/runner.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "core/files.h"
+#include "core/game.h"
+#include "core/text.h"
+#include "shell/start.h"
+
+namespace kyrvo::testing {
+
+namespace {
+
+struct Failure {
+    int line;
+    std::string message;
+};
+
+[[noreturn]] void fail(const Step& step, const std::string& message) {
+    throw Failure{step.line, message};
+}
+
+std::string quote(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '\r') continue;
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+const std::string& word(const Step& step, size_t i, const char* what) {
+    if (i >= step.tokens.size()) fail(step, std::string("missing ") + what);
+    return step.tokens[i].text;
+}
+
+const std::string& quoted(const Step& step, size_t i, const char* what) {
+    if (i >= step.tokens.size() || !step.tokens[i].quoted) {
+        fail(step, std::string("expected a quoted ") + what);
+    }
+    return step.tokens[i].text;
+}
+
+int integer(const Step& step, size_t i, const char* what) {
+    const std::string& s = word(step, i, what);
+    char* end = nullptr;
+    const long v = std::strtol(s.c_str(), &end, 10);
+    if (s.empty() || *end != '\0') fail(step, std::string("not a whole number for ") + what);
+    return static_cast<int>(v);
+}
+
+void requireCount(const Step& step, size_t count) {
+    if (step.tokens.size() != count) fail(step, "wrong number of words for " + step.tokens[0].text);
+}
+
+bool isPreparation(const std::string& verb, const Step& step) {
+    return verb == "file" || verb == "delete" || verb == "assets" || verb == "video-length" ||
+           verb == "clock" ||
+           (verb == "set" && step.tokens.size() > 1 && step.tokens[1].text == "state");
+}
+
+DateTime parseClock(const Step& step, const std::string& s) {
+    DateTime t;
+    if (std::sscanf(s.c_str(), "%d-%d-%dT%d:%d:%d", &t.year, &t.month, &t.day, &t.hour,
+                    &t.minute, &t.second) != 6) {
+        fail(step, "clock wants YYYY-MM-DDTHH:MM:SS");
+    }
+    return t;
+}
+
+std::pair<std::string, std::string> splitVariable(const Step& step, const std::string& s) {
+    const auto dot = s.find('.');
+    if (dot == std::string::npos) fail(step, "a state variable is written FORM.VARIABLE");
+    return {s.substr(0, dot), s.substr(dot + 1)};
+}
+
+const StateVariable& variable(const Step& step, const std::string& s) {
+    auto [owner, name] = splitVariable(step, s);
+    const StateVariable* v = findStateVariable(owner, name);
+    if (!v) fail(step, "no state variable " + s);
+    return *v;
+}
+
+std::string describe(const StateVariable& v, GameState& state) {
+    switch (v.type) {
+        case StateVariable::Type::Flag: return v.flag(state) ? "true" : "false";
+        case StateVariable::Type::Number: return numberText(v.number(state), ".");
+        case StateVariable::Type::Text: return quote(v.text(state));
+    }
+    return {};
+}
+
+}  // namespace
+
+const std::vector<std::string>& Runner::assetFiles() {
+    static const std::vector<std::string> files{
+        "Files/call.mp3", "Files/h1.mp3", "Files/h2.mp3", "Files/v1.mp3",  "Files/v2.mp3",
+        "Files/f1.mp3",   "Files/f2.mp3", "Files/f3.mp3", "Files/f4.mp3",  "Files/f5.mp3",
+        "Files/shot.mp3", "Files/z1.mp3", "Files/z2.mp3", "Files/z3.mp3",  "Files/b1.mp3",
+        "Files/lounge.mid", "Files/32210_0.orxv", "Files/32210_1.orxv", "Files/32210_2.orxv",
+        "Files/32210_3.orxv", "Files/32210_4.orxv", "Files/32210_5.orxv"};
+    return files;
+}
+
+Runner::Runner(std::vector<Step> steps, std::filesystem::path programFolder)
+    : steps_(std::move(steps)), folder_(std::move(programFolder)), platform_(folder_) {
+    platform_.setDriver(this);
+    game_ = std::make_unique<Game>(platform_);
+}
+
+Runner::~Runner() = default;
+
+RunResult Runner::run() {
+    try {
+        while (next_ < steps_.size()) {
+            try {
+                execute(steps_[next_++]);
+            } catch (const ProgramEnded&) {
+                // The program is gone; the rest of the script may only look at what it left.
+            }
+        }
+    } catch (const Failure& f) {
+        return {false, f.line, f.message};
+    } catch (const std::exception& e) {
+        return {false, lastLine_, std::string("the game failed: ") + e.what()};
+    }
+    return {};
+}
+
+void Runner::pumpUntil(const std::function<bool()>& done, const std::string& waitingFor) {
+    while (!done()) {
+        if (next_ >= steps_.size()) {
+            throw Failure{lastLine_, "the script ended while " + waitingFor + " is still open"};
+        }
+        execute(steps_[next_++]);
+    }
+}
+
+void Runner::execute(const Step& step) {
+    lastLine_ = step.line;
+    const std::string& verb = step.tokens[0].text;
+    if (isPreparation(verb, step)) {
+        prepare(step);
+        return;
+    }
+    if (!started_) {
+        started_ = true;
+        startGame(*game_);
+    }
+    if (verb == "expect") {
+        expect(step);
+        return;
+    }
+    if (platform_.ended()) fail(step, "the program has ended; only expectations may follow");
+    act(step);
+}
+
+void Runner::prepare(const Step& step) {
+    const std::string& verb = step.tokens[0].text;
+    if (verb == "file") {
+        requireCount(step, 3);
+        const auto path = folder_ / toPortablePath(quoted(step, 1, "file name"));
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << quoted(step, 2, "content");
+    } else if (verb == "delete") {
+        requireCount(step, 2);
+        std::filesystem::remove(folder_ / toPortablePath(quoted(step, 1, "file name")));
+    } else if (verb == "assets") {
+        if (word(step, 1, "what") != "all") fail(step, "only `assets all` is known");
+        for (const auto& f : assetFiles()) {
+            std::filesystem::create_directories((folder_ / f).parent_path());
+            std::ofstream(folder_ / f, std::ios::binary);
+        }
+    } else if (verb == "video-length") {
+        requireCount(step, 2);
+        platform_.setVideoLength(std::strtod(word(step, 1, "seconds").c_str(), nullptr));
+    } else if (verb == "clock") {
+        requireCount(step, 2);
+        platform_.setClock(parseClock(step, word(step, 1, "time")));
+    } else {  // set state FORM.VARIABLE VALUE
+        requireCount(step, 4);
+        const StateVariable& v = variable(step, word(step, 2, "variable"));
+        const Token& value = step.tokens[3];
+        GameState& s = game_->state();
+        switch (v.type) {
+            case StateVariable::Type::Flag:
+                if (value.text != "true" && value.text != "false") fail(step, "a flag is true or false");
+                v.flag(s) = value.text == "true";
+                break;
+            case StateVariable::Type::Number:
+                v.number(s) = static_cast<float>(std::strtod(value.text.c_str(), nullptr));
+                break;
+            case StateVariable::Type::Text: v.text(s) = value.text; break;
+        }
+    }
+}
+
+Scene& Runner::loadedScene(const Step& step, const std::string& form) {
+    Scene* scene = game_->findScene(form);
+    if (!scene || !scene->isLoaded()) fail(step, form + " is not loaded");
+    return *scene;
+}
+
+Scene& Runner::openScene(const Step& step, const std::string& form) {
+    Scene& scene = loadedScene(step, form);
+    if (!scene.isShown()) fail(step, form + " is loaded but not shown");
+    return scene;
+}
+
+const Control& Runner::control(const Step& step, Scene& scene, const std::string& name) {
+    const Control* c = scene.find(name);
+    if (!c) fail(step, scene.form() + " has no control " + name);
+    return *c;
+}
+
+void Runner::requireNoDialog(const Step& step) {
+    if (auto* box = platform_.topBox()) {
+        fail(step, "a message box is open: " + quote(box->box.title) + " " + quote(box->box.text));
+    }
+    if (auto* in = platform_.topInput()) {
+        fail(step, "an input box is open: " + quote(in->prompt) + " " + quote(in->title));
+    }
+}
+
+void Runner::requireTakesInput(const Step& step, Scene& scene) {
+    requireNoDialog(step);
+    Scene* modal = platform_.topModal();
+    if (modal && modal != &scene) {
+        fail(step, scene.form() + " takes no input while the modal window " + modal->form() +
+                       " is open");
+    }
+}
+
+void Runner::act(const Step& step) {
+    const std::string& verb = step.tokens[0].text;
+    if (verb == "click" || verb == "dblclick") {
+        requireCount(step, 3);
+        Scene& scene = openScene(step, word(step, 1, "form"));
+        const Control& c = control(step, scene, word(step, 2, "control"));
+        if (!c.visible) fail(step, scene.form() + " " + c.name() + " is hidden");
+        if (!c.enabled) fail(step, scene.form() + " " + c.name() + " is disabled");
+        requireTakesInput(step, scene);
+        const std::string name = c.name();
+        if (verb == "click") {
+            scene.click(name);
+        } else {
+            scene.doubleClick(name);
+        }
+    } else if (verb == "click-at") {
+        requireCount(step, 4);
+        Scene& scene = openScene(step, word(step, 1, "form"));
+        requireTakesInput(step, scene);
+        const Control* c = scene.controlAt(integer(step, 2, "x"), integer(step, 3, "y"));
+        if (c) {
+            const std::string name = c->name();
+            scene.click(name);
+        } else {
+            scene.clickWindow();
+        }
+    } else if (verb == "click-window") {
+        requireCount(step, 2);
+        Scene& scene = openScene(step, word(step, 1, "form"));
+        requireTakesInput(step, scene);
+        scene.clickWindow();
+    } else if (verb == "key") {
+        requireCount(step, 3);
+        Scene& scene = openScene(step, word(step, 1, "form"));
+        requireTakesInput(step, scene);
+        if (word(step, 2, "key") != "Escape") fail(step, "only the Escape key is known");
+        scene.keyPress(Key::Escape);
+    } else if (verb == "box") {
+        if (step.tokens.size() < 3 || step.tokens.size() > 4) fail(step, "box \"TITLE\" \"TEXT\" [ok|yes|no]");
+        const std::string& title = quoted(step, 1, "title");
+        const std::string& text = quoted(step, 2, "text");
+        auto* box = platform_.topBox();
+        if (!box && platform_.topInput()) {
+            fail(step, "expected a message box, found the input box " +
+                           quote(platform_.topInput()->prompt));
+        }
+        if (!box) fail(step, "expected the message box " + quote(title) + " " + quote(text) +
+                                 ", but no box is open");
+        if (!textMatches(title, box->box.title) || !textMatches(text, box->box.text)) {
+            fail(step, "expected the message box " + quote(title) + " " + quote(text) +
+                           ", found " + quote(box->box.title) + " " + quote(box->box.text));
+        }
+        const std::string answer = step.tokens.size() == 4 ? step.tokens[3].text : "ok";
+        if (box->box.buttons == Buttons::Ok) {
+            if (answer != "ok") fail(step, "the box has only OK");
+            box->answer = Answer::Ok;
+        } else {
+            if (answer == "yes") {
+                box->answer = Answer::Yes;
+            } else if (answer == "no") {
+                box->answer = Answer::No;
+            } else {
+                fail(step, "a Yes/No box must be answered yes or no");
+            }
+        }
+    } else if (verb == "input") {
+        requireCount(step, 4);
+        const std::string& prompt = quoted(step, 1, "prompt");
+        const std::string& title = quoted(step, 2, "title");
+        auto* in = platform_.topInput();
+        if (platform_.topBox()) fail(step, "expected the input box, found the message box " +
+                                               quote(platform_.topBox()->box.title) + " " +
+                                               quote(platform_.topBox()->box.text));
+        if (!in) fail(step, "expected the input box " + quote(prompt) + ", but none is open");
+        if (!textMatches(prompt, in->prompt) || !textMatches(title, in->title)) {
+            fail(step, "expected the input box " + quote(prompt) + " " + quote(title) +
+                           ", found " + quote(in->prompt) + " " + quote(in->title));
+        }
+        const Token& typed = step.tokens[3];
+        if (!typed.quoted && typed.text != "cancel") fail(step, "type a quoted text or cancel");
+        in->typed = typed.quoted ? typed.text : std::string();
+    } else if (verb == "advance") {
+        requireCount(step, 2);
+        const int ms = integer(step, 1, "milliseconds");
+        if (ms < 0) fail(step, "time does not run backwards");
+        platform_.advance(ms);
+    } else {
+        fail(step, "unknown step " + verb);
+    }
+}
+
+void Runner::expect(const Step& step) {
+    const std::string& what = word(step, 1, "what to expect");
+    GameState& state = game_->state();
+    if (what == "state") {
+        requireCount(step, 4);
+        const StateVariable& v = variable(step, word(step, 2, "variable"));
+        const Token& expected = step.tokens[3];
+        bool ok = false;
+        switch (v.type) {
+            case StateVariable::Type::Flag: ok = expected.text == describe(v, state); break;
+            case StateVariable::Type::Number: {
+                char* end = nullptr;
+                const double e = std::strtod(expected.text.c_str(), &end);
+                ok = *end == '\0' && static_cast<float>(e) == v.number(state);
+                break;
+            }
+            case StateVariable::Type::Text: ok = textMatches(expected.text, v.text(state)); break;
+        }
+        if (!ok) {
+            fail(step, "expected " + word(step, 2, "") + " " +
+                           (expected.quoted ? quote(expected.text) : expected.text) + ", found " +
+                           describe(v, state));
+        }
+    } else if (what == "visible" || what == "hidden" || what == "enabled" ||
+               what == "disabled") {
+        requireCount(step, 4);
+        Scene& scene = loadedScene(step, word(step, 2, "form"));
+        const Control& c = control(step, scene, word(step, 3, "control"));
+        const bool actual = (what == "visible" || what == "hidden") ? c.visible : c.enabled;
+        const bool wanted = what == "visible" || what == "enabled";
+        if (actual != wanted) {
+            const char* found = (what == "visible" || what == "hidden")
+                                    ? (actual ? "visible" : "hidden")
+                                    : (actual ? "enabled" : "disabled");
+            fail(step, "expected " + scene.form() + " " + c.name() + " " + what + ", found " + found);
+        }
+    } else if (what == "text") {
+        requireCount(step, 5);
+        Scene& scene = loadedScene(step, word(step, 2, "form"));
+        const Control& c = control(step, scene, word(step, 3, "control"));
+        const std::string& expected = quoted(step, 4, "text");
+        if (!textMatches(expected, c.text)) {
+            fail(step, "expected " + scene.form() + " " + c.name() + " text " + quote(expected) +
+                           ", found " + quote(c.text));
+        }
+    } else if (what == "value") {
+        requireCount(step, 5);
+        Scene& scene = loadedScene(step, word(step, 2, "form"));
+        const Control& c = control(step, scene, word(step, 3, "control"));
+        const int expected = integer(step, 4, "value");
+        if (c.value != expected) {
+            fail(step, "expected " + scene.form() + " " + c.name() + " value " +
+                           std::to_string(expected) + ", found " + std::to_string(c.value));
+        }
+    } else if (what == "left" || what == "top") {
+        requireCount(step, 5);
+        Scene& scene = loadedScene(step, word(step, 2, "form"));
+        const Control& c = control(step, scene, word(step, 3, "control"));
+        const int expected = integer(step, 4, "twips");
+        const int actual = what == "left" ? c.rect.left : c.rect.top;
+        if (actual != expected) {
+            fail(step, "expected " + scene.form() + " " + c.name() + " " + what + " " +
+                           std::to_string(expected) + ", found " + std::to_string(actual));
+        }
+    } else if (what == "open" || what == "closed" || what == "loaded" || what == "unloaded") {
+        requireCount(step, 3);
+        const std::string& form = word(step, 2, "form");
+        Scene* scene = game_->findScene(form);
+        const bool shown = scene && scene->isShown();
+        const bool loaded = scene && scene->isLoaded();
+        const bool ok = what == "open"     ? shown
+                        : what == "closed" ? !shown
+                        : what == "loaded" ? loaded
+                                           : !loaded;
+        if (!ok) {
+            fail(step, "expected " + form + " " + what + ", found it " +
+                           (shown ? "open" : loaded ? "loaded but hidden" : "not loaded"));
+        }
+    } else if (what == "sound" || what == "url") {
+        requireCount(step, 3);
+        const std::string& expected = quoted(step, 2, what == "sound" ? "command" : "address");
+        const auto& log = what == "sound" ? platform_.mediaCommands() : platform_.openedUrls();
+        size_t& seen = what == "sound" ? soundSeen_ : urlSeen_;
+        for (size_t i = seen; i < log.size(); ++i) {
+            if (textMatches(expected, log[i])) {
+                seen = i + 1;
+                return;
+            }
+        }
+        std::string found;
+        for (size_t i = seen; i < log.size(); ++i) found += (found.empty() ? "" : ", ") + quote(log[i]);
+        fail(step, "expected " + what + " " + quote(expected) + ", found " +
+                       (found.empty() ? "none" : found));
+    } else if (what == "no-sound") {
+        requireCount(step, 2);
+        const auto& log = platform_.mediaCommands();
+        if (soundSeen_ < log.size()) fail(step, "expected no sound, found " + quote(log[soundSeen_]));
+    } else if (what == "file" || what == "no-file") {
+        requireCount(step, what == "file" ? 4 : 3);
+        const auto path = folder_ / toPortablePath(quoted(step, 2, "file name"));
+        const auto content = readWholeFile(path);
+        if (what == "no-file") {
+            if (content) fail(step, "expected no file " + quote(step.tokens[2].text) + ", found one");
+            return;
+        }
+        if (!content) fail(step, "expected the file " + quote(step.tokens[2].text) + ", found none");
+        const std::string& expected = quoted(step, 3, "content");
+        if (*content != expected) {
+            fail(step, "expected " + quote(step.tokens[2].text) + " to hold " + quote(expected) +
+                           ", found " + quote(*content));
+        }
+    } else if (what == "ended") {
+        requireCount(step, 2);
+        if (!platform_.ended()) fail(step, "expected the program to have ended, it runs");
+    } else {
+        fail(step, "unknown expectation " + what);
+    }
+}
+
+RunResult runScriptFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {false, 0, "cannot read the script"};
+    std::stringstream source;
+    source << in.rdbuf();
+    std::vector<Step> steps;
+    try {
+        steps = parseScript(source.str());
+    } catch (const ParseError& e) {
+        return {false, e.line, e.message};
+    }
+    std::string pattern = (std::filesystem::temp_directory_path() / "kyrvo-walk-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {false, 0, "cannot make a temporary program folder"};
+    const std::filesystem::path folder = pattern;
+    RunResult result;
+    {
+        Runner runner(std::move(steps), folder);
+        result = runner.run();
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    return result;
+}
+
+}  // namespace kyrvo::testing

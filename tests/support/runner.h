@@ -1,0 +1,61 @@
+#pragma once
+// Runs one walkthrough script against the game on the scripted platform.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/script.h"
+#include "support/scripted_platform.h"
+
+namespace kyrvo {
+class Game;
+}
+
+namespace kyrvo::testing {
+
+struct RunResult {
+    bool passed = true;
+    int line = 0;
+    std::string message;  // what was expected and what was found
+};
+
+class Runner : public Driver {
+public:
+    // The script runs with this program folder, which must exist and be empty.
+    Runner(std::vector<Step> steps, std::filesystem::path programFolder);
+    ~Runner() override;
+
+    RunResult run();
+    void pumpUntil(const std::function<bool()>& done, const std::string& waitingFor) override;
+
+    // Every sound file the game plays and the six story videos (for `assets all`).
+    static const std::vector<std::string>& assetFiles();
+
+private:
+    void execute(const Step& step);
+    void prepare(const Step& step);
+    void act(const Step& step);
+    void expect(const Step& step);
+    Scene& openScene(const Step& step, const std::string& form);
+    Scene& loadedScene(const Step& step, const std::string& form);
+    const Control& control(const Step& step, Scene& scene, const std::string& name);
+    void requireNoDialog(const Step& step);
+    void requireTakesInput(const Step& step, Scene& scene);
+
+    std::vector<Step> steps_;
+    size_t next_ = 0;
+    int lastLine_ = 0;
+    std::filesystem::path folder_;
+    ScriptedPlatform platform_;
+    std::unique_ptr<Game> game_;
+    bool started_ = false;
+    size_t soundSeen_ = 0;
+    size_t urlSeen_ = 0;
+};
+
+// Runs a script file in a fresh temporary program folder, removed afterwards.
+RunResult runScriptFile(const std::filesystem::path& file);
+
+}  // namespace kyrvo::testing

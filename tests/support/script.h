@@ -1,0 +1,32 @@
+#pragma once
+// The walkthrough language: one step per line, words and quoted texts, '#' comments.
+
+#include <string>
+#include <vector>
+
+namespace kyrvo::testing {
+
+struct Token {
+    std::string text;
+    bool quoted = false;
+};
+
+struct Step {
+    int line = 0;
+    std::vector<Token> tokens;
+};
+
+struct ParseError {
+    int line;
+    std::string message;
+};
+
+// Splits a script into steps. In a quoted text, \" is a quote, \\ a backslash and \n a line
+// break; any other backslash stands for itself. Throws ParseError.
+std::vector<Step> parseScript(const std::string& source);
+
+// Whether a text the game shows matches what a script expects: exactly, with a line break of
+// the script matching CR LF, or as a prefix where the expectation ends in '*'.
+bool textMatches(const std::string& expected, const std::string& actual);
+
+}  // namespace kyrvo::testing

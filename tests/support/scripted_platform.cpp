@@ -1,0 +1,212 @@
+#include "support/scripted_platform.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/scene.h"
+#include "core/text.h"
+
+namespace kyrvo::testing {
+
+using namespace std::chrono;
+
+class ScriptedWindow : public Window {
+public:
+    ScriptedWindow(ScriptedPlatform& platform, Scene& scene) : platform_(platform), scene_(scene) {
+        for (const auto& c : scene.controls()) {
+            if (c.kind() == ControlKind::Timer) platform_.timerChanged(scene_, c);
+        }
+    }
+    ~ScriptedWindow() override { platform_.dropTimers(scene_); }
+    void show(bool) override {}
+    void hide() override {}
+    void controlChanged(const Control& c) override {
+        if (c.kind() == ControlKind::Timer) platform_.timerChanged(scene_, c);
+    }
+
+private:
+    ScriptedPlatform& platform_;
+    Scene& scene_;
+};
+
+namespace {
+
+// A video graph whose files play for the length the script gives, on the virtual clock.
+class ScriptedVideoGraph : public VideoGraph {
+public:
+    explicit ScriptedVideoGraph(ScriptedPlatform& p) : platform_(p) {}
+    bool renderFile(const std::string& path) override {
+        std::error_code ec;
+        rendered_ = std::filesystem::is_regular_file(
+            platform_.programFolder() / toPortablePath(path), ec);
+        return rendered_;
+    }
+    bool setVolume(int) override { return rendered_; }
+    bool setBalance(int) override { return rendered_; }
+    bool setWindowStyle(int) override { return rendered_; }
+    bool setTop(int) override { return rendered_; }
+    bool setLeft(int) override { return rendered_; }
+    bool setOwner(Window*) override { return rendered_; }
+    bool setRate(double) override { return rendered_; }
+    bool run() override {
+        if (!rendered_) return false;
+        if (!startedAt_) startedAt_ = platform_.elapsedMs();
+        return true;
+    }
+    bool stop() override { return rendered_; }
+    std::optional<double> duration() override {
+        if (!rendered_) return std::nullopt;
+        return platform_.videoLength();
+    }
+    std::optional<double> position() override {
+        const auto length = duration();
+        if (!length) return std::nullopt;
+        if (!startedAt_) return 0.0;
+        const double played = static_cast<double>(platform_.elapsedMs() - *startedAt_) / 1000.0;
+        return std::min(played, *length);
+    }
+
+private:
+    ScriptedPlatform& platform_;
+    bool rendered_ = false;
+    std::optional<long long> startedAt_;
+};
+
+ScriptedPlatform::TimePoint toTimePoint(const DateTime& t) {
+    const sys_days day = year{t.year} / month{static_cast<unsigned>(t.month)} /
+                         std::chrono::day{static_cast<unsigned>(t.day)};
+    return time_point_cast<milliseconds>(day) + hours{t.hour} + minutes{t.minute} +
+           seconds{t.second} + milliseconds{t.millisecond};
+}
+
+}  // namespace
+
+ScriptedPlatform::ScriptedPlatform(std::filesystem::path folder) : folder_(std::move(folder)) {
+    now_ = start_ = toTimePoint({2026, 12, 13, 10, 20, 30, 0});
+}
+
+ScriptedPlatform::~ScriptedPlatform() = default;
+
+Driver& ScriptedPlatform::driver() {
+    if (!driver_) throw std::logic_error("the scripted platform has no driver");
+    return *driver_;
+}
+
+void ScriptedPlatform::setClock(const DateTime& when) {
+    const TimePoint next = toTimePoint(when);
+    // Running timers keep their distance to their next tick.
+    for (auto& t : timers_) t.due += next - now_;
+    start_ += next - now_;
+    now_ = next;
+}
+
+long long ScriptedPlatform::elapsedMs() const { return (now_ - start_).count(); }
+
+void ScriptedPlatform::advance(long long ms) {
+    const TimePoint target = now_ + milliseconds{ms};
+    for (;;) {
+        auto next = timers_.end();
+        for (auto it = timers_.begin(); it != timers_.end(); ++it) {
+            if (it->due > target) continue;
+            if (next == timers_.end() || it->due < next->due ||
+                (it->due == next->due && it->order < next->order)) {
+                next = it;
+            }
+        }
+        if (next == timers_.end()) break;
+        if (next->due > now_) now_ = next->due;
+        next->due += milliseconds{next->interval};
+        Scene* scene = next->scene;
+        const std::string name = next->name;  // the tick may change the timer list
+        scene->tick(name);
+    }
+    if (target > now_) now_ = target;
+}
+
+void ScriptedPlatform::timerChanged(Scene& scene, const Control& timer) {
+    std::erase_if(timers_, [&](const RunningTimer& t) {
+        return t.scene == &scene && t.name == timer.name();
+    });
+    if (timer.enabled && timer.interval > 0) {
+        timers_.push_back(
+            {&scene, timer.name(), timer.interval, now_ + milliseconds{timer.interval},
+             timerOrder_++});
+    }
+}
+
+void ScriptedPlatform::dropTimers(Scene& scene) {
+    std::erase_if(timers_, [&](const RunningTimer& t) { return t.scene == &scene; });
+}
+
+std::unique_ptr<Window> ScriptedPlatform::createWindow(Scene& scene) {
+    return std::make_unique<ScriptedWindow>(*this, scene);
+}
+
+void ScriptedPlatform::runModal(Scene& scene) {
+    modal_.push_back(&scene);
+    struct Pop {
+        std::vector<Scene*>& stack;
+        ~Pop() { stack.pop_back(); }
+    } pop{modal_};
+    driver().pumpUntil([&] { return !scene.isShown(); }, "the modal window " + scene.form());
+}
+
+Answer ScriptedPlatform::messageBox(const MessageBox& box) {
+    OpenBox open{box, std::nullopt};
+    boxes_.push_back(&open);
+    struct Pop {
+        std::vector<OpenBox*>& stack;
+        ~Pop() { stack.pop_back(); }
+    } pop{boxes_};
+    driver().pumpUntil([&] { return open.answer.has_value(); },
+                       "the message box \"" + box.title + "\" \"" + box.text + "\"");
+    return *open.answer;
+}
+
+std::string ScriptedPlatform::inputBox(const std::string& prompt, const std::string& title) {
+    OpenInput open{prompt, title, std::nullopt};
+    inputs_.push_back(&open);
+    struct Pop {
+        std::vector<OpenInput*>& stack;
+        ~Pop() { stack.pop_back(); }
+    } pop{inputs_};
+    driver().pumpUntil([&] { return open.typed.has_value(); },
+                       "the input box \"" + prompt + "\" \"" + title + "\"");
+    return *open.typed;
+}
+
+int ScriptedPlatform::media(const std::string& command) {
+    media_.push_back(command);
+    return 0;
+}
+
+std::unique_ptr<VideoGraph> ScriptedPlatform::createVideoGraph() {
+    return std::make_unique<ScriptedVideoGraph>(*this);
+}
+
+void ScriptedPlatform::openUrl(const std::string& address) { urls_.push_back(address); }
+
+void ScriptedPlatform::quit() {
+    ended_ = true;
+    throw ProgramEnded{};
+}
+
+DateTime ScriptedPlatform::now() {
+    const sys_days day = floor<days>(now_);
+    const year_month_day ymd{day};
+    const hh_mm_ss<milliseconds> time{now_ - day};
+    return {static_cast<int>(ymd.year()),
+            static_cast<int>(static_cast<unsigned>(ymd.month())),
+            static_cast<int>(static_cast<unsigned>(ymd.day())),
+            static_cast<int>(time.hours().count()),
+            static_cast<int>(time.minutes().count()),
+            static_cast<int>(time.seconds().count()),
+            static_cast<int>(time.subseconds().count())};
+}
+
+std::string ScriptedPlatform::shortDate(const DateTime& when) {
+    return std::to_string(when.day) + "." + std::to_string(when.month) + "." +
+           std::to_string(when.year);
+}
+
+}  // namespace kyrvo::testing

@@ -1,0 +1,109 @@
+#pragma once
+// The platform of the tests: no window, no sleep, no real time. Timers run on a virtual clock,
+// boxes and modal windows hand control to a driver (the walkthrough runner) that answers them
+// from its script, and every media command and opened address is recorded.
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/platform.h"
+#include "core/video_graph.h"
+
+namespace kyrvo::testing {
+
+// Whoever plays the player: called whenever the game waits for an answer or a closed window.
+class Driver {
+public:
+    virtual ~Driver() = default;
+    // Acts as the player until `done` holds. `waitingFor` names what the game waits for.
+    virtual void pumpUntil(const std::function<bool()>& done, const std::string& waitingFor) = 0;
+};
+
+// Thrown by quit(): the program ends at once, unwinding every handler.
+struct ProgramEnded {};
+
+class ScriptedPlatform : public Platform {
+public:
+    using Clock = std::chrono::system_clock;
+    using TimePoint = std::chrono::time_point<Clock, std::chrono::milliseconds>;
+
+    explicit ScriptedPlatform(std::filesystem::path folder);
+    ~ScriptedPlatform() override;
+
+    void setDriver(Driver* driver) { driver_ = driver; }
+
+    // --- virtual time
+    void setClock(const DateTime& when);
+    // Lets virtual time pass; due timer ticks run in time order.
+    void advance(long long ms);
+    long long elapsedMs() const;
+
+    // --- what the game asked for
+    struct OpenBox {
+        MessageBox box;
+        std::optional<Answer> answer;
+    };
+    struct OpenInput {
+        std::string prompt, title;
+        std::optional<std::string> typed;
+    };
+    // Every box and input box waiting for an answer, innermost last.
+    OpenBox* topBox() { return boxes_.empty() ? nullptr : boxes_.back(); }
+    OpenInput* topInput() { return inputs_.empty() ? nullptr : inputs_.back(); }
+    bool anyDialogOpen() const { return !boxes_.empty() || !inputs_.empty(); }
+    // The innermost modal scene that is still waited for, or nullptr.
+    Scene* topModal() const { return modal_.empty() ? nullptr : modal_.back(); }
+
+    const std::vector<std::string>& mediaCommands() const { return media_; }
+    const std::vector<std::string>& openedUrls() const { return urls_; }
+    bool ended() const { return ended_; }
+    void setVideoLength(std::optional<double> seconds) { videoLength_ = seconds; }
+    std::optional<double> videoLength() const { return videoLength_; }
+
+    // --- Platform
+    std::unique_ptr<Window> createWindow(Scene& scene) override;
+    void runModal(Scene& scene) override;
+    Answer messageBox(const MessageBox& box) override;
+    std::string inputBox(const std::string& prompt, const std::string& title) override;
+    int media(const std::string& command) override;
+    std::unique_ptr<VideoGraph> createVideoGraph() override;
+    void openUrl(const std::string& address) override;
+    [[noreturn]] void quit() override;
+    DateTime now() override;
+    std::string shortDate(const DateTime& when) override;
+    std::string decimalSeparator() override { return ","; }
+    std::filesystem::path programFolder() override { return folder_; }
+
+private:
+    friend class ScriptedWindow;
+    struct RunningTimer {
+        Scene* scene;
+        std::string name;
+        int interval;
+        TimePoint due;
+        unsigned long long order;
+    };
+    void timerChanged(Scene& scene, const Control& timer);
+    void dropTimers(Scene& scene);
+    Driver& driver();
+
+    std::filesystem::path folder_;
+    Driver* driver_ = nullptr;
+    TimePoint now_;
+    TimePoint start_;
+    std::vector<RunningTimer> timers_;
+    unsigned long long timerOrder_ = 0;
+    std::vector<OpenBox*> boxes_;
+    std::vector<OpenInput*> inputs_;
+    std::vector<Scene*> modal_;
+    std::vector<std::string> media_;
+    std::vector<std::string> urls_;
+    std::optional<double> videoLength_;
+    bool ended_ = false;
+};
+
+}  // namespace kyrvo::testing
