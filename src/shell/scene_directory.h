@@ -1,0 +1,20 @@
+#pragma once
+// Every window of the game by its form name, for tools that name windows the way the game does
+// (the screenshot tool, the contact sheet).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kyrvo {
+
+class Game;
+class Scene;
+
+// The form names of every window the game has so far, in number order.
+const std::vector<std::string>& allForms();
+
+// The scene object of a form, created on first use; nullptr for an unknown name.
+Scene* sceneByForm(Game& game, std::string_view form);
+
+}  // namespace kyrvo
