@@ -40,4 +40,18 @@ foreach(name call shot)
   list(APPEND _asset_outputs "${out}")
 endforeach()
 
+# Music: a tune written as text, turned into a MIDI file by our own tool.
+add_executable(midigen "${_tools}/midi/midigen.cpp")
+add_executable(midiinfo "${_tools}/midi/midiinfo.cpp")
+set(out "${KYRVO_FILES_DIR}/lounge.mid")
+add_custom_command(
+  OUTPUT "${out}"
+  COMMAND midigen "${KYRVO_ROOT}/assets/music/lounge.txt" "${out}"
+  DEPENDS "${KYRVO_ROOT}/assets/music/lounge.txt" midigen
+  COMMENT "Music Files/lounge.mid"
+  VERBATIM)
+list(APPEND _asset_outputs "${out}")
+add_test(NAME midigen_sources
+         COMMAND "${_tools}/midi/test_midigen.sh" $<TARGET_FILE:midigen> $<TARGET_FILE:midiinfo>)
+
 add_custom_target(assets ALL DEPENDS ${_asset_outputs})
