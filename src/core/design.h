@@ -54,7 +54,7 @@ struct Color {
 
 struct Font {
     std::string family = "MS Sans Serif";
-    int pointSize = 8;
+    double pointSize = 8;  // the game's sizes come in quarter points (9.75, 17.25)
     bool bold = false;
     bool italic = false;
     bool underline = false;
