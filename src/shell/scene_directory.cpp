@@ -2,6 +2,12 @@
 
 #include "core/game.h"
 #include "shell/main_menu.h"
+#include "town/house.h"
+#include "town/map.h"
+#include "town/mine_entrance.h"
+#include "town/police_station.h"
+#include "town/pub_bar.h"
+#include "town/pub_front.h"
 
 namespace kyrvo {
 
@@ -20,6 +26,12 @@ Scene& make(Game& game) {
 const std::vector<Entry>& entries() {
     static const std::vector<Entry> table{
         {"Form1", &make<MainMenu>},
+        {"Form3", &make<House>},
+        {"Form5", &make<Map>},
+        {"Form6", &make<PubFront>},
+        {"Form7", &make<PubBar>},
+        {"Form8", &make<MineEntrance>},
+        {"Form10", &make<PoliceStation>},
     };
     return table;
 }
