@@ -40,7 +40,14 @@ void Game::randomize() {
     const std::uint32_t ms =
         static_cast<std::uint32_t>(((t.hour * 60 + t.minute) * 60 + t.second) * 1000 +
                                    t.millisecond);
-    seed_ = (ms * 2654435761u) & 0xFFFFFFu;
+    // Mix the bits well: reseeding every 100 ms must not give neighbouring draws.
+    std::uint32_t x = ms;
+    x ^= x >> 16;
+    x *= 0x7feb352du;
+    x ^= x >> 15;
+    x *= 0x846ca68bu;
+    x ^= x >> 16;
+    seed_ = x & 0xFFFFFFu;
 }
 
 float Game::rnd() {

@@ -1,0 +1,105 @@
+// Main menu rules that a script cannot reach: the title animation over whole cycles and its
+// band edges, and changes made to the menu while it is closed.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "core/game.h"
+#include "shell/main_menu.h"
+#include "support/scripted_platform.h"
+
+namespace kyrvo {
+namespace {
+
+class NoDriver : public testing::Driver {
+public:
+    void pumpUntil(const std::function<bool()>&, const std::string& what) override {
+        throw std::runtime_error("unexpected wait for " + what);
+    }
+};
+
+class MainMenuTest : public ::testing::Test {
+protected:
+    MainMenuTest() { platform.setDriver(&driver); }
+    NoDriver driver;
+    testing::ScriptedPlatform platform{std::filesystem::temp_directory_path()};
+    Game game{platform};
+    MainMenu& menu = game.scene<MainMenu>();
+};
+
+const std::set<std::string> kWords{"Dolly", "Marky", "Bunny", "Micha", "Qwery", "Abnrx",
+                                   "Frqzi", "Drzid", "Roqlr", "Moghy", "Troly", "Pwqrs",
+                                   "Tfrsa", "Prfgs", "Qnrfk", "Rrbfg", "Qcfsa", "Drwsz"};
+
+TEST_F(MainMenuTest, TitleReadsKyrvoExactlyWhileItsLeftEdgeIsStrictlyInsideTheBand) {
+    menu.show();
+    int inside = 0, outside = 0, drawn = 0;
+    // Two whole cycles of about 15.7 s each.
+    for (int tick = 0; tick < 320; ++tick) {
+        const int x = menu.left("Label3");
+        const std::string before = menu.text("Label3");
+        platform.advance(100);
+        const std::string after = menu.text("Label3");
+        if (x > 1440 && x < 2640) {
+            ++inside;
+            EXPECT_EQ(after, "Kyrvo") << "x=" << x;
+        } else {
+            ++outside;
+            EXPECT_TRUE(kWords.count(after) || after == before) << "x=" << x << " " << after;
+            if (after != before) ++drawn;
+        }
+        EXPECT_EQ(menu.text("Label5"), after);
+        EXPECT_EQ(menu.left("Label5"), menu.left("Label3") + 20);
+    }
+    EXPECT_GT(inside, 150);
+    EXPECT_GT(outside, 50);
+    EXPECT_GT(drawn, outside / 2) << "outside the band a word is drawn on every tick";
+}
+
+TEST_F(MainMenuTest, TitleDrawsAWordAtExactlyTheBandEdges) {
+    menu.show();
+    for (int edge : {1440, 2640}) {
+        bool changed = false;
+        // A draw may keep the text (the 22nd word), so try several moments.
+        for (int attempt = 0; attempt < 20 && !changed; ++attempt) {
+            menu.setText("Label3", "Kyrvo");
+            menu.setLeft("Label3", edge);
+            platform.advance(100);
+            changed = menu.text("Label3") != "Kyrvo";
+        }
+        EXPECT_TRUE(changed) << "edge " << edge;
+    }
+    for (int inside : {1441, 2639}) {
+        menu.setText("Label3", "Dolly");
+        menu.setLeft("Label3", inside);
+        platform.advance(100);
+        EXPECT_EQ(menu.text("Label3"), "Kyrvo") << inside;
+    }
+}
+
+TEST_F(MainMenuTest, TitleStartsHomeAndMovesRightOnTheTangentCurve) {
+    menu.show();
+    EXPECT_EQ(menu.left("Label3"), 1800);
+    platform.advance(100);
+    EXPECT_EQ(menu.left("Label3"), 1805);  // 1800 + 250 * tan(0.02)
+    EXPECT_FLOAT_EQ(menu.titlePhase(), 0.02f);
+}
+
+TEST_F(MainMenuTest, DisablingContinueWhileClosedLoadsTheMenuHiddenFirst) {
+    menu.close();
+    game.state().menu.Tl19 = true;
+    menu.setEnabled("Command19", false);  // the game-over card does this
+    EXPECT_TRUE(menu.isLoaded());
+    EXPECT_FALSE(menu.isShown());
+    EXPECT_EQ(menu.text("Label4"), "Verze: 1.1 (123)") << "the load handler ran first";
+    EXPECT_FALSE(menu.enabled("Command19")) << "the change applies after the load";
+    menu.show();
+    EXPECT_TRUE(menu.isShown());
+    EXPECT_FALSE(menu.enabled("Command19")) << "showing a loaded menu does not load it again";
+}
+
+}  // namespace
+}  // namespace kyrvo
