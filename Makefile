@@ -16,6 +16,11 @@ play: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	# The game's rules once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+	cmake -S . -B $(BUILD)/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKYRVO_SANITIZE=ON \
+	      -DKYRVO_WITH_QT=OFF -DKYRVO_WITH_ASSETS=OFF
+	cmake --build $(BUILD)/sanitize -j $(JOBS)
+	cd $(BUILD)/sanitize && ctest --output-on-failure -j $(JOBS)
 
 sheet: build
 	cmake --build $(BUILD) --target sheet
