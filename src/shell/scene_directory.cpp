@@ -8,6 +8,14 @@
 #include "town/police_station.h"
 #include "town/pub_bar.h"
 #include "town/pub_front.h"
+#include "underground/ambush_floor.h"
+#include "underground/boss_office.h"
+#include "underground/cellar.h"
+#include "underground/first_floor.h"
+#include "underground/guarded_street.h"
+#include "underground/hallway.h"
+#include "underground/sewer.h"
+#include "underground/street.h"
 
 namespace kyrvo {
 
@@ -32,6 +40,14 @@ const std::vector<Entry>& entries() {
         {"Form7", &make<PubBar>},
         {"Form8", &make<MineEntrance>},
         {"Form10", &make<PoliceStation>},
+        {"Form11", &make<Street>},
+        {"Form12", &make<Hallway>},
+        {"Form13", &make<Cellar>},
+        {"Form14", &make<GuardedStreet>},
+        {"Form15", &make<AmbushFloor>},
+        {"Form16", &make<FirstFloor>},
+        {"Form17", &make<BossOffice>},
+        {"Form18", &make<Sewer>},
     };
     return table;
 }

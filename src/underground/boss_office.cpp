@@ -1,0 +1,31 @@
+#include "underground/boss_office.h"
+
+namespace kyrvo {
+
+namespace {
+
+using C = CursorKind;
+
+ControlDesign area(std::string name, Rect rect, CursorKind cursor) {
+    return {.name = std::move(name), .kind = ControlKind::Area, .rect = rect, .cursor = cursor};
+}
+
+}  // namespace
+
+const SceneDesign& BossOffice::designTable() {
+    static const SceneDesign design{
+        .form = "Form17",
+        .caption = "Kyrvo",
+        .width = 639,
+        .height = 480,
+        .background = "form17/background",
+        .controls = {
+            area("Image1", Rect{2760, 600, 1815, 1935}, C::Look),
+            area("Image2", Rect{2160, 3480, 3135, 375}, C::Look),
+            area("Image3", Rect{6360, 2520, 1800, 3075}, C::Take),
+            area("Image4", Rect{0, 6720, 480, 480}, C::Go),
+        }};
+    return design;
+}
+
+}  // namespace kyrvo

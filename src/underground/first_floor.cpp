@@ -1,0 +1,32 @@
+#include "underground/first_floor.h"
+
+namespace kyrvo {
+
+namespace {
+
+using C = CursorKind;
+
+ControlDesign area(std::string name, Rect rect, CursorKind cursor) {
+    return {.name = std::move(name), .kind = ControlKind::Area, .rect = rect, .cursor = cursor};
+}
+
+}  // namespace
+
+const SceneDesign& FirstFloor::designTable() {
+    static const SceneDesign design{
+        .form = "Form16",
+        .caption = "Kyrvo",
+        .width = 639,
+        .height = 480,
+        .background = "form16/background",
+        .controls = {
+            area("Image1", Rect{9120, 6720, 480, 480}, C::Go),
+            area("Image2", Rect{4080, 4560, 2655, 1575}, C::Look),
+            area("Image3", Rect{8520, 4440, 735, 1215}, C::Look),
+            area("Image4", Rect{7080, 1200, 495, 735}, C::Look),
+            area("Image5", Rect{1680, 3840, 375, 375}, C::Go),
+        }};
+    return design;
+}
+
+}  // namespace kyrvo
