@@ -1,6 +1,7 @@
 #include "shell/scene_directory.h"
 
 #include "core/game.h"
+#include "inventory/inventory.h"
 #include "shell/main_menu.h"
 #include "town/house.h"
 #include "town/map.h"
@@ -35,6 +36,7 @@ const std::vector<Entry>& entries() {
     static const std::vector<Entry> table{
         {"Form1", &make<MainMenu>},
         {"Form3", &make<House>},
+        {"Form4", &make<Inventory>},
         {"Form5", &make<Map>},
         {"Form6", &make<PubFront>},
         {"Form7", &make<PubBar>},
