@@ -1,6 +1,9 @@
 #include "shell/scene_directory.h"
 
 #include "core/game.h"
+#include "fight/boss_fight.h"
+#include "fight/game_over_card.h"
+#include "fight/victory_card.h"
 #include "inventory/inventory.h"
 #include "shell/main_menu.h"
 #include "town/house.h"
@@ -50,6 +53,9 @@ const std::vector<Entry>& entries() {
         {"Form16", &make<FirstFloor>},
         {"Form17", &make<BossOffice>},
         {"Form18", &make<Sewer>},
+        {"Form19", &make<BossFight>},
+        {"Form20", &make<GameOverCard>},
+        {"Form21", &make<VictoryCard>},
     };
     return table;
 }

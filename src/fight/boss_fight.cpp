@@ -1,0 +1,70 @@
+#include "fight/boss_fight.h"
+
+namespace kyrvo {
+
+namespace {
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kDarkRed{192, 0, 0};
+constexpr Color kWhite{255, 255, 255};
+
+const Font kText{.pointSize = 9.75, .bold = true};
+const Font kName{.pointSize = 12, .bold = true};
+
+ControlDesign label(std::string name, Rect rect, std::string text, Color color,
+                    Font font = kText, Align align = Align::Left) {
+    return {.name = std::move(name), .kind = ControlKind::Label, .rect = rect,
+            .text = std::move(text), .font = std::move(font), .color = color, .align = align};
+}
+
+ControlDesign name(std::string control, Rect rect, std::string text) {
+    return label(std::move(control), rect, std::move(text), kRed, kName, Align::Center);
+}
+
+ControlDesign button(std::string name, Rect rect, std::string text, bool enabled) {
+    return {.name = std::move(name), .kind = ControlKind::Button, .rect = rect,
+            .text = std::move(text), .font = kText, .enabled = enabled};
+}
+
+ControlDesign portrait(std::string name, Rect rect) {
+    std::string id = "form19/" + name;
+    return {.name = std::move(name), .kind = ControlKind::Picture, .rect = rect,
+            .picture = std::move(id)};
+}
+
+}  // namespace
+
+const SceneDesign& BossFight::designTable() {
+    static const SceneDesign design{
+        .form = "Form19",
+        .caption = "Kyrvo",
+        .width = 199,
+        .height = 288,
+        .background = "form19/background",
+        .backColor = {0, 0, 0},
+        .controls = {
+            // The player's half.
+            portrait("Image1", Rect{120, 120, 1095, 1470}),
+            name("Label1", Rect{1920, 120, 345, 300}, "Ty"),
+            label("Label3", Rect{1440, 720, 1215, 255}, "Útok : 10%", kWhite),
+            label("Label6", Rect{1440, 1200, 735, 255}, "Život :", kDarkRed),
+            label("Label7", Rect{2160, 1200, 630, 240}, "100 %", kDarkRed),
+            button("Command3", Rect{480, 1680, 2055, 375}, "Útok", true),
+            {.name = "Line1", .kind = ControlKind::Line, .rect = Rect{120, 1860, 2760, 0},
+             .color = kWhite, .lineWidth = 3},
+            // The boss's half.
+            portrait("Image2", Rect{120, 2160, 1095, 1470}),
+            name("Label2", Rect{1800, 2160, 675, 300}, "Boss"),
+            label("Label4", Rect{1440, 2760, 1215, 255}, "Útok : 15%", kWhite),
+            label("Label5", Rect{1440, 3240, 735, 255}, "Život :", kDarkRed),
+            // Without the space of the player's readout; the first tick rewrites it anyway.
+            label("Label8", Rect{2160, 3240, 570, 240}, "100%", kDarkRed),
+            // Healing is offered by the load handler only when there is something to heal with.
+            button("Command1", Rect{120, 3840, 1335, 375}, "Vychlastat pivo", false),
+            button("Command2", Rect{1560, 3840, 1335, 375}, "Vykouřit cígo", false),
+            {.name = "Timer1", .kind = ControlKind::Timer, .interval = 25},
+        }};
+    return design;
+}
+
+}  // namespace kyrvo
