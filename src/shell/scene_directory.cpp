@@ -5,7 +5,9 @@
 #include "fight/game_over_card.h"
 #include "fight/victory_card.h"
 #include "inventory/inventory.h"
+#include "persistence/save_load.h"
 #include "shell/main_menu.h"
+#include "video/video_player.h"
 #include "town/house.h"
 #include "town/map.h"
 #include "town/mine_entrance.h"
@@ -38,6 +40,7 @@ Scene& make(Game& game) {
 const std::vector<Entry>& entries() {
     static const std::vector<Entry> table{
         {"Form1", &make<MainMenu>},
+        {"Form2", &make<VideoPlayer>},
         {"Form3", &make<House>},
         {"Form4", &make<Inventory>},
         {"Form5", &make<Map>},
@@ -56,6 +59,7 @@ const std::vector<Entry>& entries() {
         {"Form19", &make<BossFight>},
         {"Form20", &make<GameOverCard>},
         {"Form21", &make<VictoryCard>},
+        {"Form22", &make<SaveLoad>},
     };
     return table;
 }
