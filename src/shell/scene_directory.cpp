@@ -1,12 +1,15 @@
 #include "shell/scene_directory.h"
 
 #include "core/game.h"
+#include "extras/credits.h"
+#include "extras/making_of.h"
 #include "fight/boss_fight.h"
 #include "fight/game_over_card.h"
 #include "fight/victory_card.h"
 #include "inventory/inventory.h"
 #include "persistence/save_load.h"
 #include "shell/main_menu.h"
+#include "shell/story_card.h"
 #include "video/video_player.h"
 #include "town/house.h"
 #include "town/map.h"
@@ -39,6 +42,7 @@ Scene& make(Game& game) {
 
 const std::vector<Entry>& entries() {
     static const std::vector<Entry> table{
+        {"Form0", &make<Credits>},
         {"Form1", &make<MainMenu>},
         {"Form2", &make<VideoPlayer>},
         {"Form3", &make<House>},
@@ -47,6 +51,7 @@ const std::vector<Entry>& entries() {
         {"Form6", &make<PubFront>},
         {"Form7", &make<PubBar>},
         {"Form8", &make<MineEntrance>},
+        {"Form9", &make<StoryCard>},
         {"Form10", &make<PoliceStation>},
         {"Form11", &make<Street>},
         {"Form12", &make<Hallway>},
@@ -60,6 +65,7 @@ const std::vector<Entry>& entries() {
         {"Form20", &make<GameOverCard>},
         {"Form21", &make<VictoryCard>},
         {"Form22", &make<SaveLoad>},
+        {"Form23", &make<MakingOf>},
     };
     return table;
 }

@@ -1,0 +1,74 @@
+#include "extras/credits.h"
+
+#include <string>
+#include <string_view>
+
+#include "core/maker.h"
+
+namespace kyrvo {
+
+namespace {
+
+enum class Line { Heading, Name, Footer };
+
+// A credits line at its place for scroll position 0; the scroll moves only its top.
+ControlDesign credit(std::string name, std::string text, int left, int width, int offset,
+                     Line kind) {
+    const Color color = kind == Line::Heading ? Color{255, 0, 0}
+                        : kind == Line::Footer ? Color{255, 255, 0}
+                                               : Color{0, 0, 0};
+    return {.name = std::move(name), .kind = ControlKind::Label,
+            .rect = Rect{left, Credits::kScrollStart + offset, width, 240},
+            .text = std::move(text), .font = {.pointSize = 9.75, .bold = true}, .color = color,
+            .align = kind == Line::Footer ? Align::Center : Align::Left};
+}
+
+// The address as a reader types it; the whole of it would not fit the narrow footer line.
+std::string shownAddress() {
+    std::string_view site = kMakerWebSite;
+    if (const auto scheme = site.find("://"); scheme != std::string_view::npos) {
+        site.remove_prefix(scheme + 3);
+    }
+    return std::string(site);
+}
+
+}  // namespace
+
+const SceneDesign& Credits::designTable() {
+    using enum Line;
+    static const SceneDesign design{
+        .form = "Form0",
+        .caption = "Kyrvo",
+        .width = 387,
+        .height = 441,
+        .background = "form0/background",
+        .controls = {
+            credit("Label1", "Scénář", 120, 750, 0, Heading),
+            credit("Label2", "Aron Vesk", 480, 1365, 240, Name),
+            credit("Label3", "Programování", 120, 1485, 720, Heading),
+            credit("Label4", "Aron Vesk", 480, 1365, 960, Name),
+            credit("Label5", "Grafika", 120, 765, 1320, Heading),
+            credit("Label6", "Aron Vesk", 480, 1365, 1560, Name),
+            credit("Label7", "Grafika postav", 120, 1530, 1920, Heading),
+            credit("Label8", "Ilja Trnov", 480, 1260, 2160, Name),
+            credit("Label9", "Dabing", 120, 765, 2520, Heading),
+            credit("Label10", "Ota Vesk", 480, 1260, 2760, Name),
+            credit("Label11", "Betatesting", 120, 1215, 3120, Heading),
+            credit("Label12", "Eda Mrkvan", 480, 1500, 3360, Name),
+            credit("Label13", "Speciální poděkování", 120, 2280, 3960, Heading),
+            credit("Label14", "Vera Hlin", 480, 1965, 4200, Name),
+            credit("Label15", "Nela Brusk", 480, 1755, 4440, Name),
+            credit("Label16", "A další... :)", 480, 1110, 4680, Name),
+            credit("Label17", std::string(kCopyright), 1245, 3375, 5280, Footer),
+            credit("Label18", shownAddress(), 2085, 1710, 5640, Footer),
+            credit("Label19", "v1.1.      Id.:32211", 2070, 1785, 6000, Footer),
+            // The logo stays put while the lines scroll past it.
+            {.name = "Image1", .kind = ControlKind::Picture, .rect = Rect{3240, 720, 2400, 1440},
+             .tooltip = "Mrknout se na ORXko", .cursor = CursorKind::Look,
+             .picture = "form0/Image1"},
+            {.name = "Timer1", .kind = ControlKind::Timer, .interval = 10},
+        }};
+    return design;
+}
+
+}  // namespace kyrvo

@@ -1,0 +1,17 @@
+#include "shell/story_card.h"
+
+namespace kyrvo {
+
+const SceneDesign& StoryCard::designTable() {
+    // No controls: the title and the story are one picture, and a click anywhere closes it.
+    static const SceneDesign design{
+        .form = "Form9",
+        .caption = "Kyrvo",
+        .width = 320,
+        .height = 158,
+        .background = "form9/background",
+    };
+    return design;
+}
+
+}  // namespace kyrvo
