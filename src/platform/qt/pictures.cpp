@@ -1,0 +1,93 @@
+#include "platform/qt/pictures.h"
+
+#include <QFile>
+#include <QHash>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QSvgRenderer>
+
+namespace kyrvo::qt {
+
+namespace {
+
+// The sewer panorama alone is several screens wide; the default cache would keep evicting it.
+constexpr int kCacheKilobytes = 64 * 1024;
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+QString picturePath(const std::string& id) { return ":/pictures/" + qs(id) + ".svg"; }
+
+bool hasPicture(const std::string& id) {
+    static QHash<QString, bool> known;
+    if (id.empty()) return false;
+    const QString path = picturePath(id);
+    auto it = known.find(path);
+    if (it == known.end()) it = known.insert(path, QFile::exists(path));
+    return it.value();
+}
+
+QPixmap picture(const std::string& id, QSize size) {
+    if (size.isEmpty() || !hasPicture(id)) return {};
+    static const bool sized = (QPixmapCache::setCacheLimit(kCacheKilobytes), true);
+    (void)sized;
+    const QString key = QStringLiteral("kyrvo:%1@%2x%3")
+                            .arg(qs(id))
+                            .arg(size.width())
+                            .arg(size.height());
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap)) return pixmap;
+
+    QSvgRenderer renderer(picturePath(id));
+    if (!renderer.isValid()) return {};
+    renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
+    pixmap = QPixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter, QRectF(QPointF(0, 0), size));
+    painter.end();
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+QPoint cursorHotSpot(CursorKind kind) {
+    // From assets/pictures/cursors/LIST.txt: the point of each picture that does the pointing.
+    switch (kind) {
+        case CursorKind::Look: return {16, 16};
+        case CursorKind::Take: return {14, 2};
+        case CursorKind::Talk: return {16, 16};
+        case CursorKind::Call: return {16, 16};
+        case CursorKind::Go: return {16, 1};
+        case CursorKind::Normal: break;
+    }
+    return {0, 0};
+}
+
+QCursor cursorFor(CursorKind kind) {
+    const char* name = nullptr;
+    switch (kind) {
+        case CursorKind::Look: name = "cursors/look"; break;
+        case CursorKind::Take: name = "cursors/take"; break;
+        case CursorKind::Talk: name = "cursors/talk"; break;
+        case CursorKind::Call: name = "cursors/call"; break;
+        case CursorKind::Go: name = "cursors/go"; break;
+        case CursorKind::Normal: break;
+    }
+    if (!name) return QCursor(Qt::ArrowCursor);
+    static QHash<int, QCursor> made;
+    const int key = static_cast<int>(kind);
+    auto it = made.find(key);
+    if (it == made.end()) {
+        const QPixmap pixmap = picture(name, QSize(32, 32));
+        // Without its picture a hotspot still shows that it is one.
+        const QCursor cursor = pixmap.isNull()
+                                   ? QCursor(Qt::PointingHandCursor)
+                                   : QCursor(pixmap, cursorHotSpot(kind).x(),
+                                             cursorHotSpot(kind).y());
+        it = made.insert(key, cursor);
+    }
+    return it.value();
+}
+
+}  // namespace kyrvo::qt

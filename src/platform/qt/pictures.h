@@ -1,0 +1,29 @@
+#pragma once
+// The game's pictures: SVG resources compiled into the executable, rendered once per size.
+
+#include <QCursor>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <string>
+
+#include "core/design.h"
+
+namespace kyrvo::qt {
+
+// The resource path of a picture id: "form3/Image1" -> ":/pictures/form3/Image1.svg".
+QString picturePath(const std::string& id);
+
+// Whether the executable carries the picture. Asked often, so the answer is remembered.
+bool hasPicture(const std::string& id);
+
+// The picture rendered to exactly this size (stretched), or a null pixmap when it is missing.
+QPixmap picture(const std::string& id, QSize size);
+
+// The pointer of a hotspot kind; the normal arrow for CursorKind::Normal.
+QCursor cursorFor(CursorKind kind);
+
+// The hot spot of each custom cursor picture, in its own 32x32 pixels.
+QPoint cursorHotSpot(CursorKind kind);
+
+}  // namespace kyrvo::qt

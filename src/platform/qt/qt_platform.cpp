@@ -1,0 +1,104 @@
+#include "platform/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QLocale>
+#include <QUrl>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/scene.h"
+#include "platform/qt/dialogs.h"
+#include "platform/qt/null_video_graph.h"
+#include "platform/qt/scene_window.h"
+
+namespace kyrvo::qt {
+
+QtPlatform::QtPlatform() : sound_(QCoreApplication::applicationDirPath()) {}
+
+QtPlatform::~QtPlatform() = default;
+
+std::unique_ptr<Window> QtPlatform::createWindow(Scene& scene) {
+    return std::make_unique<QtWindow>(scene, *this);
+}
+
+SceneWidget* QtPlatform::widgetOf(const Scene& scene) {
+    auto* window = dynamic_cast<QtWindow*>(scene.window());
+    return window ? window->widget() : nullptr;
+}
+
+void QtPlatform::runModal(Scene& scene) {
+    if (!scene.isShown()) return;
+    QEventLoop loop;
+    modal_.push_back({&scene, &loop});
+    loop.exec(QEventLoop::DialogExec);
+    std::erase_if(modal_, [&](const ModalWait& w) { return w.loop == &loop; });
+}
+
+void QtPlatform::windowGone() {
+    for (const ModalWait& w : modal_) {
+        if (!w.scene->isShown()) w.loop->quit();
+    }
+}
+
+QWidget* QtPlatform::dialogParent() const {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    // Without a window manager nothing is active; the newest visible scene window will do.
+    QWidget* found = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && qobject_cast<SceneWidget*>(w)) found = w;
+    }
+    return found;
+}
+
+Answer QtPlatform::messageBox(const MessageBox& box) {
+    return showMessageBox(box, dialogParent());
+}
+
+std::string QtPlatform::inputBox(const std::string& prompt, const std::string& title) {
+    return showInputBox(prompt, title, dialogParent());
+}
+
+int QtPlatform::media(const std::string& command) { return sound_.command(command); }
+
+std::unique_ptr<VideoGraph> QtPlatform::createVideoGraph() {
+    return std::make_unique<NullVideoGraph>();
+}
+
+void QtPlatform::openUrl(const std::string& address) {
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+}
+
+void QtPlatform::quit() {
+    // At once: no unload handler, no window closing one by one; only the sound must not stutter
+    // on while the process goes.
+    sound_.stopAll();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+DateTime QtPlatform::now() {
+    const QDateTime t = QDateTime::currentDateTime();
+    const QDate d = t.date();
+    const QTime h = t.time();
+    return {d.year(), d.month(), d.day(), h.hour(), h.minute(), h.second(), h.msec()};
+}
+
+std::string QtPlatform::shortDate(const DateTime& when) {
+    return QLocale::system()
+        .toString(QDate(when.year, when.month, when.day), QLocale::ShortFormat)
+        .toStdString();
+}
+
+std::string QtPlatform::decimalSeparator() {
+    return QLocale::system().decimalPoint().toStdString();
+}
+
+std::filesystem::path QtPlatform::programFolder() {
+    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+}
+
+}  // namespace kyrvo::qt

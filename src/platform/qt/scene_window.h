@@ -1,0 +1,98 @@
+#pragma once
+// The view of one loaded scene: a top-level widget that paints the background, pictures, labels
+// and lines itself, hosts real buttons and text fields, runs the scene's timers and forwards the
+// player's clicks to the scene. Core decides what lies under the mouse; this only asks.
+
+#include <QFont>
+#include <QPointer>
+#include <QRegion>
+#include <QTimer>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "core/platform.h"
+#include "core/scene.h"
+
+namespace kyrvo::qt {
+
+class QtPlatform;
+
+// The game names Windows fonts; these are their metric-compatible free twins with Czech glyphs,
+// sized in pixels so that layout does not depend on the screen's DPI.
+QFont gameFont(const Font& font);
+
+class SceneWidget : public QWidget {
+    Q_OBJECT
+public:
+    SceneWidget(Scene& scene, QtPlatform& platform);
+    ~SceneWidget() override;
+
+    // The scene, or nullptr once the scene has closed this window.
+    Scene* scene() const { return scene_; }
+    void showScene(bool modal);
+    void controlChanged(const Control& control);
+    // The scene has closed: stop every timer and forward nothing more. The widget itself goes
+    // later, because we may be inside one of its own handlers.
+    void detach();
+
+    // Paints everything that changed since the last frame now, instead of at the next frame.
+    void flushFrame();
+    // The pixel rectangle of a control, as drawn.
+    static QRect pixelRect(const Rect& twips);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::size_t indexOf(const Control& control) const;
+    void buildChild(const Control& control);
+    void syncChild(const Control& control);
+    void syncTimer(const Control& control);
+    QRect paintedRect(const Control& control) const;
+    void markDirty(const QRegion& region);
+    void updateHover(const QPoint& pos);
+    void paintControl(QPainter& painter, const Control& control);
+    void childClicked(std::size_t index);
+
+    Scene* scene_;
+    QtPlatform& platform_;
+    std::vector<QPointer<QWidget>> children_;  // per control; null for painted controls
+    std::vector<QTimer*> timers_;              // per control; null for all but timers
+    std::vector<QRect> painted_;               // where each painted control was last drawn
+    std::vector<std::string> childPicture_;    // the picture an item button shows now
+    QRegion dirty_;
+    bool hoverDirty_ = false;
+    QTimer frame_;
+    CursorKind hoverCursor_ = CursorKind::Normal;
+
+    // A click is a press and a release on the same thing; -1 is the window's own background.
+    long pressed_ = -2;
+    bool pressValid_ = false;
+    bool swallowRelease_ = false;
+};
+
+// The core's handle on a SceneWidget. Destroyed by Scene::close(), possibly from inside one of
+// the widget's own handlers, so it only hides the widget and lets Qt delete it later.
+class QtWindow : public Window {
+public:
+    QtWindow(Scene& scene, QtPlatform& platform);
+    ~QtWindow() override;
+    void show(bool modal) override;
+    void hide() override;
+    void controlChanged(const Control& control) override;
+    SceneWidget* widget() const { return widget_; }
+
+private:
+    QtPlatform& platform_;
+    QPointer<SceneWidget> widget_;
+};
+
+}  // namespace kyrvo::qt
