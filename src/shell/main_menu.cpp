@@ -10,6 +10,7 @@
 #include "core/maker.h"
 #include "core/text.h"
 #include "core/version.h"
+#include "video/video_player.h"
 
 namespace kyrvo {
 
@@ -202,6 +203,12 @@ void MainMenu::showSlotPictures() {
 }
 
 void MainMenu::onClick(std::string_view c) {
+    for (const auto& b : kVideoButtons) {
+        if (c != b.control) continue;
+        // A button the tick enabled for a reached video may still lack its file.
+        if (fileFlag(state().menu, b.video)) playVideo(game(), videoFile(b.video));
+        return;
+    }
     if (c == "Command3") {
         videosHelp();
     } else if (c == "Command5") {

@@ -1,0 +1,193 @@
+#include "video/video_player.h"
+
+#include <cmath>
+#include <optional>
+
+#include "core/game.h"
+#include "core/maker.h"
+#include "core/text.h"
+#include "core/video_graph.h"
+
+namespace kyrvo {
+
+namespace {
+
+using K = ControlKind;
+
+constexpr Color kWhite{255, 255, 255};
+constexpr Color kLightBlue{128, 192, 255};
+constexpr Color kLightGrey{192, 192, 192};
+constexpr Color kRed{255, 0, 0};
+
+ControlDesign label(std::string name, Rect rect, std::string text, Color color,
+                    Font font = {}, Align align = Align::Left, bool visible = true) {
+    return {.name = std::move(name), .kind = K::Label, .rect = rect, .text = std::move(text),
+            .font = std::move(font), .color = color, .align = align, .visible = visible};
+}
+
+// The four pictures of the loading animation, shown at phases 1, 2, 3 and 4.
+constexpr const char* kSpinner1 = "|  -    |";
+constexpr const char* kSpinner2 = "/   -   \\";
+constexpr const char* kSpinner3 = "-    -  -";
+constexpr const char* kSpinner4 = "\\   -   /";
+
+// Ten animation cycles of 800 ms: by then a file that plays has long shown its length.
+constexpr int kCyclesBeforeHelp = 10;
+
+std::string site() { return std::string(kMakerWebSite); }
+
+}  // namespace
+
+const SceneDesign& VideoPlayer::designTable() {
+    static const SceneDesign design{
+        .form = "Form2",
+        .caption = "Kyrvo",
+        .width = 4920 / kTwipsPerPixel,
+        .height = 4515 / kTwipsPerPixel,
+        .backColor = {0, 0, 0},
+        .controls = {
+            label("Label2", pxRect(8, 8, 312, 20), "Přehrávač souborů ORXV", kWhite,
+                  {.pointSize = 12, .bold = true}, Align::Center),
+            label("Label3", pxRect(8, 32, 312, 28),
+                  "Přehrávač i videa vytvořila firma " + std::string(kCompanyName) +
+                      ". Všechna práva vyhrazena.",
+                  kWhite, {}, Align::Center),
+            label("Label4", pxRect(8, 64, 312, 16), "Jděte na " + site(), kLightBlue,
+                  {.underline = true}, Align::Center),
+            label("Label5", pxRect(0, 104, 328, 20), "PROSÍM ČEKEJTE NAHRÁVÁM KLIP...", kWhite,
+                  {.bold = true}, Align::Center),
+            label("Label6", pxRect(44, 132, 240, 48), kSpinner4, kRed,
+                  {.family = "Courier New", .pointSize = 24, .bold = true}, Align::Center),
+            label("Label7", pxRect(8, 252, 180, 16), "...Nápověda (klikni)...", kWhite, {},
+                  Align::Left, false),
+            label("Label1", pxRect(8, 276, 200, 17), "Loading...", kLightGrey),
+            {.name = "Command1", .kind = K::Button, .rect = pxRect(272, 272, 48, 23),
+             .text = "=X=", .tooltip = "Zavře přehrávač videa"},
+            {.name = "Timer1", .kind = K::Timer, .interval = 100},
+        }};
+    return design;
+}
+
+VideoPlayer::VideoPlayer(Game& game) : Scene(game, designTable()) {}
+
+VideoPlayer::~VideoPlayer() = default;
+
+void VideoPlayer::onLoad() {
+    setVisible("Label7", false);
+    cycles_ = 0;
+    Nacti(state().menu.Playvideo);
+    if (graph_) graph_->run();
+}
+
+void VideoPlayer::onUnload() {
+    // Whoever closes the player (its own button, or a sequence that closes every window), the
+    // sound and the picture must not outlive it.
+    releaseGraph();
+}
+
+void VideoPlayer::Nacti(const std::string& Cesta) {
+    releaseGraph();  // nothing of a previous file may keep playing
+    graph_ = platform().createVideoGraph();
+    if (!graph_) return;
+    // Each step stands alone: a file without sound still shows its picture, and so on.
+    graph_->renderFile(Cesta);
+    graph_->setVolume(0);
+    graph_->setBalance(0);
+    graph_->setWindowStyle(0);
+    graph_->setTop(0);
+    graph_->setLeft(0);
+    graph_->setOwner(window());
+    graph_->setRate(1.0);
+}
+
+void VideoPlayer::OdstranDirectShow() {
+    // Closing runs the unload handler, which stops and releases the graph while the window is
+    // still there to take the picture out of.
+    close();
+}
+
+void VideoPlayer::releaseGraph() {
+    if (!graph_) return;
+    graph_->stop();
+    graph_->setOwner(nullptr);
+    graph_.reset();
+}
+
+void VideoPlayer::onTick(std::string_view) {
+    animate();
+    if (cycles_ == kCyclesBeforeHelp) setVisible("Label7", true);
+    showRemainingTime();
+}
+
+void VideoPlayer::animate() {
+    phase_ += 0.5f;
+    if (phase_ == 1.0f) {
+        setText("Label6", kSpinner1);
+    } else if (phase_ == 2.0f) {
+        setText("Label6", kSpinner2);
+    } else if (phase_ == 3.0f) {
+        setText("Label6", kSpinner3);
+    } else if (phase_ >= 4.0f) {
+        setText("Label6", kSpinner4);
+        phase_ = 0;
+        cycles_ = static_cast<std::uint8_t>((cycles_ + 1) % 128);
+    }
+}
+
+void VideoPlayer::showRemainingTime() {
+    if (!graph_) return;
+    const std::optional<double> length = graph_->duration();
+    const std::optional<double> position = graph_->position();
+    if (!length || !position || !std::isfinite(*length) || !std::isfinite(*position)) return;
+    // Half a second added, so the count reads like a clock that ticks down to its last second.
+    const double remaining = roundHalfEven(roundHalfEven(*length) - *position, 1) + 0.5;
+    setText("Label1", numberText(static_cast<float>(remaining), platform().decimalSeparator()));
+}
+
+void VideoPlayer::onClick(std::string_view c) {
+    if (c == "Command1") {
+        OdstranDirectShow();
+    } else if (c == "Label1") {
+        showLength();
+    } else if (c == "Label7") {
+        showHelp();
+    } else if (c == "Label4") {
+        platform().openUrl(site());
+    }
+}
+
+void VideoPlayer::onWindowClick() { OdstranDirectShow(); }
+
+void VideoPlayer::onKey(Key key) {
+    // Players expect to skip a video with Escape.
+    if (key == Key::Escape) OdstranDirectShow();
+}
+
+void VideoPlayer::showLength() {
+    // Without a length there is nothing true to say; the waiting text already says it.
+    const std::optional<double> length = graph_ ? graph_->duration() : std::nullopt;
+    if (!length || !std::isfinite(*length)) return;
+    message("Celková délka videosouboru je " +
+                numberText(static_cast<float>(roundHalfEven(*length)),
+                           platform().decimalSeparator()) +
+                " sekund",
+            "Délka videosouboru", Buttons::Ok, Icon::Information);
+}
+
+void VideoPlayer::showHelp() {
+    message("Načítání na starších počítačích a hlavně z pomalejších mechanik CD-ROM může trvat "
+            "déle\r\n"
+            "Pokud trvá načítání opravdu dlouho je možné, že nebyl videosoubor nalezen, nebo "
+            "že je poškozen.\r\n"
+            "Zkontrolujte zda je ve složce >Files< 6 souboru s koncovkou ORXV.\r\n"
+            "Pokud potíže přetrvají stáhněte si z int. strany " +
+                site() + " novou inastalaci hry",
+            "Nápověda - přehrávač videí", Buttons::Ok, Icon::Information);
+}
+
+void playVideo(Game& game, const std::string& path) {
+    game.state().menu.Playvideo = path;
+    game.scene<VideoPlayer>().showModal();
+}
+
+}  // namespace kyrvo

@@ -1,0 +1,54 @@
+#pragma once
+// Form2: the window every story video plays in, from the story and from the main menu.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/scene.h"
+
+namespace kyrvo {
+
+class VideoGraph;
+
+class VideoPlayer : public Scene {
+public:
+    explicit VideoPlayer(Game& game);
+    ~VideoPlayer() override;
+    static const SceneDesign& designTable();
+
+    // Builds a graph for the file and puts its picture into this window. A step that fails is
+    // skipped: a missing or damaged file leaves the waiting text up, and the help explains.
+    void Nacti(const std::string& Cesta);
+    // Closes the window and tears the graph down, ignoring whatever fails on the way.
+    void OdstranDirectShow();
+
+    // The animation's private values, visible for tests.
+    float phase() const { return phase_; }
+    std::uint8_t cycles() const { return cycles_; }
+
+protected:
+    void onLoad() override;
+    void onUnload() override;
+    void onTick(std::string_view timer) override;
+    void onClick(std::string_view control) override;
+    void onWindowClick() override;
+    void onKey(Key key) override;
+
+private:
+    void animate();
+    void showRemainingTime();
+    void showLength();
+    void showHelp();
+    void releaseGraph();
+
+    std::unique_ptr<VideoGraph> graph_;
+    float phase_ = 0;
+    std::uint8_t cycles_ = 0;
+};
+
+// Plays a video the way every caller does: names the file in Playvideo and waits in the
+// player until it is closed. Callers check the file's presence flag first.
+void playVideo(Game& game, const std::string& path);
+
+}  // namespace kyrvo
