@@ -54,4 +54,33 @@ list(APPEND _asset_outputs "${out}")
 add_test(NAME midigen_sources
          COMMAND "${_tools}/midi/test_midigen.sh" $<TARGET_FILE:midigen> $<TARGET_FILE:midiinfo>)
 
+# Story videos: storyboards of SVG slides, Czech captions and narration. The
+# slides are drawn by the game's own SVG renderer.
+if(TARGET svg2png)
+  foreach(n RANGE 0 5)
+    set(board "${KYRVO_ROOT}/assets/videos/32210_${n}")
+    file(GLOB slides CONFIGURE_DEPENDS "${board}/*.svg")
+    set(out "${KYRVO_FILES_DIR}/32210_${n}.orxv")
+    add_custom_command(
+      OUTPUT "${out}"
+      COMMAND "${_tools}/make_video.sh" "${board}/storyboard.txt" "${out}" $<TARGET_FILE:svg2png>
+              "${_sounds}/voices.txt"
+      DEPENDS "${board}/storyboard.txt" ${slides} "${_sounds}/voices.txt" "${_tools}/make_video.sh"
+              "${_tools}/make_speech.sh" svg2png
+      COMMENT "Video Files/32210_${n}.orxv"
+      VERBATIM)
+    list(APPEND _asset_outputs "${out}")
+  endforeach()
+else()
+  message(STATUS "Story videos skipped: they need the Qt front end's svg2png")
+endif()
+
 add_custom_target(assets ALL DEPENDS ${_asset_outputs})
+
+# Every expected file is there, decodes, sounds, and lasts as long as it should.
+add_test(NAME assets_check
+         COMMAND "${_tools}/check_assets.sh" "${KYRVO_FILES_DIR}" "${_sounds}" $<TARGET_FILE:midiinfo>)
+# The check itself must notice a damaged folder.
+add_test(NAME assets_check_finds_faults
+         COMMAND "${_tools}/test_check_assets.sh" "${_tools}/check_assets.sh" "${KYRVO_FILES_DIR}" "${_sounds}"
+                 $<TARGET_FILE:midiinfo>)
