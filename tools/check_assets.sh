@@ -13,11 +13,14 @@ failed=0
 fail() { echo "FAIL $1: $2"; failed=1; }
 
 probe() { ffprobe -v error -show_entries "$2" -of csv=p=0 "$1" 2>/dev/null | head -1; }
-# Decoding to nothing reports any damage an actual player would trip over.
-decodes() { [ -z "$(ffmpeg -nostdin -v error -i "$1" -f null - 2>&1)" ]; }
-peak_db() {
-  ffmpeg -nostdin -hide_banner -i "$1" -map 0:a:0 -af volumedetect -f null - 2>&1 |
-    sed -n 's/.*max_volume: \(-\{0,1\}[0-9.]*\) dB.*/\1/p'
+# One decode of the whole file to nothing, as a player would read it: any
+# error on the way is damage; the audio's loudest sample tells sound from
+# silence. Leaves $decode_errors and $peak set.
+decode() {
+  local log
+  log=$(ffmpeg -nostdin -hide_banner -loglevel +level+info -i "$1" -af volumedetect -f null - 2>&1)
+  decode_errors=$(grep -E '\[(error|fatal|panic)\]' <<<"$log" | head -3)
+  peak=$(sed -n 's/.*max_volume: \(-\{0,1\}[0-9.]*\) dB.*/\1/p' <<<"$log" | tail -1)
 }
 between() { awk -v v="$1" -v lo="$2" -v hi="$3" 'BEGIN { exit !(v != "" && v >= lo && v <= hi) }'; }
 
@@ -55,11 +58,11 @@ for entry in "${expected[@]}"; do
   fi
 
   dur=$(probe "$f" format=duration)
-  if ! decodes "$f"; then
-    fail "$name" "does not decode cleanly"
+  decode "$f"
+  if [ -n "$decode_errors" ]; then
+    fail "$name" "does not decode cleanly: $decode_errors"
     continue
   fi
-  peak=$(peak_db "$f")
   # Speech and effects peak near full scale; -30 dB would be near silence.
   between "$peak" -30 0.1 || fail "$name" "peak ${peak:-none} dB: silent or nearly"
 
