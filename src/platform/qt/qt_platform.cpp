@@ -11,7 +11,7 @@
 
 #include "core/scene.h"
 #include "platform/qt/dialogs.h"
-#include "platform/qt/null_video_graph.h"
+#include "platform/qt/qt_video_graph.h"
 #include "platform/qt/scene_window.h"
 
 namespace kyrvo::qt {
@@ -65,7 +65,7 @@ std::string QtPlatform::inputBox(const std::string& prompt, const std::string& t
 int QtPlatform::media(const std::string& command) { return sound_.command(command); }
 
 std::unique_ptr<VideoGraph> QtPlatform::createVideoGraph() {
-    return std::make_unique<NullVideoGraph>();
+    return std::make_unique<QtVideoGraph>(programFolder());
 }
 
 void QtPlatform::openUrl(const std::string& address) {
