@@ -1,0 +1,144 @@
+// The desktop video graph on a real file: a 2 s, 64 x 48 WebM under the game's own extension
+// (tests/qt/data/tiny.orxv, 7 KB). It must report the length, play into the player window at
+// the video's own size at the top left, count down to its last second and let go on closing.
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QVideoWidget>
+#include <QtTest/QtTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/game.h"
+#include "core/text.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_video_graph.h"
+#include "platform/qt/scene_window.h"
+#include "probe_scene.h"
+#include "video/video_player.h"
+
+namespace kyrvo {
+namespace {
+
+using qttest::pumpFor;
+using qttest::pumpUntil;
+
+QString tinyVideo() { return QFINDTESTDATA("data/tiny.orxv"); }
+
+// The desktop platform with its program folder somewhere the test controls.
+class FolderPlatform : public qt::QtPlatform {
+public:
+    explicit FolderPlatform(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    std::filesystem::path programFolder() override { return folder_; }
+    // One separator whatever the machine's locale, so the texts below are exact.
+    std::string decimalSeparator() override { return ","; }
+
+private:
+    std::filesystem::path folder_;
+};
+
+class QtVideo : public ::testing::Test {
+protected:
+    QtVideo() {
+        EXPECT_TRUE(folder.isValid());
+        QDir(folder.path()).mkpath(QStringLiteral("Files"));
+        EXPECT_FALSE(tinyVideo().isEmpty()) << "tests/qt/data/tiny.orxv is missing";
+        QFile::copy(tinyVideo(), folder.filePath(QStringLiteral("Files/32210_0.orxv")));
+    }
+    std::filesystem::path programFolder() const { return folder.path().toStdString(); }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(QtVideo, GraphReportsTheLengthOfAPlayableFileOnceItHasReadIt) {
+    qt::QtVideoGraph graph(programFolder());
+    ASSERT_TRUE(graph.renderFile("Files\\32210_0.orxv"));
+    ASSERT_TRUE(pumpUntil([&] { return graph.duration().has_value(); }, 10000))
+        << "the length never became known";
+    EXPECT_NEAR(*graph.duration(), 2.0, 0.1);
+    ASSERT_TRUE(graph.position().has_value());
+    EXPECT_NEAR(*graph.position(), 0.0, 0.05) << "nothing plays before run";
+    EXPECT_TRUE(graph.setVolume(0));
+    EXPECT_TRUE(graph.setRate(1.0));
+    EXPECT_TRUE(graph.run());
+    ASSERT_TRUE(pumpUntil([&] { return graph.position().value_or(0) > 0.3; }, 10000))
+        << "the position does not move while playing";
+    EXPECT_TRUE(graph.stop());
+}
+
+TEST_F(QtVideo, MissingEmptyAndDamagedFilesNeverReportALength) {
+    QFile empty(folder.filePath(QStringLiteral("Files/empty.orxv")));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QFile damaged(folder.filePath(QStringLiteral("Files/damaged.orxv")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(4096, '\x5a'));
+    damaged.close();
+
+    qt::QtVideoGraph missing(programFolder());
+    EXPECT_FALSE(missing.renderFile("Files\\32210_9.orxv"));
+    EXPECT_FALSE(missing.run());
+    EXPECT_FALSE(missing.duration().has_value());
+    EXPECT_FALSE(missing.position().has_value());
+
+    for (const char* name : {"Files\\empty.orxv", "Files\\damaged.orxv"}) {
+        qt::QtVideoGraph graph(programFolder());
+        graph.renderFile(name);
+        graph.run();
+        pumpFor(1500);
+        EXPECT_FALSE(graph.duration().has_value()) << name;
+        EXPECT_FALSE(graph.position().has_value()) << name;
+    }
+}
+
+TEST_F(QtVideo, PlayerShowsThePictureTopLeftAtItsOwnSizeCountsDownAndLetsGoOnClosing) {
+    FolderPlatform platform(programFolder());
+    Game game(platform);
+    game.state().menu.Playvideo = "Files\\32210_0.orxv";
+    VideoPlayer& player = game.scene<VideoPlayer>();
+    player.show();  // modeless here, so the test keeps the event loop
+    qt::SceneWidget* window = qt::QtPlatform::widgetOf(player);
+    ASSERT_NE(window, nullptr);
+
+    QPointer<QVideoWidget> picture;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            picture = window->findChild<QVideoWidget*>();
+            return picture && picture->isVisible();
+        },
+        10000))
+        << "no picture inside the player window";
+    EXPECT_EQ(picture->geometry(), QRect(0, 0, 64, 48));
+
+    auto shown = [&] {
+        std::string t = player.text("Label1");
+        for (char& c : t) {
+            if (c == ',') c = '.';
+        }
+        return numericValue(t);
+    };
+    // The count starts near "2,5" and must come to rest between 0 and 1.
+    ASSERT_TRUE(pumpUntil([&] { return player.text("Label1") != "Loading..."; }, 10000));
+    EXPECT_GT(shown(), 1.0) << player.text("Label1");
+    ASSERT_TRUE(pumpUntil([&] { return shown() < 1.0; }, 10000)) << player.text("Label1");
+    pumpFor(1000);
+    EXPECT_GT(shown(), 0.0);
+    EXPECT_LT(shown(), 1.0);
+    EXPECT_TRUE(player.isShown()) << "the player waits to be closed after the end";
+
+    player.click("Command1");
+    EXPECT_FALSE(player.isLoaded());
+    // Nothing runs the event loop here, so the deletions Qt put off are carried out by hand.
+    pumpUntil(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return picture.isNull();
+        },
+        2000);
+    EXPECT_TRUE(picture.isNull()) << "the picture outlived the player";
+}
+
+}  // namespace
+}  // namespace kyrvo
