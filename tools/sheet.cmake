@@ -5,6 +5,9 @@ if(NOT TARGET kyrvo-shot)
 endif()
 
 find_program(KYRVO_MONTAGE montage)
+# montage's own default font is often not installed; any font with Czech glyphs does.
+find_file(KYRVO_SHEET_FONT NAMES DejaVuSans.ttf LiberationSans-Regular.ttf
+  PATHS /usr/share/fonts/truetype PATH_SUFFIXES dejavu liberation liberation2)
 set(sheet_dir ${CMAKE_BINARY_DIR}/sheet)
 set(sheet_shots)
 set(sheet_commands)
@@ -17,7 +20,11 @@ foreach(n RANGE 0 23)
 endforeach()
 
 if(KYRVO_MONTAGE)
-  set(sheet_montage COMMAND ${KYRVO_MONTAGE} -label %t -pointsize 14 -background "#444444"
+  set(sheet_font)
+  if(KYRVO_SHEET_FONT)
+    set(sheet_font -font ${KYRVO_SHEET_FONT})
+  endif()
+  set(sheet_montage COMMAND ${KYRVO_MONTAGE} ${sheet_font} -label %t -pointsize 14 -background "#444444"
     -fill white -tile 4x -geometry +6+6 ${sheet_shots} ${sheet_dir}/contact-sheet.png)
 else()
   set(sheet_montage COMMAND ${CMAKE_COMMAND} -E echo "montage (ImageMagick) not found: no contact sheet")
