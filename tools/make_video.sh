@@ -132,8 +132,14 @@ for i in $(seq 0 $n); do
   frames=$(awk -v d="$dur" -v f=$fps 'BEGIN { printf "%d", d * f + 0.5 }')
   total=$(awk -v t="$total" -v d="$dur" 'BEGIN { printf "%.2f", t + d }')
 
-  inputs+=(-loop 1 -framerate $fps -t "$dur" -i "$tmp/pic_$i.png")
-  inputs+=(-loop 1 -framerate $fps -t "$dur" -i "$tmp/cap_$i.png")
+  # Still pictures are read once: zoompan makes every frame from the one
+  # picture, and the overlay keeps showing the caption's single frame.
+  if [ "${slide_move[i]}" = scroll ]; then
+    inputs+=(-loop 1 -framerate $fps -t "$dur" -i "$tmp/pic_$i.png")
+  else
+    inputs+=(-i "$tmp/pic_$i.png")
+  fi
+  inputs+=(-i "$tmp/cap_$i.png")
   inputs+=(-i "$tmp/voice_$i.wav")
   v=$((3 * i)) c=$((3 * i + 1)) a=$((3 * i + 2))
   # zoompan picks whole source pixels, so the picture is drawn at twice the
@@ -150,10 +156,10 @@ for i in $(seq 0 $n); do
     # Roll from the top of the tall slide to its bottom over the slide's time.
     pic="crop=w=$((2 * W)):h=$((2 * H)):x=0:y='(ih-oh)*min(1\,t/$dur)',scale=$W:$H"
   else
-    pic="zoompan=z='$zoom':x='$x':y='$y':d=1:s=${W}x$H:fps=$fps"
+    pic="zoompan=z='$zoom':x='$x':y='$y':d=$frames:s=${W}x$H:fps=$fps"
   fi
   filters+="[$v:v]$pic,setsar=1,format=yuva420p[p$i];"
-  filters+="[p$i][$c:v]overlay=0:0:shortest=1,format=yuv420p,"
+  filters+="[p$i][$c:v]overlay=0:0:eof_action=repeat,format=yuv420p,"
   filters+="fade=t=in:st=0:d=0.4,fade=t=out:st=$(awk -v d="$dur" 'BEGIN { printf "%.2f", d - 0.4 }'):d=0.4,"
   filters+="trim=end_frame=$frames,setpts=PTS-STARTPTS[v$i];"
   filters+="[$a:a]adelay=500,apad,atrim=end=$dur,asetpts=PTS-STARTPTS[a$i];"
