@@ -10,6 +10,13 @@ ControlDesign area(std::string name, Rect rect, CursorKind cursor) {
     return {.name = std::move(name), .kind = ControlKind::Area, .rect = rect, .cursor = cursor};
 }
 
+// The exit arrows are pictures of their own, drawn over the same arrow on the background.
+ControlDesign arrow(std::string name, Rect rect, std::string tooltip = {}) {
+    std::string id = "form13/" + name;
+    return {.name = std::move(name), .kind = ControlKind::Picture, .rect = rect,
+            .tooltip = std::move(tooltip), .cursor = CursorKind::Go, .picture = std::move(id)};
+}
+
 }  // namespace
 
 const SceneDesign& Cellar::designTable() {
@@ -25,7 +32,7 @@ const SceneDesign& Cellar::designTable() {
              .picture = "form13/Image1", .visible = false},
             {.name = "Image2", .kind = ControlKind::Picture, .rect = Rect{3960, 600, 375, 4935},
              .cursor = C::Take, .picture = "form13/Image2"},
-            area("Image3", Rect{0, 6720, 480, 480}, C::Go),
+            arrow("Image3", Rect{0, 6720, 480, 480}),
             area("Image4", Rect{2640, 5280, 375, 255}, C::Look),
         }};
     return design;

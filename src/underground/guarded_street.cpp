@@ -33,7 +33,7 @@ const SceneDesign& GuardedStreet::designTable() {
             picture("Image6", Rect{5040, 2040, 1455, 4485}, C::Take),
             area("Image3", Rect{3240, 1320, 2895, 3855}, C::Go),
             area("Image4", Rect{2880, 5760, 1455, 375}, C::Look),
-            area("Image5", Rect{0, 6720, 480, 480}, C::Go),
+            picture("Image5", Rect{0, 6720, 480, 480}, C::Go),
             picture("Image7", Rect{4560, 4680, 2550, 2280}, C::Look, false),
         }};
     return design;

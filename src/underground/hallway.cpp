@@ -11,6 +11,13 @@ ControlDesign area(std::string name, Rect rect, CursorKind cursor, std::string t
             .tooltip = std::move(tooltip), .cursor = cursor};
 }
 
+// The exit arrows are pictures of their own, drawn over the same arrow on the background.
+ControlDesign arrow(std::string name, Rect rect, std::string tooltip = {}) {
+    std::string id = "form12/" + name;
+    return {.name = std::move(name), .kind = ControlKind::Picture, .rect = rect,
+            .tooltip = std::move(tooltip), .cursor = CursorKind::Go, .picture = std::move(id)};
+}
+
 }  // namespace
 
 const SceneDesign& Hallway::designTable() {
@@ -21,9 +28,9 @@ const SceneDesign& Hallway::designTable() {
         .height = 480,
         .background = "form12/background",
         .controls = {
-            area("Image1", Rect{0, 6720, 480, 480}, C::Go, "Jít do prvního patra"),
-            area("Image2", Rect{4680, 6720, 480, 480}, C::Go, "Jít pryč"),
-            area("Image3", Rect{9120, 6720, 480, 480}, C::Go, "Jít do sklepa"),
+            arrow("Image1", Rect{0, 6720, 480, 480}, "Jít do prvního patra"),
+            arrow("Image2", Rect{4680, 6720, 480, 480}, "Jít pryč"),
+            arrow("Image3", Rect{9120, 6720, 480, 480}, "Jít do sklepa"),
             area("Image4", Rect{9000, 2880, 495, 495}, C::Look),
             area("Image5", Rect{6840, 3720, 855, 1215}, C::Look),
             area("Image6", Rect{2400, 1560, 375, 615}, C::Look),

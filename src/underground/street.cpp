@@ -11,6 +11,13 @@ ControlDesign area(std::string name, Rect rect, CursorKind cursor, std::string t
             .tooltip = std::move(tooltip), .cursor = cursor};
 }
 
+// The exit arrows are pictures of their own, drawn over the same arrow on the background.
+ControlDesign arrow(std::string name, Rect rect, std::string tooltip = {}) {
+    std::string id = "form11/" + name;
+    return {.name = std::move(name), .kind = ControlKind::Picture, .rect = rect,
+            .tooltip = std::move(tooltip), .cursor = CursorKind::Go, .picture = std::move(id)};
+}
+
 }  // namespace
 
 const SceneDesign& Street::designTable() {
@@ -21,7 +28,7 @@ const SceneDesign& Street::designTable() {
         .height = 480,
         .background = "form11/background",
         .controls = {
-            area("Image1", Rect{0, 6720, 480, 480}, C::Go, "Jít pryč"),
+            arrow("Image1", Rect{0, 6720, 480, 480}, "Jít pryč"),
             // The matches can be taken, so they are a picture of their own.
             {.name = "Image2", .kind = ControlKind::Picture, .rect = Rect{7740, 5900, 585, 405},
              .cursor = C::Take, .picture = "form11/Image2"},
