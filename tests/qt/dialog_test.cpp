@@ -1,0 +1,133 @@
+// The boxes as the player meets them: Czech buttons, the given default, the icon, the game's
+// line breaks, the application title, and the answer that comes back.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "platform/qt/qt_platform.h"
+
+namespace kyrvo::qttest {
+namespace {
+
+// Acts on the next modal dialog once it is on screen.
+template <class Dialog>
+void whenShown(std::function<void(Dialog*)> act) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        act(dialog);
+    });
+    poll->start();
+}
+
+QAbstractButton* buttonWithText(QWidget* dialog, const QString& text) {
+    for (auto* b : dialog->findChildren<QAbstractButton*>()) {
+        if (b->text() == text && b->isVisible()) return b;
+    }
+    return nullptr;
+}
+
+QStringList buttonTexts(QMessageBox* box) {
+    QStringList texts;
+    for (auto* b : box->buttons()) texts << b->text();
+    texts.sort();
+    return texts;
+}
+
+TEST(MessageBox, AsksYesOrNoInCzechWithTheGivenDefaultAndIcon) {
+    qt::QtPlatform platform;
+    struct Seen {
+        QString title, text;
+        QStringList buttons;
+        QString defaultButton;
+        QMessageBox::Icon icon{};
+    } seen;
+    whenShown<QMessageBox>([&](QMessageBox* box) {
+        seen = {box->windowTitle(), box->text(), buttonTexts(box),
+                box->defaultButton() ? box->defaultButton()->text() : QString(), box->icon()};
+        buttonWithText(box, QStringLiteral("Ano"))->click();
+    });
+    const Answer answer = platform.messageBox(
+        {"Opravdu to chceš skončit ?\r\nDruhý řádek", "Jo, nebo ne?", Buttons::YesNo,
+         Icon::Exclamation, Answer::No});
+    EXPECT_EQ(answer, Answer::Yes);
+    EXPECT_EQ(seen.title, QString::fromUtf8("Jo, nebo ne?"));
+    EXPECT_EQ(seen.text, QString::fromUtf8("Opravdu to chceš skončit ?\nDruhý řádek"));
+    EXPECT_EQ(seen.buttons, (QStringList{"Ano", "Ne"}));
+    EXPECT_EQ(seen.defaultButton, QStringLiteral("Ne"));
+    EXPECT_EQ(seen.icon, QMessageBox::Warning);
+}
+
+TEST(MessageBox, EscapeOnAQuestionMeansNo) {
+    qt::QtPlatform platform;
+    whenShown<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    EXPECT_EQ(platform.messageBox({"Smazat?", "Potvrzení odstranění", Buttons::YesNo,
+                                   Icon::None, Answer::Yes}),
+              Answer::No);
+}
+
+TEST(MessageBox, OkBoxesShowTheirIconAndFallBackToTheGameTitle) {
+    struct Case {
+        Icon icon;
+        QMessageBox::Icon shown;
+    };
+    for (const Case c : {Case{Icon::None, QMessageBox::NoIcon},
+                         Case{Icon::Information, QMessageBox::Information},
+                         Case{Icon::Critical, QMessageBox::Critical}}) {
+        qt::QtPlatform platform;
+        QString title;
+        QStringList buttons;
+        QMessageBox::Icon icon{};
+        whenShown<QMessageBox>([&](QMessageBox* box) {
+            title = box->windowTitle();
+            buttons = buttonTexts(box);
+            icon = box->icon();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        EXPECT_EQ(platform.messageBox({"Vypil jsi pivo", "", Buttons::Ok, c.icon, Answer::Ok}),
+                  Answer::Ok);
+        EXPECT_EQ(title, QStringLiteral("Kyrvo"));
+        EXPECT_EQ(buttons, QStringList{"OK"});
+        EXPECT_EQ(icon, c.shown);
+    }
+}
+
+TEST(InputBox, ReturnsTheTypedTextOrNothingWhenCancelled) {
+    qt::QtPlatform platform;
+    QString title, label;
+    QStringList buttons;
+    whenShown<QInputDialog>([&](QInputDialog* dialog) {
+        title = dialog->windowTitle();
+        label = dialog->labelText();
+        for (auto* b : dialog->findChildren<QPushButton*>()) buttons << b->text();
+        buttons.sort();
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(), QStringLiteral("555 123"));
+        buttonWithText(dialog, QStringLiteral("OK"))->click();
+    });
+    EXPECT_EQ(platform.inputBox("Zadej číslo", "Telefon"), "555 123");
+    EXPECT_EQ(title, QStringLiteral("Telefon"));
+    EXPECT_EQ(label, QString::fromUtf8("Zadej číslo"));
+    EXPECT_EQ(buttons, (QStringList{"OK", "Storno"}));
+
+    whenShown<QInputDialog>([](QInputDialog* dialog) {
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(), QStringLiteral("112"));
+        buttonWithText(dialog, QStringLiteral("Storno"))->click();
+    });
+    EXPECT_EQ(platform.inputBox("Zadej číslo", "Telefon"), "");
+}
+
+}  // namespace
+}  // namespace kyrvo::qttest

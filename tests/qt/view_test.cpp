@@ -1,0 +1,274 @@
+// What the player sees and touches: hit tests turned into pointers and tooltips, clicks that
+// reach the right control, button states, modal windows, closing from inside a handler, and
+// painting that keeps up with a 1 ms timer without repainting a thousand times a second.
+
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QToolTip>
+#include <gtest/gtest.h>
+
+#include "core/game.h"
+#include "platform/qt/pictures.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/scene_window.h"
+#include "probe_scene.h"
+#include "shell/main_menu.h"
+
+namespace kyrvo::qttest {
+namespace {
+
+class SceneView : public ::testing::Test {
+protected:
+    void SetUp() override {
+        probe.show();
+        widget = qt::QtPlatform::widgetOf(probe);
+        ASSERT_NE(widget, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
+    }
+    void TearDown() override {
+        probe.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void hover(QPoint pos) {
+        QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &move);
+    }
+    QString tooltipAt(QPoint pos) {
+        // Qt lets a tooltip linger a moment after it is hidden; start from none.
+        QToolTip::hideText();
+        pumpUntil([] { return !QToolTip::isVisible(); }, 2000);
+        QHelpEvent help(QEvent::ToolTip, pos, widget->mapToGlobal(pos));
+        QCoreApplication::sendEvent(widget, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
+    // The events a desktop delivers for a double click: the first click, then a press that
+    // becomes a double click, then the release.
+    void doubleClick(QPoint pos) {
+        auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+            QMouseEvent e(type, pos, widget->mapToGlobal(pos), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+            QCoreApplication::sendEvent(widget, &e);
+        };
+        send(QEvent::MouseButtonPress, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, Qt::NoButton);
+        send(QEvent::MouseButtonPress, Qt::LeftButton);
+        send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, Qt::NoButton);
+    }
+    template <class W>
+    W* child(const char* name) {
+        return widget->findChild<W*>(QString::fromLatin1(name));
+    }
+
+    qt::QtPlatform platform;
+    Game game{platform};
+    Probe& probe = game.scene<Probe>();
+    QPointer<qt::SceneWidget> widget;
+};
+
+TEST_F(SceneView, PointerAndTooltipFollowTheTopmostVisibleHotspot) {
+    struct Case {
+        QPoint at;
+        CursorKind cursor;
+        const char* tooltip;
+    };
+    const Case cases[] = {
+        {{20, 20}, CursorKind::Look, "Oko"},    // Image1 alone
+        {{40, 40}, CursorKind::Look, "Oko"},    // Image1 lies over Image2
+        {{60, 60}, CursorKind::Take, "Ruka"},   // Image2 alone
+        {{110, 20}, CursorKind::Normal, ""},    // the hidden area shows neither
+        {{180, 20}, CursorKind::Normal, ""},    // the background
+        {{120, 65}, CursorKind::Normal, ""},    // a label without cursor or tooltip
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "at " << c.at.x() << "," << c.at.y());
+        hover(c.at);
+        const QCursor cursor = widget->cursor();
+        if (c.cursor == CursorKind::Normal) {
+            EXPECT_EQ(cursor.shape(), Qt::ArrowCursor);
+        } else {
+            EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
+            EXPECT_EQ(cursor.hotSpot(), qt::cursorHotSpot(c.cursor));
+            EXPECT_EQ(cursor.pixmap().size(), QSize(32, 32));
+        }
+        EXPECT_EQ(tooltipAt(c.at), QString::fromUtf8(c.tooltip));
+    }
+
+    // Shown again, the area takes the pointer and the tooltip back.
+    probe.setVisible("Image3", true);
+    hover({110, 20});
+    EXPECT_EQ(widget->cursor().hotSpot(), qt::cursorHotSpot(CursorKind::Go));
+    EXPECT_EQ(tooltipAt({110, 20}), QString::fromUtf8("Schované"));
+}
+
+TEST_F(SceneView, ClicksReachTheTopmostVisibleControlOrTheWindow) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, {40, 40});
+    QTest::mouseClick(widget, Qt::LeftButton, {}, {60, 60});
+    QTest::mouseClick(widget, Qt::LeftButton, {}, {110, 20});  // hidden: the window gets it
+    probe.setVisible("Image3", true);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, {110, 20});
+    doubleClick({120, 65});
+    QTest::keyClick(widget, Qt::Key_Escape);
+    const std::vector<std::string> expected{"click Image1", "click Image2", "window",
+                                            "click Image3", "click Label1", "double Label1",
+                                            "escape"};
+    EXPECT_EQ(probe.events, expected);
+}
+
+TEST_F(SceneView, ButtonsFollowTheirControlsAndKeepTheNormalPointer) {
+    auto* button = child<QPushButton>("Command1");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QString::fromUtf8("Tlačítko"));
+    EXPECT_EQ(button->toolTip(), QString::fromUtf8("Stiskni"));
+    EXPECT_EQ(button->geometry(), QRect(10, 110, 70, 25));
+    EXPECT_EQ(button->cursor().shape(), Qt::ArrowCursor);
+
+    EXPECT_FALSE(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(probe.events.empty());
+
+    probe.setEnabled("Command1", true);
+    probe.setText("Command1", "Jinak");
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(button->text(), QString::fromUtf8("Jinak"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(probe.events, std::vector<std::string>{"click Command1"});
+
+    probe.setVisible("Command1", false);
+    EXPECT_FALSE(button->isVisibleTo(widget));
+}
+
+TEST_F(SceneView, ItemButtonsLookPressedExactlyWhileSelected) {
+    auto* item = child<QToolButton>("Check1");
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->icon().isNull());
+    EXPECT_FALSE(item->isChecked());
+
+    QTest::mouseClick(item, Qt::LeftButton);
+    EXPECT_EQ(probe.value("Check1"), 1);
+    EXPECT_TRUE(item->isChecked());
+
+    // A scene clears the selection when the item is used up.
+    probe.setValue("Check1", 0);
+    EXPECT_FALSE(item->isChecked());
+    QTest::mouseClick(item, Qt::LeftButton);
+    QTest::mouseClick(item, Qt::LeftButton);
+    EXPECT_EQ(probe.value("Check1"), 0);
+    EXPECT_FALSE(item->isChecked());
+}
+
+TEST_F(SceneView, PaintsAtMostOncePerFrameUnderAOneMillisecondTimer) {
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } counter;
+    widget->installEventFilter(&counter);
+    probe.setEnabled("Timer1", true);
+    pumpFor(400);
+    probe.setEnabled("Timer1", false);
+    widget->removeEventFilter(&counter);
+
+    // The picture moved on every tick, but the screen only follows once per frame (~16 ms).
+    EXPECT_GT(probe.ticks, 100);
+    EXPECT_GT(counter.paints, 0);
+    EXPECT_LE(counter.paints, 400 / 16 + 5);
+}
+
+TEST_F(SceneView, MissingPicturesAreDrawnAsFramesAndLinesAsLines) {
+    widget->flushFrame();
+    const QImage image = widget->grab().toImage();
+    // Image1's picture does not exist: a neutral frame marks its place, its inside stays the
+    // background.
+    EXPECT_EQ(image.pixelColor(10, 25), QColor(128, 128, 128));
+    EXPECT_EQ(image.pixelColor(20, 20), QColor(20, 20, 40));
+    // Image1 comes first in the design, so its frame lies over Image2's picture.
+    EXPECT_EQ(image.pixelColor(49, 40), QColor(128, 128, 128));
+    EXPECT_NE(image.pixelColor(60, 60), QColor(20, 20, 40));
+    // Line1 runs across the window at y = 90.
+    EXPECT_EQ(image.pixelColor(150, 90), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(150, 95), QColor(20, 20, 40));
+}
+
+TEST(ModalScene, WaitsUntilClosedFromItsOwnButtonWhileTimersTick) {
+    qt::QtPlatform platform;
+    Game game(platform);
+    Probe& probe = game.scene<Probe>();
+    probe.ensureLoaded();
+    probe.setEnabled("Command1", true);
+    probe.setEnabled("Timer1", true);
+    probe.closeOnButton = true;
+    probe.touchAfterClose = true;
+
+    QPointer<qt::SceneWidget> first = qt::QtPlatform::widgetOf(probe);
+    bool wasModal = false;
+    int ticksBeforeClick = 0;
+    QTimer::singleShot(150, [&] {
+        wasModal = QApplication::activeModalWidget() == first.data() &&
+                   first->windowModality() == Qt::ApplicationModal;
+        ticksBeforeClick = probe.ticks;
+        QTest::mouseClick(first->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    });
+    probe.showModal();
+
+    EXPECT_TRUE(wasModal);
+    EXPECT_GT(ticksBeforeClick, 10);
+    EXPECT_FALSE(probe.isShown());
+    // The handler carried on after closing: touching a control loaded the scene again, hidden,
+    // in a window of its own.
+    EXPECT_TRUE(probe.isLoaded());
+    EXPECT_EQ(probe.text("Label1"), "Znovu");
+    qt::SceneWidget* second = qt::QtPlatform::widgetOf(probe);
+    EXPECT_NE(second, first.data());
+    EXPECT_FALSE(second->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+
+    // The closed window's timer is gone with it: only the new window ticks.
+    probe.setEnabled("Timer1", false);
+    const int ticks = probe.ticks;
+    pumpFor(50);
+    EXPECT_EQ(probe.ticks, ticks);
+    probe.close();
+}
+
+TEST(MainMenuView, OpensWithTheGamesButtonsAndStatesAndATickingClock) {
+    qt::QtPlatform platform;
+    Game game(platform);
+    auto& menu = game.scene<MainMenu>();
+    menu.show();
+    qt::SceneWidget* widget = qt::QtPlatform::widgetOf(menu);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->size(), QSize(362, 412));
+    EXPECT_EQ(widget->windowTitle(), QStringLiteral("Kyrvo"));
+    EXPECT_TRUE(widget->windowFlags() & Qt::FramelessWindowHint);
+
+    auto button = [&](const char* name) {
+        return widget->findChild<QPushButton*>(QString::fromLatin1(name));
+    };
+    ASSERT_NE(button("Command1"), nullptr);
+    EXPECT_EQ(button("Command1")->text(), QString::fromUtf8("Nová hra"));
+    EXPECT_TRUE(button("Command1")->isEnabled());
+    EXPECT_FALSE(button("Command19")->isEnabled());  // no game in progress yet
+    EXPECT_FALSE(button("Command10")->isEnabled());
+
+    const std::string before = menu.text("Label1");
+    const int titleLeft = menu.left("Label3");
+    pumpFor(350);
+    EXPECT_NE(menu.left("Label3"), titleLeft);  // the title drifts with every tick
+    EXPECT_EQ(menu.text("Label1").rfind("Teď je : ", 0), 0u) << before;
+    menu.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+}  // namespace kyrvo::qttest
