@@ -23,10 +23,6 @@ public:
     // Closes the window and tears the graph down, ignoring whatever fails on the way.
     void OdstranDirectShow();
 
-    // The animation's private values, visible for tests.
-    float phase() const { return phase_; }
-    std::uint8_t cycles() const { return cycles_; }
-
 protected:
     void onLoad() override;
     void onUnload() override;
