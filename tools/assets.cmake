@@ -76,6 +76,10 @@ else()
 endif()
 
 add_custom_target(assets ALL DEPENDS ${_asset_outputs})
+# The folder ships with the game: keep its size in sight on every build.
+add_custom_command(TARGET assets POST_BUILD
+  COMMAND "${_tools}/files_size.sh" "${KYRVO_FILES_DIR}"
+  VERBATIM)
 
 # Every expected file is there, decodes, sounds, and lasts as long as it should.
 add_test(NAME assets_check
