@@ -114,7 +114,7 @@ SceneWidget::SceneWidget(Scene& scene, QtPlatform& platform)
             timers_[i] = timer;
             syncTimer(c);
         } else {
-            painted_[i] = paintedRect(c);
+            painted_[i] = {paintedRect(c), c.text, c.picture};
         }
     }
     // The first control of the design is on top.
@@ -123,7 +123,8 @@ SceneWidget::SceneWidget(Scene& scene, QtPlatform& platform)
     }
 
     frame_.setSingleShot(true);
-    frame_.setInterval(frameInterval());
+    frame_.setTimerType(Qt::PreciseTimer);
+    frameMs_ = frameInterval();
     connect(&frame_, &QTimer::timeout, this, &SceneWidget::flushFrame);
 }
 
@@ -234,31 +235,58 @@ void SceneWidget::controlChanged(const Control& c) {
         syncChild(c);
         return;
     }
+    // What lies under a resting mouse may have appeared, gone or moved.
+    hoverDirty_ = true;
+    // A move by less than a pixel, or a text set to what it already shows, changes nothing on
+    // screen; the menu's title does that on most of its ticks.
+    Look now{paintedRect(c), c.text, c.picture};
+    if (now == painted_[i]) {
+        if (underMouse() && !frame_.isActive()) frame_.start(0);
+        return;
+    }
     // Painted controls wait for the next frame: a 1 ms timer may move one a thousand times a
     // second, and nobody sees more than one picture per frame.
-    const QRect now = paintedRect(c);
     QRegion region;
-    if (!painted_[i].isEmpty()) region += painted_[i];
-    if (!now.isEmpty()) region += now;
-    painted_[i] = now;
-    hoverDirty_ = true;
+    if (!painted_[i].rect.isEmpty()) region += painted_[i].rect;
+    if (!now.rect.isEmpty()) region += now.rect;
+    painted_[i] = std::move(now);
     markDirty(region);
 }
 
 void SceneWidget::markDirty(const QRegion& region) {
-    dirty_ += region;
-    if (!frame_.isActive()) frame_.start();
+    if (batchOpen_) {
+        // Part of the changes that one handler is making: Qt paints them all at once.
+        update(region);
+        return;
+    }
+    if (frame_.isActive()) {
+        dirty_ += region;
+        return;
+    }
+    const qint64 since = sinceFlush_.isValid() ? sinceFlush_.elapsed() : frameMs_;
+    if (since < frameMs_) {
+        // A stream of changes (a 1 ms timer) waits for the rest of its frame.
+        dirty_ += region;
+        frame_.start(static_cast<int>(frameMs_ - since));
+        return;
+    }
+    // The first change after a quiet spell is painted as soon as its handler is done, without
+    // waking up once more for it.
+    sinceFlush_.start();
+    update(region);
+    batchOpen_ = true;
+    QMetaObject::invokeMethod(this, [this] { batchOpen_ = false; }, Qt::QueuedConnection);
 }
 
 void SceneWidget::flushFrame() {
     frame_.stop();
+    sinceFlush_.start();
     if (!dirty_.isEmpty()) {
         update(dirty_);
         dirty_ = QRegion();
     }
     if (hoverDirty_) {
         hoverDirty_ = false;
-        // What lies under a resting mouse may have appeared, gone or moved.
         if (underMouse()) updateHover(mapFromGlobal(QCursor::pos()));
     }
 }

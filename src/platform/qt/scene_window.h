@@ -3,6 +3,7 @@
 // and lines itself, hosts real buttons and text fields, runs the scene's timers and forwards the
 // player's clicks to the scene. Core decides what lies under the mouse; this only asks.
 
+#include <QElapsedTimer>
 #include <QFont>
 #include <QPointer>
 #include <QRegion>
@@ -66,11 +67,21 @@ private:
     QtPlatform& platform_;
     std::vector<QPointer<QWidget>> children_;  // per control; null for painted controls
     std::vector<QTimer*> timers_;              // per control; null for all but timers
-    std::vector<QRect> painted_;               // where each painted control was last drawn
+    // How each painted control was last drawn: where, with which text and picture.
+    struct Look {
+        QRect rect;  // empty while hidden
+        std::string text;
+        std::string picture;
+        bool operator==(const Look&) const = default;
+    };
+    std::vector<Look> painted_;
     std::vector<std::string> childPicture_;    // the picture an item button shows now
     QRegion dirty_;
     bool hoverDirty_ = false;
     QTimer frame_;
+    int frameMs_ = 16;
+    QElapsedTimer sinceFlush_;
+    bool batchOpen_ = false;
     CursorKind hoverCursor_ = CursorKind::Normal;
 
     // A click is a press and a release on the same thing; -1 is the window's own background.
