@@ -2,6 +2,7 @@
 // reach the right control, button states, modal windows, closing from inside a handler, and
 // painting that keeps up with a 1 ms timer without repainting a thousand times a second.
 
+#include <QEnterEvent>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -106,6 +107,24 @@ TEST_F(SceneView, PointerAndTooltipFollowTheTopmostVisibleHotspot) {
     hover({110, 20});
     EXPECT_EQ(widget->cursor().hotSpot(), qt::cursorHotSpot(CursorKind::Go));
     EXPECT_EQ(tooltipAt({110, 20}), QString::fromUtf8("Schované"));
+}
+
+TEST_F(SceneView, PointerFollowsHotspotsThatChangeUnderARestingMouse) {
+    const QPoint at(40, 40);
+    QCursor::setPos(widget->mapToGlobal(at));
+    QEnterEvent enter(at, at, widget->mapToGlobal(at));
+    QCoreApplication::sendEvent(widget, &enter);
+    ASSERT_TRUE(widget->underMouse());
+    hover(at);
+    EXPECT_EQ(widget->cursor().hotSpot(), qt::cursorHotSpot(CursorKind::Look));
+
+    // The upper picture goes (its object was taken): the one below now owns the pointer.
+    probe.setVisible("Image1", false);
+    pumpFor(50);
+    EXPECT_EQ(widget->cursor().hotSpot(), qt::cursorHotSpot(CursorKind::Take));
+    probe.setVisible("Image2", false);
+    pumpFor(50);
+    EXPECT_EQ(widget->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(SceneView, ClicksReachTheTopmostVisibleControlOrTheWindow) {

@@ -241,7 +241,7 @@ void SceneWidget::controlChanged(const Control& c) {
     // screen; the menu's title does that on most of its ticks.
     Look now{paintedRect(c), c.text, c.picture};
     if (now == painted_[i]) {
-        if (underMouse() && !frame_.isActive()) frame_.start(0);
+        afterThisPass();
         return;
     }
     // Painted controls wait for the next frame: a 1 ms timer may move one a thousand times a
@@ -275,7 +275,27 @@ void SceneWidget::markDirty(const QRegion& region) {
     sinceFlush_.start();
     update(region);
     batchOpen_ = true;
-    QMetaObject::invokeMethod(this, [this] { batchOpen_ = false; }, Qt::QueuedConnection);
+    afterThisPass();
+}
+
+void SceneWidget::afterThisPass() {
+    if (passQueued_) return;
+    passQueued_ = true;
+    // Runs once the handler that is changing things has returned to the event loop.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            passQueued_ = false;
+            batchOpen_ = false;
+            refreshHover();
+        },
+        Qt::QueuedConnection);
+}
+
+void SceneWidget::refreshHover() {
+    if (!hoverDirty_) return;
+    hoverDirty_ = false;
+    if (scene_ && underMouse()) updateHover(mapFromGlobal(QCursor::pos()));
 }
 
 void SceneWidget::flushFrame() {
@@ -285,10 +305,7 @@ void SceneWidget::flushFrame() {
         update(dirty_);
         dirty_ = QRegion();
     }
-    if (hoverDirty_) {
-        hoverDirty_ = false;
-        if (underMouse()) updateHover(mapFromGlobal(QCursor::pos()));
-    }
+    refreshHover();
 }
 
 void SceneWidget::showScene(bool modal) {

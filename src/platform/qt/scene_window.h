@@ -59,6 +59,8 @@ private:
     void syncTimer(const Control& control);
     QRect paintedRect(const Control& control) const;
     void markDirty(const QRegion& region);
+    void afterThisPass();
+    void refreshHover();
     void updateHover(const QPoint& pos);
     void paintControl(QPainter& painter, const Control& control);
     void childClicked(std::size_t index);
@@ -81,7 +83,8 @@ private:
     QTimer frame_;
     int frameMs_ = 16;
     QElapsedTimer sinceFlush_;
-    bool batchOpen_ = false;
+    bool batchOpen_ = false;   // update() calls still join the paint that is on its way
+    bool passQueued_ = false;
     CursorKind hoverCursor_ = CursorKind::Normal;
 
     // A click is a press and a release on the same thing; -1 is the window's own background.
