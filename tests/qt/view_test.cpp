@@ -3,7 +3,9 @@
 // painting that keeps up with a 1 ms timer without repainting a thousand times a second.
 
 #include <QEnterEvent>
+#include <QGuiApplication>
 #include <QHelpEvent>
+#include <QScreen>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
@@ -19,6 +21,7 @@
 #include "platform/qt/scene_window.h"
 #include "probe_scene.h"
 #include "shell/main_menu.h"
+#include "shell/scene_directory.h"
 
 namespace kyrvo::qttest {
 namespace {
@@ -286,6 +289,35 @@ TEST(MainMenuView, OpensWithTheGamesButtonsAndStatesAndATickingClock) {
     EXPECT_NE(menu.left("Label3"), titleLeft);  // the title drifts with every tick
     EXPECT_EQ(menu.text("Label1").rfind("Teď je : ", 0), 0u) << before;
     menu.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(WindowKinds, BorderlessWindowsAreCentredAndTheInventoryIsAToolWindowAtItsPlace) {
+    qt::QtPlatform platform;
+    Game game(platform);
+    for (const char* form : {"Form1", "Form4"}) {
+        SCOPED_TRACE(form);
+        Scene* scene = sceneByForm(game, form);
+        ASSERT_NE(scene, nullptr);
+        scene->show();
+        qt::SceneWidget* widget = qt::QtPlatform::widgetOf(*scene);
+        ASSERT_NE(widget, nullptr);
+        const SceneDesign& d = scene->design();
+        EXPECT_EQ(widget->windowTitle().toStdString(), d.caption);
+        EXPECT_EQ(widget->size(), QSize(d.width, d.height));
+        EXPECT_EQ(widget->minimumSize(), widget->maximumSize());  // not resizable
+        if (d.kind == WindowKind::Tool) {
+            EXPECT_EQ(widget->windowType(), Qt::Tool);
+            EXPECT_FALSE(widget->windowFlags() & Qt::FramelessWindowHint);
+            EXPECT_FALSE(widget->windowFlags() & Qt::WindowMinMaxButtonsHint);
+            EXPECT_EQ(widget->pos(), QPoint(d.screenLeft, d.screenTop));
+        } else {
+            EXPECT_TRUE(widget->windowFlags() & Qt::FramelessWindowHint);
+            const QRect screen = QGuiApplication::primaryScreen()->geometry();
+            EXPECT_LE((widget->geometry().center() - screen.center()).manhattanLength(), 2);
+        }
+        scene->close();
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
