@@ -172,10 +172,12 @@ TEST_F(SceneView, ItemButtonsLookPressedExactlyWhileSelected) {
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(item->icon().isNull());
     EXPECT_FALSE(item->isChecked());
+    const QImage released = item->grab().toImage();
 
     QTest::mouseClick(item, Qt::LeftButton);
     EXPECT_EQ(probe.value("Check1"), 1);
     EXPECT_TRUE(item->isChecked());
+    EXPECT_NE(item->grab().toImage(), released);  // the player sees which items are in hand
 
     // A scene clears the selection when the item is used up.
     probe.setValue("Check1", 0);
