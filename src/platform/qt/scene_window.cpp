@@ -148,6 +148,12 @@ void SceneWidget::buildChild(const Control& c) {
             auto* b = new QToolButton(this);
             b->setCheckable(true);
             b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+            // The item in hand must be plain to see: raised while free, sunk in and darker
+            // while selected, the way a pressed button looks.
+            b->setStyleSheet(QStringLiteral(
+                "QToolButton { background: #d4d0c8; border: 2px outset #f4f2ee; }"
+                "QToolButton:checked { background: #8c8880; border: 2px inset #57544e;"
+                " padding-left: 2px; padding-top: 2px; }"));
             connect(b, &QToolButton::clicked, this, [this, i] { childClicked(i); });
             w = b;
             break;
