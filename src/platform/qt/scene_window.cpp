@@ -252,9 +252,9 @@ void SceneWidget::controlChanged(const Control& c) {
     }
     // Painted controls wait for the next frame: a 1 ms timer may move one a thousand times a
     // second, and nobody sees more than one picture per frame.
-    QRegion region;
-    if (!painted_[i].rect.isEmpty()) region += painted_[i].rect;
-    if (!now.rect.isEmpty()) region += now.rect;
+    // One rectangle around the old and the new place: a moving picture's two places overlap,
+    // and one rectangle goes to the screen in one piece.
+    const QRect region = painted_[i].rect.united(now.rect);
     painted_[i] = std::move(now);
     markDirty(region);
 }
