@@ -1,6 +1,8 @@
 #include "platform/qt/pictures.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHash>
 #include <QPainter>
 #include <QPixmapCache>
@@ -28,25 +30,29 @@ bool hasPicture(const std::string& id) {
     return it.value();
 }
 
-QPixmap picture(const std::string& id, QSize size) {
+QPixmap picture(const std::string& id, QSize size, qreal devicePixelRatio) {
     if (size.isEmpty() || !hasPicture(id)) return {};
     static const bool sized = (QPixmapCache::setCacheLimit(kCacheKilobytes), true);
     (void)sized;
+    // Rendered at the screen's own density, so pictures stay crisp on HiDPI screens.
+    const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    const QSize device = (QSizeF(size) * dpr).toSize();
     const QString key = QStringLiteral("kyrvo:%1@%2x%3")
                             .arg(qs(id))
-                            .arg(size.width())
-                            .arg(size.height());
+                            .arg(device.width())
+                            .arg(device.height());
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap)) return pixmap;
 
     QSvgRenderer renderer(picturePath(id));
     if (!renderer.isValid()) return {};
     renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
-    pixmap = QPixmap(size);
+    pixmap = QPixmap(device);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    renderer.render(&painter, QRectF(QPointF(0, 0), size));
+    renderer.render(&painter, QRectF(QPointF(0, 0), device));
     painter.end();
+    pixmap.setDevicePixelRatio(dpr);
     QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
@@ -79,7 +85,9 @@ QCursor cursorFor(CursorKind kind) {
     const int key = static_cast<int>(kind);
     auto it = made.find(key);
     if (it == made.end()) {
-        const QPixmap pixmap = picture(name, QSize(32, 32));
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QPixmap pixmap =
+            picture(name, QSize(32, 32), screen ? screen->devicePixelRatio() : 1.0);
         // Without its picture a hotspot still shows that it is one.
         const QCursor cursor = pixmap.isNull()
                                    ? QCursor(Qt::PointingHandCursor)

@@ -18,7 +18,7 @@ QString picturePath(const std::string& id);
 bool hasPicture(const std::string& id);
 
 // The picture rendered to exactly this size (stretched), or a null pixmap when it is missing.
-QPixmap picture(const std::string& id, QSize size);
+QPixmap picture(const std::string& id, QSize size, qreal devicePixelRatio = 1.0);
 
 // The pointer of a hotspot kind; the normal arrow for CursorKind::Normal.
 QCursor cursorFor(CursorKind kind);

@@ -87,13 +87,20 @@ DateTime QtPlatform::now() {
     return {d.year(), d.month(), d.day(), h.hour(), h.minute(), h.second(), h.msec()};
 }
 
+namespace {
+// A machine set to no language at all (the C locale of a bare system) gets the game's home
+// conventions rather than "13 Dec 2026" and a decimal point in a Czech sentence.
+bool hasNoLanguage() { return QLocale::system().language() == QLocale::C; }
+}  // namespace
+
 std::string QtPlatform::shortDate(const DateTime& when) {
-    return QLocale::system()
-        .toString(QDate(when.year, when.month, when.day), QLocale::ShortFormat)
-        .toStdString();
+    const QDate date(when.year, when.month, when.day);
+    if (hasNoLanguage()) return date.toString(QStringLiteral("d.M.yyyy")).toStdString();
+    return QLocale::system().toString(date, QLocale::ShortFormat).toStdString();
 }
 
 std::string QtPlatform::decimalSeparator() {
+    if (hasNoLanguage()) return ",";
     return QLocale::system().decimalPoint().toStdString();
 }
 

@@ -194,7 +194,7 @@ void SceneWidget::syncChild(const Control& c) {
             childPicture_[i] = c.picture;
             const QSize iconSize = r.size() - QSize(6, 6);
             b->setIconSize(iconSize);
-            const QPixmap pixmap = picture(c.picture, iconSize);
+            const QPixmap pixmap = picture(c.picture, iconSize, devicePixelRatioF());
             b->setIcon(pixmap.isNull() ? QIcon() : QIcon(pixmap));
         }
     } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
@@ -340,7 +340,7 @@ void SceneWidget::paintControl(QPainter& p, const Control& c) {
     switch (c.kind()) {
         case ControlKind::Picture: {
             if (c.picture.empty()) return;
-            const QPixmap pix = picture(c.picture, r.size());
+            const QPixmap pix = picture(c.picture, r.size(), p.device()->devicePixelRatioF());
             if (!pix.isNull()) {
                 p.drawPixmap(r.topLeft(), pix);
             } else {
@@ -385,8 +385,9 @@ void SceneWidget::paintEvent(QPaintEvent* event) {
     const SceneDesign* d = scene_ ? &scene_->design() : nullptr;
     p.fillRect(area, d ? qcolor(d->backColor) : QColor(Qt::black));
     if (!d) return;
-    const QPixmap background = picture(d->background, size());
-    if (!background.isNull()) p.drawPixmap(area, background, area);
+    const QPixmap background = picture(d->background, size(), devicePixelRatioF());
+    // The painter is clipped to the region being repainted.
+    if (!background.isNull()) p.drawPixmap(QPoint(0, 0), background);
 
     const auto& controls = scene_->controls();
     // Bottom first, so the first control of the design ends up on top.
