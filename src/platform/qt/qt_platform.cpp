@@ -6,7 +6,9 @@
 #include <QDesktopServices>
 #include <QLocale>
 #include <QUrl>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 
 #include "core/scene.h"
@@ -16,7 +18,10 @@
 
 namespace kyrvo::qt {
 
-QtPlatform::QtPlatform() : sound_(QCoreApplication::applicationDirPath()) {}
+QtPlatform::QtPlatform()
+    : sound_(QCoreApplication::applicationDirPath()),
+      // Asked for on every existence test; Qt would read the executable's link each time.
+      programFolder_(QCoreApplication::applicationDirPath().toStdString()) {}
 
 QtPlatform::~QtPlatform() = default;
 
@@ -81,16 +86,29 @@ void QtPlatform::quit() {
 }
 
 DateTime QtPlatform::now() {
-    const QDateTime t = QDateTime::currentDateTime();
-    const QDate d = t.date();
-    const QTime h = t.time();
-    return {d.year(), d.month(), d.day(), h.hour(), h.minute(), h.second(), h.msec()};
+    // The menu asks ten times a second. QDateTime re-reads the time zone file on every call;
+    // the C library's reentrant conversion reads it once.
+    const auto t = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(t);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        t.time_since_epoch()).count() % 1000;
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &seconds);
+#else
+    localtime_r(&seconds, &local);
+#endif
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+            local.tm_min,         local.tm_sec,     static_cast<int>(ms)};
 }
 
 namespace {
 // A machine set to no language at all (the C locale of a bare system) gets the game's home
 // conventions rather than "13 Dec 2026" and a decimal point in a Czech sentence.
-bool hasNoLanguage() { return QLocale::system().language() == QLocale::C; }
+bool hasNoLanguage() {
+    static const bool none = QLocale::system().language() == QLocale::C;
+    return none;
+}
 }  // namespace
 
 std::string QtPlatform::shortDate(const DateTime& when) {
@@ -104,8 +122,6 @@ std::string QtPlatform::decimalSeparator() {
     return QLocale::system().decimalPoint().toStdString();
 }
 
-std::filesystem::path QtPlatform::programFolder() {
-    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
-}
+std::filesystem::path QtPlatform::programFolder() { return programFolder_; }
 
 }  // namespace kyrvo::qt

@@ -48,6 +48,7 @@ private:
         QEventLoop* loop;
     };
     MediaPlayer sound_;
+    std::filesystem::path programFolder_;
     std::vector<ModalWait> modal_;
 };
 

@@ -242,12 +242,12 @@ void SceneWidget::controlChanged(const Control& c) {
         return;
     }
     // What lies under a resting mouse may have appeared, gone or moved.
-    hoverDirty_ = true;
+    if (mouse_) hoverDirty_ = true;
     // A move by less than a pixel, or a text set to what it already shows, changes nothing on
     // screen; the menu's title does that on most of its ticks.
     Look now{paintedRect(c), c.text, c.picture};
     if (now == painted_[i]) {
-        afterThisPass();
+        if (hoverDirty_) afterThisPass();
         return;
     }
     // Painted controls wait for the next frame: a 1 ms timer may move one a thousand times a
@@ -301,7 +301,7 @@ void SceneWidget::afterThisPass() {
 void SceneWidget::refreshHover() {
     if (!hoverDirty_) return;
     hoverDirty_ = false;
-    if (scene_ && underMouse()) updateHover(mapFromGlobal(QCursor::pos()));
+    if (scene_ && mouse_) updateHover(*mouse_);
 }
 
 void SceneWidget::flushFrame() {
@@ -427,8 +427,20 @@ void SceneWidget::updateHover(const QPoint& pos) {
     }
 }
 
+void SceneWidget::enterEvent(QEnterEvent* event) {
+    mouse_ = event->position().toPoint();
+    updateHover(*mouse_);
+    QWidget::enterEvent(event);
+}
+
+void SceneWidget::leaveEvent(QEvent* event) {
+    mouse_.reset();
+    QWidget::leaveEvent(event);
+}
+
 void SceneWidget::mouseMoveEvent(QMouseEvent* event) {
-    updateHover(event->position().toPoint());
+    mouse_ = event->position().toPoint();
+    updateHover(*mouse_);
     QWidget::mouseMoveEvent(event);
 }
 

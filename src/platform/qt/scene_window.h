@@ -1,4 +1,6 @@
 #pragma once
+
+#include <optional>
 // The view of one loaded scene: a top-level widget that paints the background, pictures, labels
 // and lines itself, hosts real buttons and text fields, runs the scene's timers and forwards the
 // player's clicks to the scene. Core decides what lies under the mouse; this only asks.
@@ -46,6 +48,8 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -80,6 +84,9 @@ private:
     std::vector<std::string> childPicture_;    // the picture an item button shows now
     QRegion dirty_;
     bool hoverDirty_ = false;
+    // Where the mouse rests over the scene itself (not over a button), as its last move said;
+    // asking the display server instead would cost a round trip on every timer tick.
+    std::optional<QPoint> mouse_;
     QTimer frame_;
     int frameMs_ = 16;
     QElapsedTimer sinceFlush_;
