@@ -13,6 +13,7 @@
 #include "fight/boss_fight.h"
 #include "inventory/inventory.h"
 #include "shell/scene_directory.h"
+#include "support/no_driver.h"
 #include "support/scripted_platform.h"
 #include "town/house.h"
 #include "underground/cellar.h"
@@ -21,12 +22,7 @@
 namespace kyrvo {
 namespace {
 
-class NoDriver : public testing::Driver {
-public:
-    void pumpUntil(const std::function<bool()>&, const std::string& what) override {
-        throw std::runtime_error("unexpected wait for " + what);
-    }
-};
+using testing::NoDriver;
 
 class Designs : public ::testing::Test {
 protected:

@@ -9,17 +9,13 @@
 
 #include "core/game.h"
 #include "shell/main_menu.h"
+#include "support/no_driver.h"
 #include "support/scripted_platform.h"
 
 namespace kyrvo {
 namespace {
 
-class NoDriver : public testing::Driver {
-public:
-    void pumpUntil(const std::function<bool()>&, const std::string& what) override {
-        throw std::runtime_error("unexpected wait for " + what);
-    }
-};
+using testing::NoDriver;
 
 class MainMenuTest : public ::testing::Test {
 protected:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "support/no_driver.h"
 #include "support/scripted_platform.h"
 
 namespace kyrvo {
@@ -57,12 +58,7 @@ protected:
     void onTick(std::string_view) override { ++ticks; }
 };
 
-class NoDriver : public testing::Driver {
-public:
-    void pumpUntil(const std::function<bool()>&, const std::string& what) override {
-        throw std::runtime_error("unexpected wait for " + what);
-    }
-};
+using testing::NoDriver;
 
 class SceneLifecycle : public ::testing::Test {
 protected:

@@ -12,18 +12,14 @@
 
 #include "core/game.h"
 #include "core/video_graph.h"
+#include "support/no_driver.h"
 #include "support/scripted_platform.h"
 #include "video/video_player.h"
 
 namespace kyrvo {
 namespace {
 
-class NoDriver : public testing::Driver {
-public:
-    void pumpUntil(const std::function<bool()>&, const std::string& what) override {
-        throw std::runtime_error("unexpected wait for " + what);
-    }
-};
+using testing::NoDriver;
 
 // What the player asked of its graphs, across graphs, and what the graphs answer.
 struct GraphScript {
