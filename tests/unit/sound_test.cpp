@@ -1,0 +1,57 @@
+// Sound commands go out exactly as the game words them, and only for files that are there.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/game.h"
+#include "support/no_driver.h"
+#include "support/scripted_platform.h"
+
+namespace kyrvo {
+namespace {
+
+class SoundCommands : public ::testing::Test {
+protected:
+    SoundCommands() { platform.setDriver(&driver); }
+    static std::filesystem::path freshFolder() {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        auto folder = std::filesystem::temp_directory_path() /
+                      (std::string("kyrvo-sound-") + test->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder / "Files");
+        return folder;
+    }
+    ~SoundCommands() override { std::filesystem::remove_all(folder); }
+    void place(const char* name) { std::ofstream(folder / "Files" / name) << "x"; }
+
+    std::filesystem::path folder = freshFolder();
+    testing::NoDriver driver;
+    testing::ScriptedPlatform platform{folder};
+    Game game{platform};
+};
+
+TEST_F(SoundCommands, PlayAndStopNameTheFileRelativeToTheProgramFolder) {
+    place("h2.mp3");
+    place("lounge.mid");
+    game.sound().play("h2.mp3");
+    game.sound().play("lounge.mid");
+    game.sound().stop("lounge.mid");
+    EXPECT_EQ(platform.mediaCommands(),
+              (std::vector<std::string>{"Play Files\\h2.mp3", "Play Files\\lounge.mid",
+                                        "Stop Files\\lounge.mid"}));
+}
+
+TEST_F(SoundCommands, AMissingFileIsSkippedSilently) {
+    place("call.mp3");
+    game.sound().play("f1.mp3");
+    game.sound().stop("f1.mp3");
+    game.sound().play("call.mp3");
+    std::filesystem::create_directories(folder / "Files" / "v1.mp3");  // a folder is no sound
+    game.sound().play("v1.mp3");
+    EXPECT_EQ(platform.mediaCommands(), (std::vector<std::string>{"Play Files\\call.mp3"}));
+}
+
+}  // namespace
+}  // namespace kyrvo
