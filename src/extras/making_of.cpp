@@ -1,14 +1,14 @@
 #include "extras/making_of.h"
 
+#include "core/hotspots.h"
+
 namespace kyrvo {
 
 namespace {
 
 // Every slide starts hidden; the load handler and the slide timer show one at a time.
 ControlDesign slide(std::string name, Rect rect) {
-    std::string id = "form23/" + name;
-    return {.name = std::move(name), .kind = ControlKind::Picture, .rect = rect,
-            .picture = std::move(id), .visible = false};
+    return hidden(picture("form23", std::move(name), rect));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "fight/boss_fight.h"
 
+#include "core/hotspots.h"
+
 namespace kyrvo {
 
 namespace {
@@ -26,12 +28,6 @@ ControlDesign button(std::string name, Rect rect, std::string text, bool enabled
             .text = std::move(text), .font = kText, .enabled = enabled};
 }
 
-ControlDesign portrait(std::string name, Rect rect) {
-    std::string id = "form19/" + name;
-    return {.name = std::move(name), .kind = ControlKind::Picture, .rect = rect,
-            .picture = std::move(id)};
-}
-
 }  // namespace
 
 const SceneDesign& BossFight::designTable() {
@@ -44,7 +40,7 @@ const SceneDesign& BossFight::designTable() {
         .backColor = {0, 0, 0},
         .controls = {
             // The player's half.
-            portrait("Image1", Rect{120, 120, 1095, 1470}),
+            picture("form19", "Image1", Rect{120, 120, 1095, 1470}),
             name("Label1", Rect{1920, 120, 345, 300}, "Ty"),
             label("Label3", Rect{1440, 720, 1215, 255}, "Útok : 10%", kWhite),
             label("Label6", Rect{1440, 1200, 735, 255}, "Život :", kDarkRed),
@@ -53,7 +49,7 @@ const SceneDesign& BossFight::designTable() {
             {.name = "Line1", .kind = ControlKind::Line, .rect = Rect{120, 1860, 2760, 0},
              .color = kWhite, .lineWidth = 3},
             // The boss's half.
-            portrait("Image2", Rect{120, 2160, 1095, 1470}),
+            picture("form19", "Image2", Rect{120, 2160, 1095, 1470}),
             name("Label2", Rect{1800, 2160, 675, 300}, "Boss"),
             label("Label4", Rect{1440, 2760, 1215, 255}, "Útok : 15%", kWhite),
             label("Label5", Rect{1440, 3240, 735, 255}, "Život :", kDarkRed),

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/hotspots.h"
+
 namespace kyrvo {
 
 namespace {
@@ -21,10 +23,8 @@ ControlDesign slotButton(std::string name, int left, int slot, std::string text)
 }
 
 ControlDesign slotPicture(std::string name, int slot, std::string tooltip) {
-    std::string id = "form22/" + name;
-    return {.name = std::move(name), .kind = ControlKind::Picture,
-            .rect = Rect{2220, kSlotTops[slot - 1], 360, 360}, .tooltip = std::move(tooltip),
-            .picture = std::move(id), .visible = false};
+    return hidden(picture("form22", std::move(name), Rect{2220, kSlotTops[slot - 1], 360, 360},
+                          CursorKind::Normal, std::move(tooltip)));
 }
 
 ControlDesign emptySlot(std::string name, int slot) {

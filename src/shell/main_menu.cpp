@@ -7,6 +7,7 @@
 
 #include "core/files.h"
 #include "core/game.h"
+#include "core/hotspots.h"
 #include "core/maker.h"
 #include "core/text.h"
 #include "core/version.h"
@@ -25,9 +26,8 @@ ControlDesign button(std::string name, Rect rect, std::string text, std::string 
 }
 
 ControlDesign slot(std::string name, int left, std::string tooltip) {
-    std::string picture = "form1/" + name;
-    return {.name = std::move(name), .kind = K::Picture, .rect = pxRect(left, 116, 24, 24),
-            .tooltip = std::move(tooltip), .picture = std::move(picture), .visible = false};
+    return hidden(picture("form1", std::move(name), pxRect(left, 116, 24, 24), CursorKind::Normal,
+                          std::move(tooltip)));
 }
 
 ControlDesign titleLabel(std::string name, Rect rect, Color color) {

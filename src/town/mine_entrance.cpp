@@ -1,20 +1,12 @@
 #include "town/mine_entrance.h"
 
+#include "core/hotspots.h"
+
 namespace kyrvo {
 
 namespace {
 
 using C = CursorKind;
-
-ControlDesign picture(std::string name, Rect rect, CursorKind cursor, bool visible = true) {
-    std::string id = "form8/" + name;
-    return {.name = std::move(name), .kind = ControlKind::Picture, .rect = rect,
-            .cursor = cursor, .picture = std::move(id), .visible = visible};
-}
-
-ControlDesign area(std::string name, Rect rect, CursorKind cursor) {
-    return {.name = std::move(name), .kind = ControlKind::Area, .rect = rect, .cursor = cursor};
-}
 
 }  // namespace
 
@@ -27,11 +19,11 @@ const SceneDesign& MineEntrance::designTable() {
         .background = "form8/background",
         .controls = {
             // The paper and the used bandage only appear once the man has been treated.
-            picture("Image1", pxRect(440, 328, 53, 52), C::Take, false),
-            picture("Image2", pxRect(0, 448, 32, 32), C::Go),
+            hidden(picture("form8", "Image1", pxRect(440, 328, 53, 52), C::Take)),
+            arrow("form8", "Image2", pxRect(0, 448, 32, 32)),
             area("Image3", pxRect(320, 224, 33, 41), C::Talk),
             area("Image4", pxRect(408, 24, 225, 281), C::Look),
-            picture("Image5", pxRect(340, 304, 21, 13), C::Look, false),
+            hidden(picture("form8", "Image5", pxRect(340, 304, 21, 13), C::Look)),
             area("Image6", pxRect(384, 56, 25, 225), C::Look),
         }};
     return design;

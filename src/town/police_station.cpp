@@ -1,26 +1,12 @@
 #include "town/police_station.h"
 
+#include "core/hotspots.h"
+
 namespace kyrvo {
 
 namespace {
 
 using C = CursorKind;
-
-ControlDesign picture(std::string name, Rect rect, CursorKind cursor, std::string tooltip = {}) {
-    std::string id = "form10/" + name;
-    return {.name = std::move(name), .kind = ControlKind::Picture, .rect = rect,
-            .tooltip = std::move(tooltip), .cursor = cursor, .picture = std::move(id)};
-}
-
-ControlDesign area(std::string name, Rect rect, CursorKind cursor, std::string tooltip = {}) {
-    return {.name = std::move(name), .kind = ControlKind::Area, .rect = rect,
-            .tooltip = std::move(tooltip), .cursor = cursor};
-}
-
-ControlDesign hidden(ControlDesign c) {
-    c.visible = false;
-    return c;
-}
 
 }  // namespace
 
@@ -32,15 +18,15 @@ const SceneDesign& PoliceStation::designTable() {
         .height = 480,
         .background = "form10/background",
         .controls = {
-            picture("Image1", pxRect(31, 233, 58, 66), C::Take, "Vzít si nůž"),
+            picture("form10", "Image1", pxRect(31, 233, 58, 66), C::Take, "Vzít si nůž"),
             // The burnt paper lies on the desk only while the player does not carry it.
-            hidden(picture("Image2", pxRect(440, 205, 63, 42), C::Look)),
+            hidden(picture("form10", "Image2", pxRect(440, 205, 63, 42), C::Look)),
             area("Image3", pxRect(168, 232, 41, 25), C::Take, "Vzít si mobil"),
             area("Image4", pxRect(256, 224, 113, 49), C::Look, "Kouknout na papír"),
             area("Image5", pxRect(400, 0, 241, 177), C::Look, "Kouknout na obraz"),
-            picture("Image6", pxRect(0, 448, 32, 32), C::Go, "Jít pryč"),
+            arrow("form10", "Image6", pxRect(0, 448, 32, 32), "Jít pryč"),
             area("Image7", pxRect(528, 200, 49, 81), C::Look),
-            picture("Image8", pxRect(184, 5, 239, 212), C::Talk),
+            picture("form10", "Image8", pxRect(184, 5, 239, 212), C::Talk),
         }};
     return design;
 }

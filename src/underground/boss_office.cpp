@@ -1,21 +1,12 @@
 #include "underground/boss_office.h"
 
+#include "core/hotspots.h"
+
 namespace kyrvo {
 
 namespace {
 
 using C = CursorKind;
-
-ControlDesign area(std::string name, Rect rect, CursorKind cursor) {
-    return {.name = std::move(name), .kind = ControlKind::Area, .rect = rect, .cursor = cursor};
-}
-
-// The exit arrows are pictures of their own, drawn over the same arrow on the background.
-ControlDesign arrow(std::string name, Rect rect, std::string tooltip = {}) {
-    std::string id = "form17/" + name;
-    return {.name = std::move(name), .kind = ControlKind::Picture, .rect = rect,
-            .tooltip = std::move(tooltip), .cursor = CursorKind::Go, .picture = std::move(id)};
-}
 
 }  // namespace
 
@@ -30,7 +21,7 @@ const SceneDesign& BossOffice::designTable() {
             area("Image1", Rect{2760, 600, 1815, 1935}, C::Look),
             area("Image2", Rect{2160, 3480, 3135, 375}, C::Look),
             area("Image3", Rect{6360, 2520, 1800, 3075}, C::Take),
-            arrow("Image4", Rect{0, 6720, 480, 480}),
+            arrow("form17", "Image4", Rect{0, 6720, 480, 480}),
         }};
     return design;
 }

@@ -1,21 +1,12 @@
 #include "underground/first_floor.h"
 
+#include "core/hotspots.h"
+
 namespace kyrvo {
 
 namespace {
 
 using C = CursorKind;
-
-ControlDesign area(std::string name, Rect rect, CursorKind cursor) {
-    return {.name = std::move(name), .kind = ControlKind::Area, .rect = rect, .cursor = cursor};
-}
-
-// The exit arrows are pictures of their own, drawn over the same arrow on the background.
-ControlDesign arrow(std::string name, Rect rect, std::string tooltip = {}) {
-    std::string id = "form16/" + name;
-    return {.name = std::move(name), .kind = ControlKind::Picture, .rect = rect,
-            .tooltip = std::move(tooltip), .cursor = CursorKind::Go, .picture = std::move(id)};
-}
 
 }  // namespace
 
@@ -27,7 +18,7 @@ const SceneDesign& FirstFloor::designTable() {
         .height = 480,
         .background = "form16/background",
         .controls = {
-            arrow("Image1", Rect{9120, 6720, 480, 480}),
+            arrow("form16", "Image1", Rect{9120, 6720, 480, 480}),
             area("Image2", Rect{4080, 4560, 2655, 1575}, C::Look),
             area("Image3", Rect{8520, 4440, 735, 1215}, C::Look),
             area("Image4", Rect{7080, 1200, 495, 735}, C::Look),
