@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QIcon>
 #include <QKeyEvent>
@@ -65,6 +66,19 @@ QFont gameFont(const Font& font) {
     f.setUnderline(font.underline);
     return f;
 }
+
+namespace {
+// The free fonts run a little wider than the ones the buttons were laid out for; a caption that
+// would be cut off at the button's edge is set a pixel or two smaller instead.
+void fitButtonText(QPushButton& button, QFont font) {
+    const int room = button.width() - 6;
+    while (font.pixelSize() > 8 &&
+           QFontMetrics(font).horizontalAdvance(button.text()) > room) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    button.setFont(font);
+}
+}  // namespace
 
 QRect SceneWidget::pixelRect(const Rect& r) {
     // Edges are rounded, not sizes, so neighbours that touch in twips touch on screen too.
@@ -182,12 +196,16 @@ void SceneWidget::syncChild(const Control& c) {
     QWidget* w = children_[i];
     if (!w) return;
     const QRect r = pixelRect(c.rect);
+    const bool resized = w->geometry().size() != r.size();
     if (w->geometry() != r) w->setGeometry(r);
     w->setEnabled(c.enabled);
     w->setToolTip(qs(c.tooltip));
     if (auto* b = qobject_cast<QPushButton*>(w)) {
         const QString text = displayText(c.text);
-        if (b->text() != text) b->setText(text);
+        if (b->text() != text || resized) {
+            b->setText(text);
+            fitButtonText(*b, gameFont(c.design->font));
+        }
     } else if (auto* b = qobject_cast<QToolButton*>(w)) {
         b->setChecked(c.value != 0);
         if (childPicture_[i] != c.picture || b->iconSize() != r.size() - QSize(6, 6)) {
