@@ -1,18 +1,8 @@
 #include "fight/victory_card.h"
 
+#include "fight/card_text.h"
+
 namespace kyrvo {
-
-namespace {
-
-// The card's text, centred; the labels swallow clicks so that only the background leads on.
-ControlDesign line(std::string name, Rect rect, std::string text, Color color = {0, 0, 0},
-                   double pointSize = 9.75) {
-    return {.name = std::move(name), .kind = ControlKind::Label, .rect = rect,
-            .text = std::move(text), .font = {.pointSize = pointSize, .bold = true},
-            .color = color, .align = Align::Center};
-}
-
-}  // namespace
 
 const SceneDesign& VictoryCard::designTable() {
     static const SceneDesign design{
@@ -22,14 +12,15 @@ const SceneDesign& VictoryCard::designTable() {
         .height = 446,
         .background = "form21/background",
         .controls = {
-            line("Label1", Rect{3855, 120, 1785, 435}, "Konec hry", {192, 0, 0}, 17.25),
+            cardLine("Label1", Rect{3855, 120, 1785, 435}, "Konec hry", {192, 0, 0}, 17.25),
             // Two lines high: the text wraps inside the box.
-            line("Label2", Rect{360, 600, 8745, 600},
-                 "Poté, co jsi zabil bosse, vzal sis diamant koupil si jachtu a vlastní ostrov a "
-                 "na ten se odstěhoval..."),
-            line("Label3", Rect{1305, 1320, 6885, 240},
-                 "O 2 roky později tě uštkl jedovatý had a zemřel jsi na otravu krve..."),
-            line("Label4", Rect{3900, 1800, 1695, 240}, "End of the line..."),
+            cardLine(
+                "Label2", Rect{360, 600, 8745, 600},
+                "Poté, co jsi zabil bosse, vzal sis diamant koupil si jachtu a vlastní ostrov a "
+                "na ten se odstěhoval..."),
+            cardLine("Label3", Rect{1305, 1320, 6885, 240},
+                     "O 2 roky později tě uštkl jedovatý had a zemřel jsi na otravu krve..."),
+            cardLine("Label4", Rect{3900, 1800, 1695, 240}, "End of the line..."),
         }};
     return design;
 }
