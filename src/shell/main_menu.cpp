@@ -11,6 +11,10 @@
 #include "core/maker.h"
 #include "core/text.h"
 #include "core/version.h"
+#include "extras/credits.h"
+#include "extras/making_of.h"
+#include "persistence/save_load.h"
+#include "story/videos.h"
 #include "video/video_player.h"
 
 namespace kyrvo {
@@ -51,8 +55,6 @@ constexpr std::array<VideoButton, 5> kVideoButtons{{
 constexpr std::array<const char*, 21> kTitleWords{
     "Dolly", "Marky", "Bunny", "Micha", "Qwery", "Abnrx", "Frqzi", "Drzid", "Roqlr", "Moghy", "Troly",
     "Dolly", "Marky", "Pwqrs", "Tfrsa", "Prfgs", "Marky", "Qnrfk", "Rrbfg", "Qcfsa", "Drwsz"};
-
-std::string videoFile(int n) { return "Files\\32210_" + std::to_string(n) + ".orxv"; }
 
 std::string slotFile(int slot) { return "save" + std::to_string(slot) + ".saw"; }
 
@@ -134,7 +136,7 @@ void MainMenu::onLoad() {
         if (n == 5) setEnabled("Command18", true);
     }
     for (const auto& b : kVideoButtons) {
-        if (!game().programFileExists(videoFile(b.video))) setEnabled(b.control, false);
+        if (!game().programFileExists(videos::file(b.video))) setEnabled(b.control, false);
     }
     quitCount_ = 0;
     if (state().menu.Tl19) setEnabled("Command19", true);
@@ -143,7 +145,7 @@ void MainMenu::onLoad() {
     videoFileCount_ = 6;
     for (int n = 0; n <= 5; ++n) {
         fileFlag(state().menu, n) = true;
-        if (!game().programFileExists(videoFile(n))) {
+        if (!game().programFileExists(videos::file(n))) {
             fileFlag(state().menu, n) = false;
             videoFileCount_ -= 1;
         }
@@ -206,13 +208,19 @@ void MainMenu::onClick(std::string_view c) {
     for (const auto& b : kVideoButtons) {
         if (c != b.control) continue;
         // A button the tick enabled for a reached video may still lack its file.
-        if (fileFlag(state().menu, b.video)) playVideo(game(), videoFile(b.video));
+        if (fileFlag(state().menu, b.video)) playVideo(game(), videos::file(b.video));
         return;
     }
     if (c == "Command3") {
         videosHelp();
     } else if (c == "Command5") {
         platform().openUrl(std::string(kMakerWebSite));
+    } else if (c == "Command4" || c == "Command10") {
+        game().scene<SaveLoad>().showModal();
+    } else if (c == "Command6") {
+        game().scene<Credits>().showModal();
+    } else if (c == "Command11") {
+        game().scene<MakingOf>().showModal();
     } else if (c == "Command7") {
         quit();
     } else if (c == "Label4") {

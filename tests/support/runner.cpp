@@ -8,6 +8,8 @@
 #include "core/game.h"
 #include "core/text.h"
 #include "shell/start.h"
+#include "story/sounds.h"
+#include "story/videos.h"
 
 namespace kyrvo::testing {
 
@@ -102,12 +104,12 @@ std::string describe(const StateVariable& v, GameState& state) {
 }  // namespace
 
 const std::vector<std::string>& Runner::assetFiles() {
-    static const std::vector<std::string> files{
-        "Files/call.mp3", "Files/h1.mp3", "Files/h2.mp3", "Files/v1.mp3",  "Files/v2.mp3",
-        "Files/f1.mp3",   "Files/f2.mp3", "Files/f3.mp3", "Files/f4.mp3",  "Files/f5.mp3",
-        "Files/shot.mp3", "Files/z1.mp3", "Files/z2.mp3", "Files/z3.mp3",  "Files/b1.mp3",
-        "Files/lounge.mid", "Files/32210_0.orxv", "Files/32210_1.orxv", "Files/32210_2.orxv",
-        "Files/32210_3.orxv", "Files/32210_4.orxv", "Files/32210_5.orxv"};
+    static const std::vector<std::string> files = [] {
+        std::vector<std::string> all;
+        for (auto sound : sounds::kAll) all.push_back("Files/" + std::string(sound));
+        for (int n = 0; n < videos::kCount; ++n) all.push_back(toPortablePath(videos::file(n)));
+        return all;
+    }();
     return files;
 }
 

@@ -18,6 +18,7 @@
 #include "town/house.h"
 #include "underground/cellar.h"
 #include "underground/guarded_street.h"
+#include "support/fresh_folder.h"
 
 namespace kyrvo {
 namespace {
@@ -35,7 +36,8 @@ protected:
     }
 
     NoDriver driver;
-    testing::ScriptedPlatform platform{std::filesystem::temp_directory_path()};
+    testing::FreshFolder folder;
+    testing::ScriptedPlatform platform{folder};
     Game game{platform};
 };
 

@@ -1,6 +1,7 @@
 // The game's small files are replaced whole: the new bytes exactly, or the old file untouched.
 
 #include "core/files.h"
+#include "support/fresh_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,8 @@ namespace fs = std::filesystem;
 
 class Files : public ::testing::Test {
 protected:
-    Files() {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    ~Files() override { fs::remove_all(folder); }
-    const fs::path folder = fs::temp_directory_path() / "kyrvo-files-test";
+    testing::FreshFolder fresh;
+    const fs::path folder = fresh.path();
 };
 
 TEST_F(Files, ReplacingWritesExactlyTheNewBytesAndLeavesNothingBeside) {

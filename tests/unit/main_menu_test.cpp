@@ -11,6 +11,7 @@
 #include "shell/main_menu.h"
 #include "support/no_driver.h"
 #include "support/scripted_platform.h"
+#include "support/fresh_folder.h"
 
 namespace kyrvo {
 namespace {
@@ -21,7 +22,8 @@ class MainMenuTest : public ::testing::Test {
 protected:
     MainMenuTest() { platform.setDriver(&driver); }
     NoDriver driver;
-    testing::ScriptedPlatform platform{std::filesystem::temp_directory_path()};
+    testing::FreshFolder folder;
+    testing::ScriptedPlatform platform{folder};
     Game game{platform};
     MainMenu& menu = game.scene<MainMenu>();
 };

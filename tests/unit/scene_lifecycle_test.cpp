@@ -10,6 +10,7 @@
 #include "core/game.h"
 #include "support/no_driver.h"
 #include "support/scripted_platform.h"
+#include "support/fresh_folder.h"
 
 namespace kyrvo {
 namespace {
@@ -64,7 +65,8 @@ class SceneLifecycle : public ::testing::Test {
 protected:
     SceneLifecycle() { platform.setDriver(&driver); g_log.clear(); }
     NoDriver driver;
-    testing::ScriptedPlatform platform{std::filesystem::temp_directory_path()};
+    testing::FreshFolder folder;
+    testing::ScriptedPlatform platform{folder};
     Game game{platform};
 };
 

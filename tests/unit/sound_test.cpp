@@ -8,25 +8,23 @@
 #include "core/game.h"
 #include "support/no_driver.h"
 #include "support/scripted_platform.h"
+#include "support/fresh_folder.h"
 
 namespace kyrvo {
 namespace {
 
+std::filesystem::path withFiles(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder / "Files");
+    return folder;
+}
+
 class SoundCommands : public ::testing::Test {
 protected:
     SoundCommands() { platform.setDriver(&driver); }
-    static std::filesystem::path freshFolder() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        auto folder = std::filesystem::temp_directory_path() /
-                      (std::string("kyrvo-sound-") + test->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder / "Files");
-        return folder;
-    }
-    ~SoundCommands() override { std::filesystem::remove_all(folder); }
     void place(const char* name) { std::ofstream(folder / "Files" / name) << "x"; }
 
-    std::filesystem::path folder = freshFolder();
+    testing::FreshFolder fresh;
+    std::filesystem::path folder = withFiles(fresh);
     testing::NoDriver driver;
     testing::ScriptedPlatform platform{folder};
     Game game{platform};

@@ -15,6 +15,7 @@
 #include "support/no_driver.h"
 #include "support/scripted_platform.h"
 #include "video/video_player.h"
+#include "support/fresh_folder.h"
 
 namespace kyrvo {
 namespace {
@@ -60,7 +61,8 @@ private:
 
 class GraphPlatform : public testing::ScriptedPlatform {
 public:
-    GraphPlatform(GraphScript& s) : ScriptedPlatform(std::filesystem::temp_directory_path()), s_(s) {}
+    GraphPlatform(GraphScript& s, const std::filesystem::path& folder)
+        : ScriptedPlatform(folder), s_(s) {}
     std::unique_ptr<VideoGraph> createVideoGraph() override {
         if (noGraph) return nullptr;
         return std::make_unique<RecordingGraph>(s_);
@@ -84,7 +86,8 @@ protected:
 
     GraphScript graph;
     NoDriver driver;  // any box would throw: the player reports no failure
-    GraphPlatform platform{graph};
+    testing::FreshFolder folder;
+    GraphPlatform platform{graph, folder};
     Game game{platform};
     VideoPlayer& player = game.scene<VideoPlayer>();
 };
