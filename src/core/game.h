@@ -52,6 +52,9 @@ public:
     // Paths of the game ("Files\call.mp3", "save1.saw") resolved against the program folder.
     std::filesystem::path programPath(std::string_view gamePath);
     bool programFileExists(std::string_view gamePath);
+    // The game's own files that outlive a run ("save1.saw", "save0.saw"), in the data folder.
+    std::filesystem::path dataPath(std::string_view name);
+    bool dataFileExists(std::string_view name);
 
     // The random generator: reseeded from the clock, then drawn from, uniform in [0, 1).
     void randomize();

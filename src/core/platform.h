@@ -67,7 +67,10 @@ public:
     virtual DateTime now() = 0;
     virtual std::string shortDate(const DateTime& when) = 0;  // the user's short date format
     virtual std::string decimalSeparator() = 0;               // the user's decimal separator
+    // Where the game's own files are read from: Files/ with its sounds and videos.
     virtual std::filesystem::path programFolder() = 0;
+    // Where the game writes what outlives a run: the save slots and the videos file.
+    virtual std::filesystem::path dataFolder() { return programFolder(); }
 };
 
 }  // namespace kyrvo

@@ -126,8 +126,8 @@ void MainMenu::onLoad() {
     game().randomize();
     setText("Label4", versionText());
 
-    if (game().programFileExists(kVideosFile)) {
-        const auto content = readWholeFile(game().programPath(kVideosFile));
+    if (game().dataFileExists(kVideosFile)) {
+        const auto content = readWholeFile(game().dataPath(kVideosFile));
         const double n = content ? numericValue(*content) : 0.0;
         if (n >= 1) setEnabled("Command8", true);
         if (n >= 2) setEnabled("Command9", true);
@@ -198,7 +198,7 @@ void MainMenu::showSlotPictures() {
     static constexpr std::array<const char*, 3> kOccupied{"Image4", "Image5", "Image6"};
     static constexpr std::array<const char*, 3> kEmpty{"Image1", "Image2", "Image3"};
     for (int slot = 1; slot <= 3; ++slot) {
-        const bool occupied = game().programFileExists(slotFile(slot));
+        const bool occupied = game().dataFileExists(slotFile(slot));
         setVisible(kOccupied[slot - 1], occupied);
         setVisible(kEmpty[slot - 1], !occupied);
     }
@@ -260,7 +260,7 @@ void MainMenu::quit() {
             if (enabled(b.control)) ++quitCount_;
         }
         // The count replaces the old file in one step, so a failed write keeps the old count.
-        replaceFile(game().programPath(kVideosFile), std::to_string(quitCount_));
+        replaceFile(game().dataPath(kVideosFile), std::to_string(quitCount_));
     }
     if (message("Opravdu to chceš skončit ?", "Jo, nebo ne?", Buttons::YesNo, Icon::None,
                 Answer::No) == Answer::Yes) {
