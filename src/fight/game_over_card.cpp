@@ -1,6 +1,8 @@
 #include "fight/game_over_card.h"
 
+#include "core/game.h"
 #include "fight/card_text.h"
+#include "shell/main_menu.h"
 
 namespace kyrvo {
 
@@ -21,6 +23,13 @@ const SceneDesign& GameOverCard::designTable() {
             cardLine("Label4", Rect{3960, 1560, 1695, 240}, "End of the line..."),
         }};
     return design;
+}
+
+void GameOverCard::onWindowClick() {
+    close();
+    MainMenu& menu = game().scene<MainMenu>();
+    menu.setEnabled("Command19", false);
+    menu.show();
 }
 
 }  // namespace kyrvo

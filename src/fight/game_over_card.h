@@ -9,6 +9,10 @@ class GameOverCard : public Scene {
 public:
     explicit GameOverCard(Game& game) : Scene(game, designTable()) {}
     static const SceneDesign& designTable();
+
+protected:
+    // Only the card itself answers a click; its lines of text do not.
+    void onWindowClick() override;
 };
 
 }  // namespace kyrvo

@@ -1,6 +1,9 @@
 #include "fight/victory_card.h"
 
+#include "core/game.h"
 #include "fight/card_text.h"
+#include "shell/main_menu.h"
+#include "story/videos.h"
 
 namespace kyrvo {
 
@@ -23,6 +26,12 @@ const SceneDesign& VictoryCard::designTable() {
             cardLine("Label4", Rect{3900, 1800, 1695, 240}, "End of the line..."),
         }};
     return design;
+}
+
+void VictoryCard::onWindowClick() {
+    close();
+    videos::play(game(), videos::kCredits);
+    game().scene<MainMenu>().show();
 }
 
 }  // namespace kyrvo

@@ -1,5 +1,13 @@
 #include "inventory/inventory.h"
 
+#include <array>
+#include <string>
+
+#include "core/game.h"
+#include "core/text.h"
+#include "story/game_over.h"
+#include "story/items.h"
+
 namespace kyrvo {
 
 namespace {
@@ -38,7 +46,7 @@ const SceneDesign& Inventory::designTable() {
         .screenTop = 52,
         .controls = {
             // The key only shows that it is held; it cannot be selected.
-            {.name = "Image1", .kind = ControlKind::Picture, .rect = pxRect(8, 8, 32, 32),
+            {.name = kKey, .kind = ControlKind::Picture, .rect = pxRect(8, 8, 32, 32),
              .tooltip = "Klíč od tvýho baráku", .picture = "items/klic", .visible = false},
             item("Check5", 48, "Propiska", "propiska"),
             item("Check6", 88, "Vohořelej papír", "vohorelej_papir"),
@@ -53,14 +61,126 @@ const SceneDesign& Inventory::designTable() {
             item("Check2", 288, "Obvaz", "obvaz"),
             item("Check8", 328, "Kudla", "kudla"),
             item("Check9", 368, "Pivko", "pivko"),
-            button("Command2", 8, 73, "=> - <=", "Smíchat dvě věci"),
-            button("Command1", 88, 153, "Použít na sebe"),
-            redLabel("Label2", 248, 65, "0 Kč", "Tak tolik máš peněz"),
-            redLabel("Label1", 320, 81, "100 % Života"),
+            button(kCombine, 8, 73, "=> - <=", "Smíchat dvě věci"),
+            button(kUseOnYourself, 88, 153, "Použít na sebe"),
+            redLabel(kMoney, 248, 65, "0 Kč", "Tak tolik máš peněz"),
+            redLabel(kLife, 320, 81, "100 % Života"),
             // The status monitor.
-            {.name = "Timer1", .kind = ControlKind::Timer, .interval = 100},
+            {.name = kMonitor, .kind = ControlKind::Timer, .interval = 100},
         }};
     return design;
+}
+
+namespace {
+
+using GS = GameState;
+
+// What using an item on yourself does, in the order the button looks at the items.
+struct SelfUse {
+    Item item;
+    void (*useUp)(GameState&);
+    float life;
+    const char* text;
+};
+
+const std::array<SelfUse, 8> kSelfUses{{
+    {Item::Cigarettes, [](GS& s) { s.pub.ctrl_ciga = false; }, -10, "Sežral jsi krabičku cigaret"},
+    {Item::LitCigarette, [](GS& s) { s.inventory.ctrl_FireCigo = false; }, 15,
+     "Vykouřil jsi cigaretu"},
+    {Item::Match, [](GS& s) { s.street.ctrl_sirky = false; }, -5, "Sežral jsi krabičku sirek"},
+    {Item::Medicine, [](GS& s) { s.house.ctrl_leky = false; }, -50,
+     "Sežral jsi krabičku nějakejch léků"},
+    {Item::PoisonedCake, [](GS& s) { s.inventory.ctrl_OtravKolac = false; }, -95,
+     "Sežral jsi otrávenej koláč"},
+    {Item::Cake, [](GS& s) { s.police.ctrl_kolac = false; }, 12, "Sežral jsi koláč"},
+    // The knife stays: the player can go on stabbing himself.
+    {Item::Knife, [](GS&) {}, -25, "Bodnul jses nožem"},
+    {Item::Beer, [](GS& s) { s.pub.ctrl_pivo -= 1; }, 30, "Vypil jsi pivo"},
+}};
+
+// When the monitor shows each item, in the order it goes through them.
+struct Holding {
+    std::string_view control;
+    bool (*held)(const GameState&);
+};
+
+const std::array<Holding, 12> kHoldings{{
+    {buttonOf(Item::Medicine), [](const GS& s) { return s.house.ctrl_leky; }},
+    {Inventory::kKey, [](const GS& s) { return s.house.obj_klic; }},
+    {buttonOf(Item::Bandage), [](const GS& s) { return s.house.ctrl_obvaz; }},
+    {buttonOf(Item::Cigarettes), [](const GS& s) { return s.pub.ctrl_ciga; }},
+    {buttonOf(Item::Pen), [](const GS& s) { return s.pub.ctrl_tuzka; }},
+    {buttonOf(Item::Beer), [](const GS& s) { return s.pub.ctrl_pivo >= 1; }},
+    {buttonOf(Item::Paper), [](const GS& s) { return s.mine.ctrl_papir; }},
+    {buttonOf(Item::Knife), [](const GS& s) { return s.police.ctrl_nuz; }},
+    {buttonOf(Item::Cake), [](const GS& s) { return s.police.ctrl_kolac; }},
+    {buttonOf(Item::Match), [](const GS& s) { return s.street.ctrl_sirky; }},
+    {buttonOf(Item::PoisonedCake), [](const GS& s) { return s.inventory.ctrl_OtravKolac; }},
+    {buttonOf(Item::LitCigarette), [](const GS& s) { return s.inventory.ctrl_FireCigo; }},
+}};
+
+}  // namespace
+
+void Inventory::onClick(std::string_view c) {
+    if (c == kUseOnYourself) useOnYourself();
+}
+
+int Inventory::countSelected() {
+    int n = 0;
+    for (std::string_view b : kItemButtons) {
+        if (value(b) == 1) ++n;
+    }
+    selected_ = static_cast<float>(n);
+    return n;
+}
+
+void Inventory::releaseAll() {
+    for (std::string_view b : kItemButtons) setValue(b, 0);
+}
+
+void Inventory::useOnYourself() {
+    selected_ = 0;
+    // Two things at once cannot be eaten: nothing happens, and nothing stays selected.
+    if (countSelected() > 1) releaseAll();
+    for (const SelfUse& use : kSelfUses) {
+        if (value(buttonOf(use.item)) != 1) continue;
+        use.useUp(state());
+        message(use.text, "Ekšn");
+        // Neither capped nor judged here: the monitor does both at its next tick.
+        state().inventory.Zivot += use.life;
+    }
+    releaseAll();
+}
+
+void Inventory::onTick(std::string_view) { monitor(); }
+
+void Inventory::monitor() {
+    float& life = state().inventory.Zivot;
+    if (life > 100) life = 100;
+    if (!(life > 0)) {
+        die();
+        return;
+    }
+    const std::string separator = platform().decimalSeparator();
+    setText(kMoney, numberText(state().inventory.penize, separator) + " Kč");
+    setText(kLife, numberText(life, separator) + " % Života");
+    followHoldings();
+}
+
+void Inventory::followHoldings() {
+    for (const Holding& h : kHoldings) {
+        if (h.held(state())) setVisible(h.control, true);
+    }
+    for (const Holding& h : kHoldings) {
+        if (!h.held(state())) setVisible(h.control, false);
+    }
+}
+
+void Inventory::die() {
+    state().inventory.Zivot = -100;
+    // Stopped before the card shows, so that no tick judges the player a second time.
+    setEnabled(kMonitor, false);
+    gameOver(game(), *this);
 }
 
 }  // namespace kyrvo

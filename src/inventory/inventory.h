@@ -1,5 +1,7 @@
 #pragma once
-// Form4: the inventory window, the player's pocket beside every location.
+// Form4: the inventory window, the player's pocket beside every location. Its timer is the status
+// monitor: it keeps the window in line with what the player holds and ends the game when life
+// runs out.
 
 #include "core/scene.h"
 
@@ -9,6 +11,27 @@ class Inventory : public Scene {
 public:
     explicit Inventory(Game& game) : Scene(game, designTable()) {}
     static const SceneDesign& designTable();
+
+    static constexpr const char* kKey = "Image1";
+    static constexpr const char* kCombine = "Command2";
+    static constexpr const char* kUseOnYourself = "Command1";
+    static constexpr const char* kLife = "Label1";
+    static constexpr const char* kMoney = "Label2";
+    static constexpr const char* kMonitor = "Timer1";
+
+protected:
+    void onClick(std::string_view control) override;
+    void onTick(std::string_view timer) override;
+
+private:
+    void useOnYourself();
+    int countSelected();
+    void releaseAll();
+    void monitor();
+    void die();
+    void followHoldings();
+
+    float selected_ = 0;  // how many items the last button click found selected
 };
 
 }  // namespace kyrvo

@@ -12,9 +12,14 @@
 #include "core/text.h"
 #include "core/version.h"
 #include "extras/credits.h"
+#include "inventory/inventory.h"
 #include "extras/making_of.h"
 #include "persistence/save_load.h"
+#include "shell/new_game.h"
+#include "shell/story_card.h"
 #include "story/videos.h"
+#include "town/house.h"
+#include "town/map.h"
 #include "video/video_player.h"
 
 namespace kyrvo {
@@ -57,18 +62,6 @@ constexpr std::array<const char*, 21> kTitleWords{
     "Dolly", "Marky", "Pwqrs", "Tfrsa", "Prfgs", "Marky", "Qnrfk", "Rrbfg", "Qcfsa", "Drwsz"};
 
 std::string slotFile(int slot) { return "save" + std::to_string(slot) + ".saw"; }
-
-bool& reachedFlag(MenuState& m, int button) {
-    std::array<bool*, 5> flags{&m.PlayVideo0, &m.PlayVideo1, &m.PlayVideo2, &m.PlayVideo3,
-                               &m.PlayVideo4};
-    return *flags[button];
-}
-
-bool& fileFlag(MenuState& m, int video) {
-    std::array<bool*, 6> flags{&m.activeTL0, &m.activeTL1, &m.activeTL2,
-                               &m.activeTL3, &m.activeTL4, &m.activeTL5};
-    return *flags[video];
-}
 
 }  // namespace
 
@@ -144,9 +137,9 @@ void MainMenu::onLoad() {
 
     videoFileCount_ = 6;
     for (int n = 0; n <= 5; ++n) {
-        fileFlag(state().menu, n) = true;
+        videos::present(state().menu, n) = true;
         if (!game().programFileExists(videos::file(n))) {
-            fileFlag(state().menu, n) = false;
+            videos::present(state().menu, n) = false;
             videoFileCount_ -= 1;
         }
     }
@@ -189,8 +182,8 @@ void MainMenu::animateTitle() {
 }
 
 void MainMenu::followVideoFlags() {
-    for (int i = 0; i < static_cast<int>(kVideoButtons.size()); ++i) {
-        if (reachedFlag(state().menu, i)) setEnabled(kVideoButtons[i].control, true);
+    for (const auto& b : kVideoButtons) {
+        if (*videos::reached(state().menu, b.video)) setEnabled(b.control, true);
     }
 }
 
@@ -208,10 +201,14 @@ void MainMenu::onClick(std::string_view c) {
     for (const auto& b : kVideoButtons) {
         if (c != b.control) continue;
         // A button the tick enabled for a reached video may still lack its file.
-        if (fileFlag(state().menu, b.video)) playVideo(game(), videos::file(b.video));
+        if (videos::present(state().menu, b.video)) playVideo(game(), videos::file(b.video));
         return;
     }
-    if (c == "Command3") {
+    if (c == "Command1") {
+        newGame();
+    } else if (c == "Command19") {
+        continueGame();
+    } else if (c == "Command3") {
         videosHelp();
     } else if (c == "Command5") {
         platform().openUrl(std::string(kMakerWebSite));
@@ -239,6 +236,42 @@ void MainMenu::onDoubleClick(std::string_view c) {
                 "podstatný",
                 "Jestli mi rozumíš?");
     }
+}
+
+bool MainMenu::gameInProgress() { return enabled("Command19"); }
+
+void MainMenu::newGame() {
+    MenuState& menu = state().menu;
+    if (gameInProgress()) {
+        message("Spuštěním nové hry ztratíte veškerý neuložený postup ve hře", "Varování",
+                Buttons::Ok, Icon::Exclamation);
+        if (message("Chcete spustit novou hru?", "Nová hra", Buttons::YesNo, Icon::None,
+                    Answer::Yes) == Answer::No) {
+            return;
+        }
+        setEnabled("Command19", true);
+        menu.Tl19 = true;
+        menu.PlayVideo0 = menu.PlayVideo1 = menu.PlayVideo2 = menu.PlayVideo3 =
+            menu.PlayVideo4 = false;
+        newGameReset(game());
+        videos::play(game(), videos::kIntro);
+    } else {
+        // Videos reached earlier in this run keep their menu buttons.
+        setEnabled("Command19", true);
+        menu.Tl19 = true;
+        videos::play(game(), videos::kIntro);
+        newGameReset(game());
+    }
+    close();
+    game().scene<House>().show();
+    game().scene<Inventory>().show();
+    game().scene<StoryCard>().showModal();
+}
+
+void MainMenu::continueGame() {
+    // The menu stays open behind the map.
+    game().scene<Map>().show();
+    game().scene<Inventory>().show();
 }
 
 void MainMenu::videosHelp() {

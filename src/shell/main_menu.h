@@ -25,6 +25,9 @@ protected:
     void onDoubleClick(std::string_view control) override;
 
 private:
+    bool gameInProgress();
+    void newGame();
+    void continueGame();
     void writeClock();
     void animateTitle();
     void followVideoFlags();

@@ -9,6 +9,10 @@ class StoryCard : public Scene {
 public:
     explicit StoryCard(Game& game) : Scene(game, designTable()) {}
     static const SceneDesign& designTable();
+
+protected:
+    // A click anywhere puts the card away.
+    void onWindowClick() override { close(); }
 };
 
 }  // namespace kyrvo

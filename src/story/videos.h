@@ -1,7 +1,13 @@
 #pragma once
-// The six story videos, numbered as the menu's video variables number them.
+// The six story videos, numbered as the menu's video variables number them, and the one way the
+// story plays them.
 
 #include <string>
+
+namespace kyrvo {
+class Game;
+struct MenuState;
+}  // namespace kyrvo
 
 namespace kyrvo::videos {
 
@@ -15,5 +21,17 @@ inline constexpr int kCount = 6;
 
 // "Files\32210_3.orxv": the path the game names a video by, relative to the program folder.
 inline std::string file(int n) { return "Files\\32210_" + std::to_string(n) + ".orxv"; }
+
+// Whether the video's file was there when the menu last loaded (activeTL0 to activeTL5).
+bool& present(MenuState& menu, int video);
+// The flag that unlocks the video's menu button once reached (PlayVideo0 to PlayVideo4), or
+// nullptr for the defeat video, which has no button.
+bool* reached(MenuState& menu, int video);
+
+// Plays a story video in the player window and waits until it is closed: only when its file is
+// present, and marking it reached first. Returns whether it played.
+bool play(Game& game, int video);
+// The same, only the first time in a game: a video already reached is not shown again.
+bool playOnce(Game& game, int video);
 
 }  // namespace kyrvo::videos

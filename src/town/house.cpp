@@ -1,38 +1,104 @@
 #include "town/house.h"
 
+#include <array>
+
+#include "core/game.h"
 #include "core/hotspots.h"
+#include "core/sound.h"
+#include "core/text.h"
+#include "story/location_art.h"
+#include "story/sounds.h"
 
 namespace kyrvo {
 
 namespace {
 
 using C = CursorKind;
+using H = HouseState;
+
+// In the order the house hides them again on every visit.
+const std::array<Thing, 5> kThings{{
+    {House::kMedicine, flag<&GameState::house, &H::obj_leky>, flag<&GameState::house, &H::ctrl_leky>},
+    {House::kKey, flag<&GameState::house, &H::obj_klic>},
+    {House::kCabinet, flag<&GameState::house, &H::obj_skrinka>},
+    {House::kWallet, flag<&GameState::house, &H::obj_penize>},
+    {House::kBandage, flag<&GameState::house, &H::obj_obvaz>, flag<&GameState::house, &H::ctrl_obvaz>},
+}};
 
 }  // namespace
 
 const SceneDesign& House::designTable() {
-    static const SceneDesign design{
-        .form = "Form3",
-        .caption = "Kyrvo",
-        .width = 639,
-        .height = 480,
-        .background = "form3/background",
-        .controls = {
-            // Every hotspot of the house is a picture of its object, so that taking it can hide it.
-            // The closed cabinet door comes first: it covers the wallet and the bandage on the
-            // shelves behind it until it has been opened.
-            picture("form3", "Image4", pxRect(123, 123, 69, 116), C::Take, "Otevřít skříňku"),
-            picture("form3", "Image3", pxRect(133, 144, 50, 26), C::Take, "Vzít peněženku"),
-            picture("form3", "Image2", pxRect(133, 184, 55, 26), C::Take, "Vzít obvaz"),
-            picture("form3", "Image6", pxRect(258, 254, 26, 43), C::Call, "Někam si zavolat"),
-            picture("form3", "Image5", pxRect(297, 283, 62, 36), C::Look, "Kouknout do bloku"),
-            picture("form3", "Image1", pxRect(432, 312, 61, 31), C::Take, "Vzít klíč"),
-            picture("form3", "Image7", pxRect(480, 40, 80, 110), C::Look, "Kouknout na diplom"),
-            picture("form3", "Image8", pxRect(509, 254, 61, 52), C::Take, "Vzít si léky"),
-            // No way out before the key has been taken.
-            hidden(arrow("form3", "Image9", pxRect(0, 448, 32, 32), "Jít pryč")),
-        }};
+    static const LocationArt art("Form3");
+    static const SceneDesign design = art.design({
+        // Every hotspot of the house is a picture of its object, so that taking it can hide it.
+        // The closed cabinet door comes first: it covers the wallet and the bandage on the
+        // shelves behind it until it has been opened.
+        art.picture(kCabinet, pxRect(123, 123, 69, 116), C::Take, "Otevřít skříňku"),
+        art.picture(kWallet, pxRect(133, 144, 50, 26), C::Take, "Vzít peněženku"),
+        art.picture(kBandage, pxRect(133, 184, 55, 26), C::Take, "Vzít obvaz"),
+        art.picture(kTelephone, pxRect(258, 254, 26, 43), C::Call, "Někam si zavolat"),
+        art.picture(kNotepad, pxRect(297, 283, 62, 36), C::Look, "Kouknout do bloku"),
+        art.picture(kKey, pxRect(432, 312, 61, 31), C::Take, "Vzít klíč"),
+        art.picture(kDiploma, pxRect(480, 40, 80, 110), C::Look, "Kouknout na diplom"),
+        art.picture(kMedicine, pxRect(509, 254, 61, 52), C::Take, "Vzít si léky"),
+        // No way out before the key has been taken.
+        hidden(art.arrow(kExit, pxRect(0, 448, 32, 32), "Jít pryč")),
+    });
     return design;
 }
+
+void House::onLoad() {
+    hideTaken(kThings);
+    if (state().house.obj_klic) setVisible(kExit, true);
+    state().house.I3Aktiv = true;
+}
+
+void House::onUnload() { state().house.I3Aktiv = false; }
+
+void House::onClick(std::string_view c) {
+    if (const Thing* thing = thingAt(kThings, c)) {
+        takeThing(*thing);
+        return;
+    }
+    handle<House>(c, {{kDiploma, &House::lookAtDiploma},
+                      {kNotepad, &House::readNotepad},
+                      {kTelephone, &House::telephone},
+                      {kExit, &House::leave}});
+}
+
+void House::takeThing(const Thing& thing) {
+    take(thing);
+    if (thing.control == kWallet) state().inventory.penize = kWalletMoney;  // set, not added
+    if (thing.control == kKey) setVisible(kExit, true);
+}
+
+void House::lookAtDiploma() {
+    lookAt("Diplom za 2. místo na počítačové olimpiádě v roce 2004");
+}
+
+void House::readNotepad() {
+    message(state().house.CopyText ? "Tel.: 555 753 159; Západní ulice 259" : "Blok je prázdnej",
+            "Text v bloku");
+}
+
+void House::telephone() {
+    dialled_ = static_cast<float>(numericValue(input("Vložte telefonní číslo", "Telefon")));
+    // Compared in single precision, as the number is kept: every number from 555753121 to
+    // 555753183 reaches the notepad's line.
+    if (dialled_ != kNotepadNumber || !state().police.AktivFizl) {
+        message("Nikam ses nedovolal...", "Telefon...", Buttons::Ok, Icon::Information);
+    } else {
+        state().house.AktivVolano = true;
+        sound().play(sounds::kTelephoneRing);
+        message("Nikdo to nebere", "Telefon zvoní...", Buttons::Ok, Icon::Information);
+        sound().play(sounds::kTelephoneRing);
+    }
+    if (dialled_ == kHiddenNumber) {
+        message("Egg :-)", "Kyrvo");
+        state().map.vid_kan = true;
+    }
+}
+
+void House::leave() { goToMap(); }
 
 }  // namespace kyrvo

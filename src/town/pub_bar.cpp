@@ -1,39 +1,100 @@
 #include "town/pub_bar.h"
 
+#include <array>
+#include <span>
+
+#include "core/game.h"
 #include "core/hotspots.h"
+#include "core/sound.h"
+#include "story/location_art.h"
+#include "story/sounds.h"
+#include "town/pub_front.h"
 
 namespace kyrvo {
 
 namespace {
 
 using C = CursorKind;
+using P = PubState;
+
+// In the order the bar room hides them again on every visit.
+const std::array<Thing, 5> kThings{{
+    {PubBar::kBeer1, flag<&GameState::pub, &P::obj_pivo1>},
+    {PubBar::kBeer2, flag<&GameState::pub, &P::obj_pivo2>},
+    {PubBar::kBeer3, flag<&GameState::pub, &P::obj_pivo3>},
+    {PubBar::kPencil, flag<&GameState::pub, &P::obj_tuzka>, flag<&GameState::pub, &P::ctrl_tuzka>},
+    {PubBar::kCigarettes, flag<&GameState::pub, &P::obj_ciga>, flag<&GameState::pub, &P::ctrl_ciga>},
+}};
+const Thing& kPencilOnBar = kThings[3];
+const Thing& kPackOnBar = kThings[4];
 
 // The tooltip promises 45 Kč; the barman charges 50 all the same.
-ControlDesign beer(std::string name, Rect rect) {
-    return picture("form7", std::move(name), rect, C::Take, "Koupit si pivo (45 Kč)");
+ControlDesign beer(const LocationArt& art, std::string name, Rect rect) {
+    return art.picture(std::move(name), rect, C::Take, "Koupit si pivo (45 Kč)");
 }
 
 }  // namespace
 
 const SceneDesign& PubBar::designTable() {
-    static const SceneDesign design{
-        .form = "Form7",
-        .caption = "Kyrvo",
-        .width = 639,
-        .height = 480,
-        .background = "form7/background",
-        .controls = {
-            arrow("form7", "Image1", pxRect(0, 448, 32, 32)),
-            beer("Image2", pxRect(8, 273, 56, 78)),
-            beer("Image3", pxRect(331, 267, 51, 80)),
-            beer("Image4", pxRect(392, 275, 53, 84)),
-            picture("form7", "Image5", pxRect(449, 246, 49, 87), C::Take, "Načórovat sklenici"),
-            picture("form7", "Image6", pxRect(464, 328, 25, 59), C::Take, "Vzít si tužku"),
-            picture("form7", "Image7", pxRect(566, 348, 56, 47), C::Take, "Koupit cíga (85 Kč)"),
-            // The barman is part of the room, not a picture of his own.
-            area("Image8", pxRect(128, 160, 97, 65), C::Talk),
-        }};
+    static const LocationArt art("Form7");
+    static const SceneDesign design = art.design({
+        art.arrow(kExit, pxRect(0, 448, 32, 32)),
+        beer(art, kBeer1, pxRect(8, 273, 56, 78)),
+        beer(art, kBeer2, pxRect(331, 267, 51, 80)),
+        beer(art, kBeer3, pxRect(392, 275, 53, 84)),
+        art.picture(kEmptyGlass, pxRect(449, 246, 49, 87), C::Take, "Načórovat sklenici"),
+        art.picture(kPencil, pxRect(464, 328, 25, 59), C::Take, "Vzít si tužku"),
+        art.picture(kCigarettes, pxRect(566, 348, 56, 47), C::Take, "Koupit cíga (85 Kč)"),
+        // The barman is part of the room, not a picture of his own.
+        area(kBarman, pxRect(128, 160, 97, 65), C::Talk),
+    });
     return design;
 }
+
+void PubBar::onLoad() { hideTaken(kThings); }
+
+void PubBar::onClick(std::string_view c) {
+    for (const Thing& glass : std::span(kThings).first(3)) {
+        if (c == glass.control) {
+            buyBeer(glass);
+            return;
+        }
+    }
+    handle<PubBar>(c, {{kCigarettes, &PubBar::buyCigarettes},
+                       {kPencil, &PubBar::takePencil},
+                       {kEmptyGlass, &PubBar::lookAtEmptyGlass},
+                       {kBarman, &PubBar::talkToBarman},
+                       {kExit, &PubBar::leave}});
+}
+
+// Too little money is the only refusal, and the barman says so.
+bool PubBar::affords(float price) {
+    if (state().inventory.penize >= price) return true;
+    sound().play(sounds::kBarmanRefuses);
+    message("Máš málo peněz", "Prachy");
+    return false;
+}
+
+void PubBar::buyBeer(const Thing& glass) {
+    if (!affords(kBeerPrice)) return;
+    take(glass);
+    state().pub.ctrl_pivo += 1;
+    state().inventory.penize -= kBeerPrice;
+}
+
+void PubBar::buyCigarettes() {
+    if (!affords(kCigarettesPrice)) return;
+    take(kPackOnBar);
+    state().map.vid_dul = true;  // the mine appears on the map
+    state().inventory.penize -= kCigarettesPrice;
+}
+
+void PubBar::takePencil() { take(kPencilOnBar); }
+
+void PubBar::lookAtEmptyGlass() { lookAt("Sklenice, bohužel prázdná"); }
+
+void PubBar::talkToBarman() { sound().play(sounds::kBarman); }
+
+void PubBar::leave() { goTo(game().scene<PubFront>()); }
 
 }  // namespace kyrvo

@@ -1,25 +1,35 @@
 #include "town/pub_front.h"
 
+#include "core/game.h"
 #include "core/hotspots.h"
+#include "story/location_art.h"
+#include "town/pub_bar.h"
 
 namespace kyrvo {
 
 const SceneDesign& PubFront::designTable() {
-    static const SceneDesign design{
-        .form = "Form6",
-        .caption = "Kyrvo",
-        .width = 639,
-        .height = 480,
-        .background = "form6/background",
-        .controls = {
-            picture("form6", "Image1", pxRect(185, 392, 37, 34), CursorKind::Go, "Jít do hospody"),
-            arrow("form6", "Image2", pxRect(0, 448, 32, 32), "Jít pryč"),
-            // The window and the lamp are painted on the facade; only their description is
-            // clickable, under the plain pointer.
-            area("Image3", pxRect(480, 192, 153, 145)),
-            area("Image4", pxRect(272, 152, 41, 33)),
-        }};
+    static const LocationArt art("Form6");
+    static const SceneDesign design = art.design({
+        art.picture(kDoor, pxRect(185, 392, 37, 34), CursorKind::Go, "Jít do hospody"),
+        art.arrow(kExit, pxRect(0, 448, 32, 32), "Jít pryč"),
+        // The window and the lamp are painted on the facade; only their description is
+        // clickable, under the plain pointer.
+        area(kWindow, pxRect(480, 192, 153, 145)),
+        area(kLamp, pxRect(272, 152, 41, 33)),
+    });
     return design;
 }
+
+void PubFront::onClick(std::string_view c) {
+    handle<PubFront>(c, {{kDoor, &PubFront::goInside},
+                         {kExit, &PubFront::leave},
+                         {kWindow, &PubFront::lookAtWindow},
+                         {kLamp, &PubFront::lookAtLamp}});
+}
+
+void PubFront::goInside() { goTo(game().scene<PubBar>()); }
+void PubFront::leave() { goToMap(); }
+void PubFront::lookAtWindow() { lookAt("Microsoft Window 1958"); }
+void PubFront::lookAtLamp() { lookAt("Světlo, vole"); }
 
 }  // namespace kyrvo

@@ -1,0 +1,16 @@
+#pragma once
+// A state variable named by its owner and its name, as a plain function: tables of things can
+// then say "obj_klic of the house" without a lambda on every row.
+
+#include "core/game_state.h"
+
+namespace kyrvo {
+
+using FlagOf = bool& (*)(GameState&);
+
+template <auto Owner, auto Flag>
+bool& flag(GameState& s) {
+    return (s.*Owner).*Flag;
+}
+
+}  // namespace kyrvo

@@ -1,0 +1,61 @@
+#pragma once
+// The base of every location: the few things the player does everywhere, written once and named
+// for what the player sees.
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/scene.h"
+#include "story/flags.h"
+
+namespace kyrvo {
+
+// Something lying in a location that the player can take or buy once per game: its picture goes
+// away for good and, where it becomes an item, the player holds it.
+struct Thing {
+    std::string_view control;
+    FlagOf taken;            // hides the picture on every later visit
+    FlagOf held = nullptr;   // the item in the inventory, where taking gives one
+};
+
+// The title of a look-at box.
+inline constexpr std::string_view kLookTitle = "Co to je?";
+
+class Location : public Scene {
+protected:
+    using Scene::Scene;
+
+    // The click handlers of a scene, one per control.
+    template <class S>
+    using Handlers = std::initializer_list<std::pair<std::string_view, void (S::*)()>>;
+    template <class S>
+    bool handle(std::string_view control, Handlers<S> handlers) {
+        for (const auto& [name, handler] : handlers) {
+            if (name == control) {
+                (static_cast<S*>(this)->*handler)();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // A description of what the player looks at.
+    void lookAt(const std::string& text, std::string_view title = kLookTitle);
+    // A character speaks: the recording starts, and the line stays up while it plays.
+    void say(std::string_view sound, const std::string& speaker, const std::string& line);
+
+    // On load: things already taken stay gone.
+    void hideTaken(std::span<const Thing> things);
+    // The player takes a thing: its picture goes, it counts as taken, the item is held.
+    void take(const Thing& thing);
+    // The thing lying at a control, or nullptr.
+    static const Thing* thingAt(std::span<const Thing> things, std::string_view control);
+
+    // Every exit of the town leads to the map.
+    void goToMap();
+};
+
+}  // namespace kyrvo

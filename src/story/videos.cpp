@@ -1,0 +1,36 @@
+#include "story/videos.h"
+
+#include <array>
+
+#include "core/game.h"
+#include "video/video_player.h"
+
+namespace kyrvo::videos {
+
+bool& present(MenuState& m, int video) {
+    const std::array<bool*, kCount> flags{&m.activeTL0, &m.activeTL1, &m.activeTL2,
+                                          &m.activeTL3, &m.activeTL4, &m.activeTL5};
+    return *flags.at(static_cast<size_t>(video));
+}
+
+bool* reached(MenuState& m, int video) {
+    const std::array<bool*, kCount> flags{&m.PlayVideo0, &m.PlayVideo1, &m.PlayVideo2,
+                                          &m.PlayVideo3, nullptr,       &m.PlayVideo4};
+    return flags.at(static_cast<size_t>(video));
+}
+
+bool play(Game& game, int video) {
+    MenuState& menu = game.state().menu;
+    if (!present(menu, video)) return false;
+    if (bool* seen = reached(menu, video)) *seen = true;
+    playVideo(game, file(video));
+    return true;
+}
+
+bool playOnce(Game& game, int video) {
+    bool* seen = reached(game.state().menu, video);
+    if (seen && *seen) return false;
+    return play(game, video);
+}
+
+}  // namespace kyrvo::videos
