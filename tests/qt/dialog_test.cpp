@@ -13,7 +13,11 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "core/game.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/scene_window.h"
+#include "shell/main_menu.h"
+#include "town/map.h"
 
 namespace kyrvo::qttest {
 namespace {
@@ -127,6 +131,35 @@ TEST(InputBox, ReturnsTheTypedTextOrNothingWhenCancelled) {
         buttonWithText(dialog, QStringLiteral("Storno"))->click();
     });
     EXPECT_EQ(platform.inputBox("Zadej číslo", "Telefon"), "");
+}
+
+TEST(Focus, TheWindowBehindABoxIsActiveAgainOnceTheBoxCloses) {
+    qt::QtPlatform platform;
+    Game game(platform);
+    MainMenu& menu = game.scene<MainMenu>();
+    Map& map = game.scene<Map>();
+    menu.show();
+    map.show();
+    QWidget* mapWindow = qt::QtPlatform::widgetOf(map);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mapWindow));
+
+    // The player reads the box and answers it with a key, as the window behind never saw.
+    whenShown<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+    platform.messageBox({"Světlo, vole", "Co to je?", Buttons::Ok, Icon::None, Answer::Ok});
+    EXPECT_TRUE(QTest::qWaitForWindowActive(mapWindow, 1000));
+
+    whenShown<QInputDialog>([](QInputDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    platform.inputBox("Vložte telefonní číslo", "Telefon");
+    EXPECT_TRUE(QTest::qWaitForWindowActive(mapWindow, 1000));
+
+    // When the map goes, the menu behind it takes the keyboard after the next box.
+    map.close();
+    whenShown<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+    platform.messageBox({"Tos udělal(a) dobře :-)", "Správná odpověď", Buttons::Ok, Icon::None,
+                         Answer::Ok});
+    EXPECT_TRUE(QTest::qWaitForWindowActive(qt::QtPlatform::widgetOf(menu), 1000));
+    menu.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

@@ -40,6 +40,24 @@ void QtPlatform::runModal(Scene& scene) {
     modal_.push_back({&scene, &loop});
     loop.exec(QEventLoop::DialogExec);
     std::erase_if(modal_, [&](const ModalWait& w) { return w.loop == &loop; });
+    activateLatest();
+}
+
+void QtPlatform::windowShown(SceneWidget* widget) {
+    std::erase_if(shown_, [&](const QPointer<SceneWidget>& w) { return !w || w == widget; });
+    shown_.emplace_back(widget);
+}
+
+void QtPlatform::activateLatest() {
+    // Without this the window behind a closed box stays inactive until clicked: no keys, and
+    // no tooltips on some desktops.
+    for (auto it = shown_.rbegin(); it != shown_.rend(); ++it) {
+        SceneWidget* w = *it;
+        if (w && w->scene() && w->isVisible()) {
+            w->activateWindow();
+            return;
+        }
+    }
 }
 
 void QtPlatform::windowGone() {
@@ -60,11 +78,15 @@ QWidget* QtPlatform::dialogParent() const {
 }
 
 Answer QtPlatform::messageBox(const MessageBox& box) {
-    return showMessageBox(box, dialogParent());
+    const Answer answer = showMessageBox(box, dialogParent());
+    activateLatest();
+    return answer;
 }
 
 std::string QtPlatform::inputBox(const std::string& prompt, const std::string& title) {
-    return showInputBox(prompt, title, dialogParent());
+    std::string typed = showInputBox(prompt, title, dialogParent());
+    activateLatest();
+    return typed;
 }
 
 int QtPlatform::media(const std::string& command) { return sound_.command(command); }

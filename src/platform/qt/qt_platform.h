@@ -3,6 +3,7 @@
 // the Qt event loop, sound through Qt Multimedia and the desktop's browser.
 
 #include <QEventLoop>
+#include <QPointer>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,9 @@ public:
     static SceneWidget* widgetOf(const Scene& scene);
     // A window was closed or hidden: modal waits whose scene is gone return.
     void windowGone();
+    // A scene window came to the front; the latest one still there gets the keyboard back
+    // whenever a box or a modal window in front of it closes.
+    void windowShown(SceneWidget* widget);
     MediaPlayer& sound() { return sound_; }
 
 protected:
@@ -50,6 +54,8 @@ private:
     MediaPlayer sound_;
     std::filesystem::path programFolder_;
     std::vector<ModalWait> modal_;
+    std::vector<QPointer<SceneWidget>> shown_;  // oldest first
+    void activateLatest();
 };
 
 }  // namespace kyrvo::qt

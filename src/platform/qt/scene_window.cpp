@@ -101,6 +101,8 @@ SceneWidget::SceneWidget(Scene& scene, QtPlatform& platform)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    // The inventory sits beside the location the player works in: both show their tooltips.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
 
     if (d.kind == WindowKind::Tool) {
         move(d.screenLeft, d.screenTop);
@@ -343,6 +345,7 @@ void SceneWidget::showScene(bool modal) {
     show();
     raise();
     activateWindow();
+    platform_.windowShown(this);
 }
 
 void SceneWidget::detach() {
@@ -418,6 +421,7 @@ void SceneWidget::paintEvent(QPaintEvent* event) {
 }
 
 bool SceneWidget::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && scene_) platform_.windowShown(this);
     if (e->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(e);
         const Control* c = scene_ ? scene_->controlAt(help->pos().x(), help->pos().y()) : nullptr;
