@@ -1,9 +1,18 @@
 #include "persistence/save_load.h"
 
+#include <array>
+#include <exception>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "core/files.h"
+#include "core/game.h"
 #include "core/hotspots.h"
+#include "persistence/save_record.h"
+#include "shell/main_menu.h"
 
 namespace kyrvo {
 
@@ -99,6 +108,163 @@ const SceneDesign& SaveLoad::designTable() {
         .controls = designControls(),
     };
     return design;
+}
+
+namespace {
+
+struct Slot {
+    const char* save;
+    const char* load;
+    const char* empty;
+    const char* occupied;
+};
+constexpr std::array<Slot, 3> kSlots{{{"Command1", "Command4", "Image1", "Image4"},
+                                      {"Command2", "Command5", "Image2", "Image5"},
+                                      {"Command3", "Command6", "Image3", "Image6"}}};
+constexpr const char* kClose = "Command7";
+constexpr const char* kStatus = "Label3";
+constexpr const char* kOutgoing = "Text14";
+constexpr const char* kIncoming = "Text15";
+constexpr const char* kError = "Chyba";
+
+std::string baseName(int slot) { return "save" + std::to_string(slot); }
+std::string slotFile(int slot) { return baseName(slot) + ".saw"; }
+std::string number(int slot) { return std::to_string(slot); }
+
+// The slot whose control this is, 1 to 3, or 0.
+int slotOf(std::string_view control, const char* Slot::*role) {
+    for (int i = 0; i < 3; ++i) {
+        if (control == kSlots[i].*role) return i + 1;
+    }
+    return 0;
+}
+
+std::optional<std::string> readSlot(const std::filesystem::path& path) {
+    try {
+        return readWholeFile(path);
+    } catch (const std::exception&) {
+        // The stream library reports some read errors (a folder where the file was) by throwing.
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void SaveLoad::onLoad() {
+    setText(kStatus, "...");
+    // Saving needs a game in progress, which the menu's own Save button stands for.
+    const bool inProgress = game().scene<MainMenu>().enabled("Command10");
+    for (const Slot& s : kSlots) setEnabled(s.save, inProgress);
+    showSlots();
+    // The snapshot a Save in this window stores, taken now even if the state moves on.
+    const auto groups = recordGroups(state());
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        setText("Text" + std::to_string(g + 1), groups[g]);
+    }
+    setText(kOutgoing, buildRecord(state()));
+}
+
+void SaveLoad::onTick(std::string_view) { showSlots(); }
+
+void SaveLoad::showSlots() {
+    for (int slot = 1; slot <= 3; ++slot) {
+        const Slot& s = kSlots[slot - 1];
+        const bool occupied = game().dataFileExists(slotFile(slot));
+        setVisible(s.occupied, occupied);
+        setVisible(s.empty, !occupied);
+        setEnabled(s.load, occupied);
+    }
+}
+
+void SaveLoad::onClick(std::string_view control) {
+    if (const int slot = slotOf(control, &Slot::save)) {
+        saveTo(slot);
+    } else if (const int slot = slotOf(control, &Slot::load)) {
+        loadFrom(slot);
+    } else if (control == kClose) {
+        close();
+    }
+}
+
+void SaveLoad::onDoubleClick(std::string_view control) {
+    if (const int slot = slotOf(control, &Slot::occupied)) erase(slot);
+}
+
+void SaveLoad::saveTo(int slot) {
+    setText(kStatus, "Byla uložena hra do slotu " + number(slot));
+    slotBase_ = baseName(slot);
+    if (saw()) {
+        close();
+        return;
+    }
+    setText(kStatus, "Hru do slotu " + number(slot) + " se nepodařilo uložit");
+    message("Hru se nepodařilo uložit do slotu " + number(slot) + ": soubor " + slotFile(slot) +
+                " nelze zapsat.",
+            kError, Buttons::Ok, Icon::Critical);
+}
+
+bool SaveLoad::saw() {
+    // The new record goes beside the old one and replaces it in one step: a save that fails
+    // half-way, for a full disk or a lost power, leaves the old save whole.
+    return replaceFile(game().dataPath(slotBase_ + ".saw"), text(kOutgoing));
+}
+
+void SaveLoad::loadFrom(int slot) {
+    setText(kStatus, "Byla načtena hra ze slotu " + number(slot));
+    const auto content = readSlot(game().dataPath(slotFile(slot)));
+    if (!content) {
+        refuseLoad(slot, "soubor " + slotFile(slot) + " nejde přečíst.");
+        return;
+    }
+    setText(kIncoming, *content);
+    switch (checkRecord(*content)) {
+        case RecordProblem::None: Load(); return;
+        case RecordProblem::TooShort:
+            refuseLoad(slot, "soubor " + slotFile(slot) +
+                                 " je příliš krátký, uložená hra má přesně 56 znaků.");
+            return;
+        case RecordProblem::TooLong:
+            refuseLoad(slot, "soubor " + slotFile(slot) +
+                                 " je příliš dlouhý, uložená hra má přesně 56 znaků.");
+            return;
+        case RecordProblem::NotDigits:
+            refuseLoad(slot, "soubor " + slotFile(slot) + " obsahuje i jiné znaky než číslice.");
+            return;
+    }
+}
+
+void SaveLoad::refuseLoad(int slot, const std::string& why) {
+    setText(kStatus, "Hru ze slotu " + number(slot) + " se nepodařilo načíst");
+    message("Hru ze slotu " + number(slot) + " nelze načíst: " + why, kError, Buttons::Ok,
+            Icon::Critical);
+}
+
+void SaveLoad::Load() {
+    applyRecord(text(kIncoming), state());
+    message("Uložená hra byla úspěšně načtena... Klikněte na tlačítko pokračovat.", "Načteno",
+            Buttons::Ok, Icon::Information);
+    state().menu.Tl19 = true;
+    game().scene<MainMenu>().setEnabled("Command19", true);
+    close();
+}
+
+void SaveLoad::erase(int slot) {
+    if (message("Opravdu chcete vymazat uloženou pozici ve slotu " + number(slot) + "?",
+                "Potvrzení odstranění", Buttons::YesNo, Icon::None,
+                Answer::Yes) != Answer::Yes) {
+        return;
+    }
+    // The player may have removed it meanwhile; then there is nothing to erase or report.
+    if (!game().dataFileExists(slotFile(slot))) return;
+    std::error_code ec;
+    std::filesystem::remove(game().dataPath(slotFile(slot)), ec);
+    if (ec) {
+        message("Slot " + number(slot) + " se nepodařilo vymazat: soubor " + slotFile(slot) +
+                    " nelze odstranit.",
+                kError, Buttons::Ok, Icon::Critical);
+        return;
+    }
+    setText(kStatus, "Byla vymazána uložená pozice ze slotu " + number(slot));
 }
 
 }  // namespace kyrvo

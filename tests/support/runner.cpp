@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "core/files.h"
@@ -99,6 +100,23 @@ std::string describe(const StateVariable& v, GameState& state) {
         case StateVariable::Type::Text: return quote(v.text(state));
     }
     return {};
+}
+
+const char* iconName(Icon icon) {
+    switch (icon) {
+        case Icon::None: return "none";
+        case Icon::Information: return "information";
+        case Icon::Exclamation: return "exclamation";
+        case Icon::Critical: return "critical";
+    }
+    return "?";
+}
+
+std::optional<Icon> iconNamed(const std::string& word) {
+    for (Icon i : {Icon::None, Icon::Information, Icon::Exclamation, Icon::Critical}) {
+        if (word == iconName(i)) return i;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -280,7 +298,9 @@ void Runner::act(const Step& step) {
         if (word(step, 2, "key") != "Escape") fail(step, "only the Escape key is known");
         scene.keyPress(Key::Escape);
     } else if (verb == "box") {
-        if (step.tokens.size() < 3 || step.tokens.size() > 4) fail(step, "box \"TITLE\" \"TEXT\" [ok|yes|no]");
+        if (step.tokens.size() < 3 || step.tokens.size() > 5) {
+            fail(step, "box \"TITLE\" \"TEXT\" [ok|yes|no] [none|information|exclamation|critical]");
+        }
         const std::string& title = quoted(step, 1, "title");
         const std::string& text = quoted(step, 2, "text");
         auto* box = platform_.topBox();
@@ -294,7 +314,16 @@ void Runner::act(const Step& step) {
             fail(step, "expected the message box " + quote(title) + " " + quote(text) +
                            ", found " + quote(box->box.title) + " " + quote(box->box.text));
         }
-        const std::string answer = step.tokens.size() == 4 ? step.tokens[3].text : "ok";
+        std::string answer = "ok";
+        for (size_t i = 3; i < step.tokens.size(); ++i) {
+            const std::string& w = step.tokens[i].text;
+            if (!iconNamed(w)) {
+                answer = w;
+            } else if (*iconNamed(w) != box->box.icon) {
+                fail(step, "expected the message box " + quote(title) + " with the icon " + w +
+                               ", found the icon " + iconName(box->box.icon));
+            }
+        }
         if (box->box.buttons == Buttons::Ok) {
             if (answer != "ok") fail(step, "the box has only OK");
             box->answer = Answer::Ok;

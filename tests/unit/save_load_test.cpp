@@ -1,0 +1,163 @@
+// The save/load window when the disk lets it down: a save that cannot be written in full keeps
+// the old save byte for byte, and a slot that cannot be read changes nothing. The faults are
+// planted for real (a folder in the way, a file size limit), since tests run as root and file
+// permissions stop nothing.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/files.h"
+#include "core/game.h"
+#include "persistence/save_load.h"
+#include "shell/main_menu.h"
+#include "support/fresh_folder.h"
+#include "support/scripted_platform.h"
+
+namespace kyrvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers every message box with OK and keeps it; any other wait is a failure.
+class BoxKeeper : public testing::Driver {
+public:
+    explicit BoxKeeper(testing::ScriptedPlatform& platform) : platform_(platform) {}
+    void pumpUntil(const std::function<bool()>& done, const std::string& what) override {
+        auto* box = platform_.topBox();
+        if (!box || box->box.buttons != Buttons::Ok) {
+            throw std::runtime_error("unexpected wait for " + what);
+        }
+        boxes.push_back(box->box);
+        box->answer = Answer::Ok;
+        if (!done()) throw std::runtime_error("still waiting for " + what);
+    }
+    std::vector<MessageBox> boxes;
+
+private:
+    testing::ScriptedPlatform& platform_;
+};
+
+const std::string kOldSave = "10000111111100001000000000000000000000000000000300100000";
+
+class SaveLoadFaults : public ::testing::Test {
+protected:
+    SaveLoadFaults() {
+        platform.setDriver(&driver);
+        // A game in progress with a state unlike the old save's.
+        game.state().menu.Tl19 = true;
+        game.state().house.obj_klic = true;
+        game.state().inventory.penize = 45;
+        game.state().inventory.Zivot = 70;
+        menu.show();
+        platform.advance(100);  // the menu's Save button follows Continue on its tick
+    }
+    fs::path slot(int n) const { return folder.path() / ("save" + std::to_string(n) + ".saw"); }
+    void write(const fs::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    void expectOneErrorBox(const std::string& text) {
+        ASSERT_EQ(driver.boxes.size(), 1u);
+        EXPECT_EQ(driver.boxes[0].title, "Chyba");
+        EXPECT_EQ(driver.boxes[0].icon, Icon::Critical);
+        EXPECT_EQ(driver.boxes[0].text, text);
+        EXPECT_TRUE(window.isShown()) << "the window stays open";
+    }
+
+    testing::FreshFolder folder;
+    testing::ScriptedPlatform platform{folder};
+    BoxKeeper driver{platform};
+    Game game{platform};
+    MainMenu& menu = game.scene<MainMenu>();
+    SaveLoad& window = game.scene<SaveLoad>();
+};
+
+// Limits the size of every file this process writes, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        oldHandler_ = signal(SIGXFSZ, SIG_IGN);  // report EFBIG instead of ending the process
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit limited = old_;
+        limited.rlim_cur = bytes;
+        if (setrlimit(RLIMIT_FSIZE, &limited) != 0) throw std::runtime_error("setrlimit");
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST_F(SaveLoadFaults, ASaveWrittenOnlyInPartKeepsTheOldSaveByteForByte) {
+    write(slot(1), kOldSave);
+    window.show();
+    ASSERT_TRUE(window.enabled("Command1"));
+    {
+        FileSizeLimit limit(20);
+        window.click("Command1");
+    }
+    EXPECT_EQ(readWholeFile(slot(1)), kOldSave);
+    expectOneErrorBox("Hru se nepodařilo uložit do slotu 1: soubor save1.saw nelze zapsat.");
+    EXPECT_EQ(window.text("Label3"), "Hru do slotu 1 se nepodařilo uložit");
+    // Nothing half-written is left beside the slot either.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+    // With room again the same window saves the record it took at opening.
+    window.click("Command1");
+    EXPECT_FALSE(window.isLoaded());
+    const auto saved = readWholeFile(slot(1));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->size(), 56u);
+    EXPECT_EQ(saved->substr(47), "045070000");
+}
+
+TEST_F(SaveLoadFaults, ASaveThatCannotBeginKeepsTheOldSaveByteForByte) {
+    write(slot(2), kOldSave);
+    // Something stands where the new record would be written first.
+    fs::create_directories(folder.path() / "save2.saw.new");
+    window.show();
+    window.click("Command2");
+    EXPECT_EQ(readWholeFile(slot(2)), kOldSave);
+    expectOneErrorBox("Hru se nepodařilo uložit do slotu 2: soubor save2.saw nelze zapsat.");
+}
+
+TEST_F(SaveLoadFaults, ASlotThatCannotBeWrittenIsReportedAndLeftAsItWas) {
+    fs::create_directories(slot(3));
+    fs::create_directories(slot(3) / "kept");
+    window.show();
+    window.click("Command3");
+    expectOneErrorBox("Hru se nepodařilo uložit do slotu 3: soubor save3.saw nelze zapsat.");
+    EXPECT_TRUE(fs::is_directory(slot(3) / "kept"));
+}
+
+TEST_F(SaveLoadFaults, ASlotThatCannotBeReadChangesNothing) {
+    write(slot(1), kOldSave);
+    window.show();
+    ASSERT_TRUE(window.enabled("Command4"));
+    // Between the last look at the slot and the click, a folder took the file's place.
+    fs::remove(slot(1));
+    fs::create_directories(slot(1));
+    menu.setEnabled("Command19", false);
+    game.state().menu.Tl19 = false;
+    window.click("Command4");
+    expectOneErrorBox("Hru ze slotu 1 nelze načíst: soubor save1.saw nejde přečíst.");
+    EXPECT_EQ(window.text("Label3"), "Hru ze slotu 1 se nepodařilo načíst");
+    EXPECT_FALSE(game.state().menu.Tl19);
+    EXPECT_TRUE(game.state().house.obj_klic);
+    EXPECT_EQ(game.state().inventory.penize, 45.0f);
+    EXPECT_FALSE(menu.enabled("Command19"));
+    EXPECT_TRUE(fs::is_directory(slot(1)));
+}
+
+}  // namespace
+}  // namespace kyrvo
