@@ -24,3 +24,9 @@ test: build
 
 sheet: build
 	cmake --build $(BUILD) --target sheet
+
+# make fuzz: the save record reader under libFuzzer for FUZZ_SECONDS (not part of make test).
+FUZZ_SECONDS ?= 60
+.PHONY: fuzz
+fuzz:
+	./tests/fuzz/run.sh $(BUILD) $(FUZZ_SECONDS)
