@@ -85,8 +85,10 @@ std::vector<ControlDesign> designControls() {
         joint("Line4", 2, 2580, 3600),
         joint("Line5", 3, 1215, 2220),
         joint("Line6", 3, 2580, 3600),
-        // The status line grows with its text; its box reaches to the window's right edge.
-        label("Label3", Rect{2295, 2760, kWindowWidth - 2295, 195}, "..."),
+        // The status line grows with its text; its box reaches to the window's right edge and
+        // has room for a second line, so a long status ("... ze slotu 3") keeps its slot number
+        // instead of losing it past the edge.
+        label("Label3", Rect{2295, 2760, kWindowWidth - 2295, 390}, "..."),
         {.name = "Command7", .kind = ControlKind::Button, .rect = Rect{1440, 3120, 1935, 375},
          .text = "Zavřít"},
         {.name = "Timer1", .kind = ControlKind::Timer, .interval = 100},
@@ -197,7 +199,7 @@ void SaveLoad::saveTo(int slot) {
         close();
         return;
     }
-    setText(kStatus, "Hru do slotu " + number(slot) + " se nepodařilo uložit");
+    setText(kStatus, "Do slotu " + number(slot) + " nešlo uložit");
     message("Hru se nepodařilo uložit do slotu " + number(slot) + ": soubor " + slotFile(slot) +
                 " nelze zapsat.",
             kError, Buttons::Ok, Icon::Critical);
@@ -234,7 +236,7 @@ void SaveLoad::loadFrom(int slot) {
 }
 
 void SaveLoad::refuseLoad(int slot, const std::string& why) {
-    setText(kStatus, "Hru ze slotu " + number(slot) + " se nepodařilo načíst");
+    setText(kStatus, "Ze slotu " + number(slot) + " nešlo načíst");
     message("Hru ze slotu " + number(slot) + " nelze načíst: " + why, kError, Buttons::Ok,
             Icon::Critical);
 }

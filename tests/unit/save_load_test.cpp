@@ -109,7 +109,7 @@ TEST_F(SaveLoadFaults, ASaveWrittenOnlyInPartKeepsTheOldSaveByteForByte) {
     }
     EXPECT_EQ(readWholeFile(slot(1)), kOldSave);
     expectOneErrorBox("Hru se nepodařilo uložit do slotu 1: soubor save1.saw nelze zapsat.");
-    EXPECT_EQ(window.text("Label3"), "Hru do slotu 1 se nepodařilo uložit");
+    EXPECT_EQ(window.text("Label3"), "Do slotu 1 nešlo uložit");
     // Nothing half-written is left beside the slot either.
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
     // With room again the same window saves the record it took at opening.
@@ -151,7 +151,7 @@ TEST_F(SaveLoadFaults, ASlotThatCannotBeReadChangesNothing) {
     game.state().menu.Tl19 = false;
     window.click("Command4");
     expectOneErrorBox("Hru ze slotu 1 nelze načíst: soubor save1.saw nejde přečíst.");
-    EXPECT_EQ(window.text("Label3"), "Hru ze slotu 1 se nepodařilo načíst");
+    EXPECT_EQ(window.text("Label3"), "Ze slotu 1 nešlo načíst");
     EXPECT_FALSE(game.state().menu.Tl19);
     EXPECT_TRUE(game.state().house.obj_klic);
     EXPECT_EQ(game.state().inventory.penize, 45.0f);
