@@ -122,7 +122,11 @@ const std::array<Holding, 12> kHoldings{{
 }  // namespace
 
 void Inventory::onClick(std::string_view c) {
-    if (c == kUseOnYourself) useOnYourself();
+    if (c == kUseOnYourself) {
+        useOnYourself();
+    } else if (c == kCombine) {
+        combine();
+    }
 }
 
 int Inventory::countSelected() {
@@ -148,6 +152,44 @@ void Inventory::useOnYourself() {
         message(use.text, "Ekšn");
         // Neither capped nor judged here: the monitor does both at its next tick.
         state().inventory.Zivot += use.life;
+    }
+    releaseAll();
+}
+
+bool Inventory::selected(Item a, Item b) {
+    return value(buttonOf(a)) == 1 && value(buttonOf(b)) == 1;
+}
+
+// Three pairs mix, and they share no item, so at most one of them applies to two selected.
+void Inventory::combine() {
+    selected_ = 0;
+    // A third thing in hand spoils any mixing.
+    if (countSelected() > 2) releaseAll();
+    GameState& s = state();
+    // The notepad lies at home: the number can be copied only there, and both things stay.
+    if (selected(Item::Paper, Item::Pen) && s.house.I3Aktiv) {
+        s.house.CopyText = true;
+        message("Zkopíroval jsi papír do poznámkového bloku", "Kopie");
+    }
+    if (selected(Item::Medicine, Item::Cake)) {
+        setVisible(buttonOf(Item::Medicine), false);
+        s.house.ctrl_leky = false;
+        setVisible(buttonOf(Item::Cake), false);
+        s.police.ctrl_kolac = false;
+        setVisible(buttonOf(Item::PoisonedCake), true);
+        s.inventory.ctrl_OtravKolac = true;
+        message("Ztvořil jsi otrávenej koláč", "Zkřížení");
+    }
+    if (selected(Item::Match, Item::Cigarettes)) {
+        setValue(buttonOf(Item::Match), 0);
+        setValue(buttonOf(Item::Cigarettes), 0);
+        setVisible(buttonOf(Item::Match), false);
+        setVisible(buttonOf(Item::Cigarettes), false);
+        s.street.ctrl_sirky = false;
+        s.pub.ctrl_ciga = false;
+        setVisible(buttonOf(Item::LitCigarette), true);
+        s.inventory.ctrl_FireCigo = true;
+        message("Zapálil jsi cigaretu", "Fire");
     }
     releaseAll();
 }

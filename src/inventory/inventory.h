@@ -4,6 +4,7 @@
 // runs out.
 
 #include "core/scene.h"
+#include "story/items.h"
 
 namespace kyrvo {
 
@@ -25,6 +26,8 @@ protected:
 
 private:
     void useOnYourself();
+    void combine();
+    bool selected(Item a, Item b);
     int countSelected();
     void releaseAll();
     void monitor();

@@ -1,15 +1,22 @@
 #include "town/mine_entrance.h"
 
+#include "core/game.h"
 #include "core/hotspots.h"
 #include "core/sound.h"
+#include "story/items.h"
 #include "story/location_art.h"
 #include "story/sounds.h"
+#include "story/videos.h"
 
 namespace kyrvo {
 
 namespace {
 
 using C = CursorKind;
+using M = MineState;
+
+const Thing kPaperOnGround{MineEntrance::kPaper, flag<&GameState::mine, &M::obj_papir>,
+                           flag<&GameState::mine, &M::ctrl_papir>};
 
 }  // namespace
 
@@ -17,20 +24,67 @@ const SceneDesign& MineEntrance::designTable() {
     static const LocationArt art("Form8");
     static const SceneDesign design = art.design({
         // The paper and the used bandage only appear once the man has been treated.
-        hidden(art.picture("Image1", pxRect(440, 328, 53, 52), C::Take)),
-        art.arrow("Image2", pxRect(0, 448, 32, 32)),
-        area("Image3", pxRect(320, 224, 33, 41), C::Talk),
-        area("Image4", pxRect(408, 24, 225, 281), C::Look),
-        hidden(art.picture("Image5", pxRect(340, 304, 21, 13), C::Look)),
-        area("Image6", pxRect(384, 56, 25, 225), C::Look),
+        hidden(art.picture(kPaper, pxRect(440, 328, 53, 52), C::Take)),
+        art.arrow(kExit, pxRect(0, 448, 32, 32)),
+        area(kDyingMan, pxRect(320, 224, 33, 41), C::Talk),
+        area(kControlCentre, pxRect(408, 24, 225, 281), C::Look),
+        hidden(art.picture(kUsedBandage, pxRect(340, 304, 21, 13), C::Look)),
+        area(kControlCentreSide, pxRect(384, 56, 25, 225), C::Look),
     });
     return design;
 }
 
-void MineEntrance::onClick(std::string_view c) {
-    handle<MineEntrance>(c, {{kExit, &MineEntrance::leave}});
+void MineEntrance::onLoad() {
+    const MineState& m = state().mine;
+    setVisible(kPaper, m.SpecPap);
+    if (m.UzdravHum) setVisible(kUsedBandage, true);
+    // The arrival plays before the scene is shown, once per game, and the player wakes to it.
+    if (videos::playOnce(game(), videos::kMineArrival)) message("Že by to nebyl sen?");
 }
 
+void MineEntrance::onClick(std::string_view c) {
+    handle<MineEntrance>(c, {{kDyingMan, &MineEntrance::dyingMan},
+                             {kPaper, &MineEntrance::takePaper},
+                             {kControlCentre, &MineEntrance::lookAtControlCentre},
+                             {kControlCentreSide, &MineEntrance::lookAtControlCentre},
+                             {kUsedBandage, &MineEntrance::lookAtUsedBandage},
+                             {kExit, &MineEntrance::leave}});
+}
+
+// Only the bandage helps him; he coughs on whatever else is in hand, treated or not.
+void MineEntrance::dyingMan() {
+    if (holding(game(), Item::Bandage)) {
+        treat();
+    } else {
+        say(sounds::kDyingMan1, "Člověk", "Ééééé, éééé, vykašlávání krve, éééé");
+    }
+}
+
+void MineEntrance::treat() {
+    MineState& m = state().mine;
+    m.UzdravHum = true;
+    setVisible(kUsedBandage, true);
+    setVisible(kPaper, true);
+    m.SpecPap = true;
+    // What he says next puts the police station and the street on the map.
+    state().map.vid_policie = true;
+    state().map.vid_unknown = true;
+    state().house.ctrl_obvaz = false;
+    release(game(), Item::Bandage);
+    say(sounds::kDyingMan2, "Člověk :",
+        "Byli tu nějaký lidi a neco si odnesli, jednomu jsem vzal tohle... éééé...");
+}
+
+void MineEntrance::takePaper() {
+    take(kPaperOnGround);
+    state().mine.SpecPap = false;
+}
+
+void MineEntrance::lookAtControlCentre() { lookAt("Vnitřní, řídící středisko vrtů"); }
+
+void MineEntrance::lookAtUsedBandage() { lookAt("Obvaz (teď už použitej)"); }
+
+// Only his last words are cut short; the coughing of an untreated man plays out.
 void MineEntrance::leave() {
     sound().stop(sounds::kDyingMan2);
     goToMap();

@@ -1,38 +1,130 @@
 #include "town/police_station.h"
 
+#include <array>
+
+#include "core/game.h"
 #include "core/hotspots.h"
+#include "core/sound.h"
+#include "story/game_over.h"
+#include "story/items.h"
 #include "story/location_art.h"
+#include "story/sounds.h"
 
 namespace kyrvo {
 
 namespace {
 
 using C = CursorKind;
+using P = PoliceState;
+
+const std::array<Thing, 1> kThings{{
+    {PoliceStation::kKnife, flag<&GameState::police, &P::obj_nuz>,
+     flag<&GameState::police, &P::ctrl_nuz>},
+}};
+
+constexpr const char* kCopTitle = "Fízl";
+// The rebukes carry the speaker's colon, the dialogue does not.
+constexpr const char* kCopRebukeTitle = "Fízl :";
+constexpr const char* kPlayerTitle = "Hráč";
 
 }  // namespace
 
 const SceneDesign& PoliceStation::designTable() {
     static const LocationArt art("Form10");
     static const SceneDesign design = art.design({
-        art.picture("Image1", pxRect(31, 233, 58, 66), C::Take, "Vzít si nůž"),
+        art.picture(kKnife, pxRect(31, 233, 58, 66), C::Take, "Vzít si nůž"),
         // The burnt paper lies on the desk only while the player does not carry it.
-        hidden(art.picture("Image2", pxRect(440, 205, 63, 42), C::Look)),
-        area("Image3", pxRect(168, 232, 41, 25), C::Take, "Vzít si mobil"),
-        area("Image4", pxRect(256, 224, 113, 49), C::Look, "Kouknout na papír"),
-        area("Image5", pxRect(400, 0, 241, 177), C::Look, "Kouknout na obraz"),
-        art.arrow("Image6", pxRect(0, 448, 32, 32), "Jít pryč"),
-        area("Image7", pxRect(528, 200, 49, 81), C::Look),
-        art.picture("Image8", pxRect(184, 5, 239, 212), C::Talk),
+        hidden(art.picture(kPaperOnDesk, pxRect(440, 205, 63, 42), C::Look)),
+        area(kMobile, pxRect(168, 232, 41, 25), C::Take, "Vzít si mobil"),
+        area(kPapers, pxRect(256, 224, 113, 49), C::Look, "Kouknout na papír"),
+        area(kWallPicture, pxRect(400, 0, 241, 177), C::Look, "Kouknout na obraz"),
+        art.arrow(kExit, pxRect(0, 448, 32, 32), "Jít pryč"),
+        area(kPenPot, pxRect(528, 200, 49, 81), C::Look),
+        art.picture(kCop, pxRect(184, 5, 239, 212), C::Talk),
     });
     return design;
 }
 
-void PoliceStation::onClick(std::string_view c) {
-    handle<PoliceStation>(c, {{kExit, &PoliceStation::leave}});
+void PoliceStation::onLoad() {
+    hideTaken(kThings);
+    // Also before the player ever found it: the desk shows it whenever his pocket does not.
+    if (!state().mine.ctrl_papir) setVisible(kPaperOnDesk, true);
 }
 
-void PoliceStation::leave() {
-    goToMap();
+void PoliceStation::onClick(std::string_view c) {
+    handle<PoliceStation>(c, {{kKnife, &PoliceStation::takeKnife},
+                              {kPaperOnDesk, &PoliceStation::lookAtPaperOnDesk},
+                              {kMobile, &PoliceStation::touchMobile},
+                              {kPapers, &PoliceStation::readPapers},
+                              {kWallPicture, &PoliceStation::lookAtWallPicture},
+                              {kPenPot, &PoliceStation::lookAtPenPot},
+                              {kCop, &PoliceStation::talkToCop},
+                              {kExit, &PoliceStation::leave}});
 }
+
+void PoliceStation::takeKnife() { take(kThings[0]); }
+
+void PoliceStation::lookAtPaperOnDesk() { lookAt("Tenhle papír bejvával tvůj"); }
+
+void PoliceStation::touchMobile() {
+    sound().stop(sounds::kCop1);
+    sound().stop(sounds::kCop4);
+    say(sounds::kCop1, kCopRebukeTitle, "Co mi kurva šaháš na mobil, já tě zavřu až zčernáš!");
+}
+
+void PoliceStation::readPapers() {
+    sound().stop(sounds::kCop1);
+    sound().stop(sounds::kCop4);
+    say(sounds::kCop2, kCopRebukeTitle, "Co mi kurva čumíš do papírů!");
+}
+
+void PoliceStation::lookAtWallPicture() { lookAt("Satelitní snímek země (z vesmíru :))"); }
+
+void PoliceStation::lookAtPenPot() { lookAt("Pixla s tužkama a propiskama"); }
+
+// A knife in hand is noticed before anything is said, and looked at again after the cop has
+// spoken: either way he has the last word.
+void PoliceStation::talkToCop() {
+    const bool knifeInHand = holding(game(), Item::Knife);
+    if (!state().police.FizlKec && !knifeInHand) {
+        tellAboutTheMine();
+    } else {
+        sound().stop(sounds::kCop3);
+        sound().stop(sounds::kCop4);
+        say(sounds::kCop5, kCopTitle, "Co je, mám práci...");
+    }
+    if (holding(game(), Item::Knife)) attackCop();
+}
+
+// Told once per game. He keeps the paper whether or not the player still carries it.
+void PoliceStation::tellAboutTheMine() {
+    message("V dole na zvláštní nerosty se stalo neštěsní, celej důl je v plamenech", kPlayerTitle);
+    say(sounds::kCop3, kCopTitle, "Co to kurva kecáš, ještě jednou a pomalu");
+    message("Někdo byl v dole na zvláštní nerosty a něco od tamtud vzal, nějakej člověk tam leží "
+            "na zemi, jednomu vzal tenhle papír",
+            kPlayerTitle);
+    sound().stop(sounds::kCop3);
+    say(sounds::kCop4, kCopTitle,
+        "Ukaž, to si tady radši nechám...Tady za to dostaneč koláč...Měl by jste už jít");
+
+    PoliceState& p = state().police;
+    p.FizlKec = true;
+    release(game(), Item::Paper);
+    state().mine.ctrl_papir = false;
+    setVisible(kPaperOnDesk, true);
+    // From now on the house telephone gets through.
+    p.AktivFizl = true;
+    p.ctrl_kolac = true;
+}
+
+void PoliceStation::attackCop() {
+    sound().play(sounds::kShot);
+    message("...Jo tak ty takhle...Bumm :)", kCopTitle);
+    message("Pokusil jsi se zaútočit nožem na policajta, ten vytáhl zbraň a zastřelil tě",
+            "Konec hry");
+    gameOver(game(), *this);
+}
+
+void PoliceStation::leave() { goToMap(); }
 
 }  // namespace kyrvo
