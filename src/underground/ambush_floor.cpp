@@ -1,5 +1,10 @@
 #include "underground/ambush_floor.h"
+#include "core/game.h"
+#include "core/hotspots.h"
+#include "core/sound.h"
+#include "story/game_over.h"
 #include "story/location_art.h"
+#include "story/sounds.h"
 
 namespace kyrvo {
 
@@ -7,11 +12,27 @@ const SceneDesign& AmbushFloor::designTable() {
     static const LocationArt art("Form15");
     static const SceneDesign design = art.design({
         // No way out: the gunman is the only thing to click before the shot lands.
-        {.name = "Image2", .kind = ControlKind::Area, .rect = Rect{4800, 3360, 1095, 2295},
-         .cursor = CursorKind::Look},
-        {.name = "Timer1", .kind = ControlKind::Timer, .interval = 100},
+        area(kGunman, Rect{4800, 3360, 1095, 2295}, CursorKind::Look),
+        {.name = kShotTimer, .kind = ControlKind::Timer, .interval = 100},
     });
     return design;
+}
+
+void AmbushFloor::onLoad() {
+    ticks_ = 0;
+    sound().play(sounds::kShot);
+}
+
+void AmbushFloor::onClick(std::string_view c) {
+    if (c == kGunman) message("Myslím že si tě všiml ...", "A kurva...");
+}
+
+void AmbushFloor::onTick(std::string_view) {
+    ticks_ += 1;
+    // Exactly the tenth: the ticks that come while the last box is up change nothing.
+    if (ticks_ != kTicksToLive) return;
+    message("Ten chlap tě viděl a zastřelil", "To nasere,");
+    gameOver(game(), *this);
 }
 
 }  // namespace kyrvo

@@ -1,14 +1,27 @@
 #pragma once
-// Form15: the first floor while the gunman still waits there.
+// Form15: the first floor while the gunman still waits there. There is no way out: about a
+// second after the shot the player is dead.
 
-#include "core/scene.h"
+#include "story/location.h"
 
 namespace kyrvo {
 
-class AmbushFloor : public Scene {
+class AmbushFloor : public Location {
 public:
-    explicit AmbushFloor(Game& game) : Scene(game, designTable()) {}
+    explicit AmbushFloor(Game& game) : Location(game, designTable()) {}
     static const SceneDesign& designTable();
+
+    static constexpr const char* kGunman = "Image2";
+    static constexpr const char* kShotTimer = "Timer1";
+    static constexpr int kTicksToLive = 10;
+
+protected:
+    void onLoad() override;
+    void onClick(std::string_view control) override;
+    void onTick(std::string_view timer) override;
+
+private:
+    float ticks_ = 0;
 };
 
 }  // namespace kyrvo

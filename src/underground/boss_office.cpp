@@ -1,7 +1,14 @@
 #include "underground/boss_office.h"
 
 #include "core/hotspots.h"
+#include "core/game.h"
+#include "core/sound.h"
+#include "fight/boss_fight.h"
+#include "inventory/inventory.h"
+#include "story/game_over.h"
+#include "story/items.h"
 #include "story/location_art.h"
+#include "story/sounds.h"
 
 namespace kyrvo {
 
@@ -14,12 +21,52 @@ using C = CursorKind;
 const SceneDesign& BossOffice::designTable() {
     static const LocationArt art("Form17");
     static const SceneDesign design = art.design({
-        area("Image1", Rect{2760, 600, 1815, 1935}, C::Look),
-        area("Image2", Rect{2160, 3480, 3135, 375}, C::Look),
-        area("Image3", Rect{6360, 2520, 1800, 3075}, C::Take),
-        art.arrow("Image4", Rect{0, 6720, 480, 480}),
+        area(kWallPicture, Rect{2760, 600, 1815, 1935}, C::Look),
+        area(kDesk, Rect{2160, 3480, 3135, 375}, C::Look),
+        area(kBoss, Rect{6360, 2520, 1800, 3075}, C::Take),
+        art.arrow(kTurnAway, Rect{0, 6720, 480, 480}),
     });
     return design;
+}
+
+namespace {
+// The boss's office has its own way of asking what a thing is.
+constexpr std::string_view kOfficeLookTitle = "Co je to?";
+}  // namespace
+
+void BossOffice::onLoad() { sound().play(sounds::kBoss); }
+
+void BossOffice::onClick(std::string_view c) {
+    handle<BossOffice>(c, {{kWallPicture, &BossOffice::lookAtWallPicture},
+                           {kDesk, &BossOffice::lookAtDesk},
+                           {kBoss, &BossOffice::attackTheBoss},
+                           {kTurnAway, &BossOffice::turnAway}});
+}
+
+void BossOffice::lookAtWallPicture() {
+    lookAt("Asi už víte koho tenhle týpek uctívá", kOfficeLookTitle);
+}
+
+void BossOffice::lookAtDesk() {
+    lookAt("Stůl zabordelenej papírama a hlavně panězma", kOfficeLookTitle);
+}
+
+void BossOffice::attackTheBoss() {
+    if (holding(game(), Item::Knife)) {
+        // The fight has the screen to itself; it closes this office when it ends.
+        game().scene<Inventory>().close();
+        game().scene<BossFight>().showModal();
+        return;
+    }
+    shotDead("Pokusil jsi se zautočit holejma rukama, boss je silnější");
+}
+
+void BossOffice::turnAway() { shotDead("Jak ses otočil, tak tě boss trefil do hlavy"); }
+
+void BossOffice::shotDead(const std::string& how) {
+    sound().play(sounds::kShot);
+    message(how, "Konec hry");
+    gameOver(game(), *this);
 }
 
 }  // namespace kyrvo

@@ -1,7 +1,10 @@
 #include "underground/cellar.h"
 
 #include "core/hotspots.h"
+#include "core/game.h"
+#include "story/items.h"
 #include "story/location_art.h"
+#include "underground/hallway.h"
 
 namespace kyrvo {
 
@@ -15,12 +18,36 @@ const SceneDesign& Cellar::designTable() {
     static const LocationArt art("Form13");
     static const SceneDesign design = art.design({
         // Once shown, the cut pipe lies over the intact one and takes its clicks.
-        hidden(art.picture("Image1", Rect{3720, 490, 5685, 5160})),
-        art.picture("Image2", Rect{3960, 600, 375, 4935}, C::Take),
-        art.arrow("Image3", Rect{0, 6720, 480, 480}),
-        area("Image4", Rect{2640, 5280, 375, 255}, C::Look),
+        hidden(art.picture(kCutPipe, Rect{3720, 490, 5685, 5160})),
+        art.picture(kPipe, Rect{3960, 600, 375, 4935}, C::Take),
+        art.arrow(kExit, Rect{0, 6720, 480, 480}),
+        area(kRedLight, Rect{2640, 5280, 375, 255}, C::Look),
     });
     return design;
 }
+
+void Cellar::onLoad() {
+    if (state().cellar.trubky) setVisible(kCutPipe, true);
+}
+
+void Cellar::onClick(std::string_view c) {
+    handle<Cellar>(c, {{kPipe, &Cellar::cutThePipe},
+                       {kExit, &Cellar::leave},
+                       {kRedLight, &Cellar::lookAtRedLight}});
+}
+
+void Cellar::cutThePipe() {
+    if (holding(game(), Item::Knife)) {
+        setVisible(kCutPipe, true);
+        setVisible(kPipe, false);
+        setEnabled(kPipe, false);
+        state().cellar.trubky = true;
+    }
+    // The knife goes back in the pocket either way; the player still has it.
+    release(game(), Item::Knife);
+}
+
+void Cellar::lookAtRedLight() { lookAt("Malý červený světlo"); }
+void Cellar::leave() { goTo(game().scene<Hallway>()); }
 
 }  // namespace kyrvo

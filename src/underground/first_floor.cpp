@@ -1,7 +1,11 @@
 #include "underground/first_floor.h"
 
 #include "core/hotspots.h"
+#include "core/game.h"
 #include "story/location_art.h"
+#include "story/videos.h"
+#include "underground/boss_office.h"
+#include "underground/hallway.h"
 
 namespace kyrvo {
 
@@ -14,13 +18,32 @@ using C = CursorKind;
 const SceneDesign& FirstFloor::designTable() {
     static const LocationArt art("Form16");
     static const SceneDesign design = art.design({
-        art.arrow("Image1", Rect{9120, 6720, 480, 480}),
-        area("Image2", Rect{4080, 4560, 2655, 1575}, C::Look),
-        area("Image3", Rect{8520, 4440, 735, 1215}, C::Look),
-        area("Image4", Rect{7080, 1200, 495, 735}, C::Look),
-        area("Image5", Rect{1680, 3840, 375, 375}, C::Go),
+        art.arrow(kDownstairs, Rect{9120, 6720, 480, 480}),
+        area(kDeadGunman, Rect{4080, 4560, 2655, 1575}, C::Look),
+        area(kWasteBin, Rect{8520, 4440, 735, 1215}, C::Look),
+        area(kWallLight, Rect{7080, 1200, 495, 735}, C::Look),
+        area(kBossDoor, Rect{1680, 3840, 375, 375}, C::Go),
     });
     return design;
 }
+
+void FirstFloor::onLoad() {
+    // Before the room is first seen: what really happened here, once per game.
+    videos::playOnce(game(), videos::kRevelation);
+}
+
+void FirstFloor::onClick(std::string_view c) {
+    handle<FirstFloor>(c, {{kDownstairs, &FirstFloor::goDown},
+                           {kDeadGunman, &FirstFloor::lookAtDeadGunman},
+                           {kWasteBin, &FirstFloor::lookAtWasteBin},
+                           {kWallLight, &FirstFloor::lookAtWallLight},
+                           {kBossDoor, &FirstFloor::goToTheBoss}});
+}
+
+void FirstFloor::goDown() { goTo(game().scene<Hallway>()); }
+void FirstFloor::lookAtDeadGunman() { message("Nechtěl bych...", "Masakr"); }
+void FirstFloor::lookAtWasteBin() { lookAt("Odpaďák"); }
+void FirstFloor::lookAtWallLight() { lookAt("Zase ňáký zamrdaný světlo"); }
+void FirstFloor::goToTheBoss() { goTo(game().scene<BossOffice>()); }
 
 }  // namespace kyrvo

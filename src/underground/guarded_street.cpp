@@ -1,7 +1,13 @@
 #include "underground/guarded_street.h"
 
 #include "core/hotspots.h"
+#include "core/game.h"
+#include "core/sound.h"
+#include "story/items.h"
 #include "story/location_art.h"
+#include "story/sounds.h"
+#include "underground/hallway.h"
+#include "underground/street.h"
 
 namespace kyrvo {
 
@@ -14,25 +20,70 @@ using C = CursorKind;
 const SceneDesign& GuardedStreet::designTable() {
     static const LocationArt art("Form14");
     static const SceneDesign design = art.design({
-        art.picture("Image1", Rect{7740, 5900, 585, 405}, C::Take),
-        area("Image2", Rect{8520, 4680, 855, 975}, C::Look),
+        art.picture(kMatches, Rect{7740, 5900, 585, 405}, C::Take),
+        area(kBollard, Rect{8520, 4680, 855, 975}, C::Look),
         // The guard stands in the doorway: while he lives, a click on him never reaches
         // the door behind him.
-        art.picture("Image6", Rect{5040, 2040, 1455, 4485}, C::Take),
-        area("Image3", Rect{3240, 1320, 2895, 3855}, C::Go),
-        area("Image4", Rect{2880, 5760, 1455, 375}, C::Look),
-        art.arrow("Image5", Rect{0, 6720, 480, 480}),
-        hidden(art.picture("Image7", Rect{4560, 4680, 2550, 2280}, C::Look)),
+        art.picture(kGuard, Rect{5040, 2040, 1455, 4485}, C::Take),
+        area(kDoorway, Rect{3240, 1320, 2895, 3855}, C::Go),
+        area(kCartridges, Rect{2880, 5760, 1455, 375}, C::Look),
+        art.arrow(kExit, Rect{0, 6720, 480, 480}),
+        hidden(art.picture(kBody, Rect{4560, 4680, 2550, 2280}, C::Look)),
     });
     return design;
 }
 
-void GuardedStreet::onClick(std::string_view c) {
-    handle<GuardedStreet>(c, {{kExit, &GuardedStreet::leave}});
+void GuardedStreet::onLoad() {
+    const Thing matches = Street::matchesAt(kMatches);
+    hideTaken({&matches, 1});
+    if (state().guardStreet.MrtvejChlap) showBody();
 }
 
-void GuardedStreet::leave() {
-    goToMap();
+void GuardedStreet::onClick(std::string_view c) {
+    handle<GuardedStreet>(c, {{kMatches, &GuardedStreet::takeMatches},
+                              {kBollard, &GuardedStreet::lookAtBollard},
+                              {kDoorway, &GuardedStreet::enterTheHouse},
+                              {kCartridges, &GuardedStreet::lookAtCartridges},
+                              {kExit, &GuardedStreet::leave},
+                              {kGuard, &GuardedStreet::confrontTheGuard},
+                              {kBody, &GuardedStreet::lookAtTheBody}});
+}
+
+void GuardedStreet::takeMatches() { take(Street::matchesAt(kMatches)); }
+void GuardedStreet::lookAtBollard() { lookAt(Street::kBollardText); }
+void GuardedStreet::lookAtCartridges() { lookAt(Street::kCartridgesText); }
+void GuardedStreet::leave() { goToMap(); }
+void GuardedStreet::lookAtTheBody() { message("Vzdechlina nějakýho chlapa", "Smrt"); }
+
+void GuardedStreet::showBody() {
+    setVisible(kGuard, false);
+    setVisible(kBody, true);
+}
+
+void GuardedStreet::enterTheHouse() {
+    if (state().guardStreet.MrtvejChlap) {
+        goTo(game().scene<Hallway>());
+        return;
+    }
+    say(sounds::kGuard1, "Chlap:", "Kam si myslíš že deš??");
+}
+
+void GuardedStreet::confrontTheGuard() {
+    // The poisoned cake wins over the knife: a stoned guard takes a cake before he notices a
+    // blade.
+    if (holding(game(), Item::PoisonedCake)) {
+        state().guardStreet.MrtvejChlap = true;
+        sound().stop(sounds::kGuard3);
+        say(sounds::kGuard2, "Chlap:", "Jo, dík, vezmu si koláč");
+        state().inventory.ctrl_OtravKolac = false;
+        release(game(), Item::PoisonedCake);
+        showBody();
+    } else if (holding(game(), Item::Knife)) {
+        say(sounds::kGuard3, "Chlap:",
+            "Tvů útok byl odvráven. Ten týpek je tak zhulenej, že to hned zapoměl");
+    } else {
+        say(sounds::kGuard1, "Chlap:", "Máš kurva nějakej problém?");
+    }
 }
 
 }  // namespace kyrvo

@@ -1,7 +1,12 @@
 #include "underground/hallway.h"
 
 #include "core/hotspots.h"
+#include "core/game.h"
 #include "story/location_art.h"
+#include "underground/ambush_floor.h"
+#include "underground/cellar.h"
+#include "underground/first_floor.h"
+#include "underground/guarded_street.h"
 
 namespace kyrvo {
 
@@ -14,16 +19,42 @@ using C = CursorKind;
 const SceneDesign& Hallway::designTable() {
     static const LocationArt art("Form12");
     static const SceneDesign design = art.design({
-        art.arrow("Image1", Rect{0, 6720, 480, 480}, "Jít do prvního patra"),
-        art.arrow("Image2", Rect{4680, 6720, 480, 480}, "Jít pryč"),
-        art.arrow("Image3", Rect{9120, 6720, 480, 480}, "Jít do sklepa"),
-        area("Image4", Rect{9000, 2880, 495, 495}, C::Look),
-        area("Image5", Rect{6840, 3720, 855, 1215}, C::Look),
-        area("Image6", Rect{2400, 1560, 375, 615}, C::Look),
-        area("Image7", Rect{5400, 1800, 375, 495}, C::Look),
-        area("Image8", Rect{6480, 2160, 255, 375}, C::Look),
+        art.arrow(kUpstairs, Rect{0, 6720, 480, 480}, "Jít do prvního patra"),
+        art.arrow(kExit, Rect{4680, 6720, 480, 480}, "Jít pryč"),
+        art.arrow(kCellar, Rect{9120, 6720, 480, 480}, "Jít do sklepa"),
+        area(kGlassCube, Rect{9000, 2880, 495, 495}, C::Look),
+        area(kWasteBin, Rect{6840, 3720, 855, 1215}, C::Look),
+        area(kWallLight1, Rect{2400, 1560, 375, 615}, C::Look),
+        area(kWallLight2, Rect{5400, 1800, 375, 495}, C::Look),
+        area(kWallLight3, Rect{6480, 2160, 255, 375}, C::Look),
     });
     return design;
 }
+
+void Hallway::onClick(std::string_view c) {
+    handle<Hallway>(c, {{kUpstairs, &Hallway::goUpstairs},
+                        {kExit, &Hallway::goOut},
+                        {kCellar, &Hallway::goDown},
+                        {kGlassCube, &Hallway::lookAtGlassCube},
+                        {kWasteBin, &Hallway::lookAtWasteBin},
+                        {kWallLight1, &Hallway::lookAtWallLight},
+                        {kWallLight2, &Hallway::lookAtWallLight},
+                        {kWallLight3, &Hallway::lookAtWallLight}});
+}
+
+void Hallway::goUpstairs() {
+    // Decided at the click: the gunman upstairs is dead only once the pipe has been cut.
+    if (state().cellar.trubky) {
+        goTo(game().scene<FirstFloor>());
+    } else {
+        goTo(game().scene<AmbushFloor>());
+    }
+}
+
+void Hallway::goOut() { goTo(game().scene<GuardedStreet>()); }
+void Hallway::goDown() { goTo(game().scene<Cellar>()); }
+void Hallway::lookAtGlassCube() { lookAt("Nějaká skleněná krychle na zdi"); }
+void Hallway::lookAtWasteBin() { lookAt("Nepoznáš odpaďák?"); }
+void Hallway::lookAtWallLight() { lookAt("Nástěnný světlo a svítí"); }
 
 }  // namespace kyrvo

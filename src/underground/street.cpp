@@ -14,22 +14,38 @@ using C = CursorKind;
 const SceneDesign& Street::designTable() {
     static const LocationArt art("Form11");
     static const SceneDesign design = art.design({
-        art.arrow("Image1", Rect{0, 6720, 480, 480}, "Jít pryč"),
+        art.arrow(kExit, Rect{0, 6720, 480, 480}, "Jít pryč"),
         // The matches can be taken, so they are a picture of their own.
-        art.picture("Image2", Rect{7740, 5900, 585, 405}, C::Take),
-        area("Image3", Rect{8520, 4560, 855, 1095}, C::Look),
-        area("Image4", Rect{3360, 3600, 375, 375}, C::Take),
-        area("Image5", Rect{2880, 5760, 1455, 375}, C::Look),
+        art.picture(kMatches, Rect{7740, 5900, 585, 405}, C::Take),
+        area(kBollard, Rect{8520, 4560, 855, 1095}, C::Look),
+        area(kDoorHandle, Rect{3360, 3600, 375, 375}, C::Take),
+        area(kCartridges, Rect{2880, 5760, 1455, 375}, C::Look),
     });
     return design;
 }
 
-void Street::onClick(std::string_view c) {
-    handle<Street>(c, {{kExit, &Street::leave}});
+Thing Street::matchesAt(std::string_view control) {
+    return {control, flag<&GameState::street, &StreetState::obj_sirky>,
+            flag<&GameState::street, &StreetState::ctrl_sirky>};
 }
 
-void Street::leave() {
-    goToMap();
+void Street::onLoad() {
+    const Thing matches = matchesAt(kMatches);
+    hideTaken({&matches, 1});
 }
+
+void Street::onClick(std::string_view c) {
+    handle<Street>(c, {{kExit, &Street::leave},
+                       {kMatches, &Street::takeMatches},
+                       {kBollard, &Street::lookAtBollard},
+                       {kDoorHandle, &Street::tryTheDoor},
+                       {kCartridges, &Street::lookAtCartridges}});
+}
+
+void Street::takeMatches() { take(matchesAt(kMatches)); }
+void Street::lookAtBollard() { lookAt(kBollardText); }
+void Street::tryTheDoor() { message("Jsou zamklý...", "Dveře"); }
+void Street::lookAtCartridges() { lookAt(kCartridgesText); }
+void Street::leave() { goToMap(); }
 
 }  // namespace kyrvo
