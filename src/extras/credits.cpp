@@ -3,11 +3,26 @@
 #include <string>
 #include <string_view>
 
+#include "core/game.h"
 #include "core/maker.h"
+#include "core/version.h"
+#include "story/sounds.h"
 
 namespace kyrvo {
 
 namespace {
+
+constexpr std::string_view kLogo = "Image1";
+constexpr std::string_view kOthers = "Label16";  // "A další... :)", the easter egg
+constexpr std::string_view kAddress = "Label18";
+constexpr std::string_view kVersionLine = "Label19";
+constexpr std::string_view kScroll = "Timer1";
+
+// The number that, dialled on the house telephone, reveals the sewer on the map.
+constexpr std::string_view kHiddenNumber = "468920175";
+
+// The file the build makes of the game; the information box names it as it lies on disk.
+constexpr std::string_view kProgramFile = "kyrvo";
 
 enum class Line { Heading, Name, Footer };
 
@@ -69,6 +84,52 @@ const SceneDesign& Credits::designTable() {
             {.name = "Timer1", .kind = ControlKind::Timer, .interval = 10},
         }};
     return design;
+}
+
+void Credits::onLoad() {
+    sound().play(sounds::kLounge);
+    // Every showing scrolls the whole list from the bottom; the design puts the lines there.
+    position_ = 0;
+}
+
+void Credits::onUnload() { sound().stop(sounds::kLounge); }
+
+void Credits::onTick(std::string_view) {
+    position_ -= kScrollStep;
+    for (const auto& line : design().controls) {
+        if (line.kind == ControlKind::Label) setTop(line.name, line.rect.top + position_);
+    }
+    if (scrollFinished()) setEnabled(kScroll, false);
+}
+
+void Credits::onClick(std::string_view c) {
+    if (c == kLogo || c == kAddress) {
+        platform().openUrl(std::string(kMakerWebSite));
+    } else if (c == kOthers) {
+        message(std::string(kHiddenNumber), "Egg :-)");
+    } else if (c == kVersionLine) {
+        showApplicationInformation();
+    }
+}
+
+void Credits::onWindowClick() {
+    // The names are the point of the window: nobody leaves before they have all gone by.
+    if (scrollFinished()) close();
+}
+
+void Credits::showApplicationInformation() {
+    const std::string version = std::to_string(kVersionMajor) + "." +
+                                std::to_string(kVersionMinor) + "." +
+                                std::to_string(kVersionRevision);
+    const std::string file = (platform().programFolder() / kProgramFile).string();
+    message("Informace o aplikaci:\r\n"
+            "\r\n"
+            "Název: " + std::string(kProductName) + "\r\n" +
+            "Titulek: " + std::string(kGameTitle) + "\r\n" +
+            "Verze: " + version + "\r\n" +
+            "Soubor: " + file + "\r\n" +
+            "Autor: " + std::string(kCompanyName) + "\r\n" +
+            "Copyright: " + std::string(kCopyright));
 }
 
 }  // namespace kyrvo

@@ -1,10 +1,45 @@
 #include "extras/making_of.h"
 
+#include <array>
+#include <string>
+
+#include "core/game.h"
 #include "core/hotspots.h"
+#include "core/maker.h"
+#include "story/sounds.h"
 
 namespace kyrvo {
 
 namespace {
+
+constexpr std::string_view kCaption = "Label1";
+// The logo card opens the show and closes it.
+constexpr std::string_view kLogoCard = "Image11";
+
+constexpr std::array<std::string_view, 11> kPictures{
+    "Image1", "Image2", "Image3", "Image4", "Image5", "Image6",
+    "Image7", "Image8", "Image9", "Image10", "Image11"};
+
+constexpr std::string_view kOpeningCaption =
+    "ORX Software uvádí : TheKyrvoGame, jak to šlo aneb 2 týdny programování... ";
+
+// Slides 1 to 10: the picture of the same number and its caption.
+constexpr std::array<std::string_view, 10> kCaptions{
+    "Tak takle to vždycky začíná...scénář :)",
+    "Znáte tenhle mobil? Leží ve vašem domě na stole...",
+    "Tak takhle se tvoří 3D obrázky",
+    "Složka s obrázkama (cca 10 MB)",
+    "Programování...není to sranda (celý zdroják obsahuje asi (určitě) 70 475 znaků)",
+    "Samostatné okno na ukládání hry (plná verze)",
+    "Jedna z prvních pokročilých verzí (beta 0)",
+    "Složka s videama (cca 74 MB)",
+    "Moje lišta :)",
+    "Všichni jsme pracovali na 100%",
+};
+
+std::string closingCaption() {
+    return "Více informací, podpora a další programy a hry na " + std::string(kMakerWebSite);
+}
 
 // Every slide starts hidden; the load handler and the slide timer show one at a time.
 ControlDesign slide(std::string name, Rect rect) {
@@ -41,6 +76,39 @@ const SceneDesign& MakingOf::designTable() {
             {.name = "Timer1", .kind = ControlKind::Timer, .interval = 5000},
         }};
     return design;
+}
+
+void MakingOf::onLoad() {
+    sound().play(sounds::kLounge);
+    showSlide(kLogoCard, std::string(kOpeningCaption));
+    counter_ = 0;
+}
+
+void MakingOf::onUnload() { sound().stop(sounds::kLounge); }
+
+void MakingOf::onTick(std::string_view) {
+    for (auto picture : kPictures) setVisible(picture, false);
+    ++counter_;
+    if (counter_ == kClosingTick) {
+        // Nothing may touch a control after this: that would load the window again.
+        close();
+        return;
+    }
+    if (counter_ >= 1 && counter_ <= kCaptions.size()) {
+        showSlide(kPictures[counter_ - 1], std::string(kCaptions[counter_ - 1]));
+    } else if (counter_ == 11 || counter_ == 12) {
+        showSlide(kLogoCard, closingCaption());
+    }
+}
+
+void MakingOf::onWindowClick() {
+    platform().openUrl(std::string(kMakerWebSite));
+    close();
+}
+
+void MakingOf::showSlide(std::string_view picture, std::string caption) {
+    setVisible(picture, true);
+    setText(kCaption, std::move(caption));
 }
 
 }  // namespace kyrvo
