@@ -206,8 +206,8 @@ void SaveLoad::saveTo(int slot) {
 }
 
 bool SaveLoad::saw() {
-    // The new record goes beside the old one and replaces it in one step: a save that fails
-    // half-way, for a full disk or a lost power, leaves the old save whole.
+    // The new record goes beside the old one and replaces it in one step, so a save that stops
+    // half-way (a full disk, a folder in the way) leaves the old save whole.
     return replaceFile(game().dataPath(slotBase_ + ".saw"), text(kOutgoing));
 }
 
