@@ -252,7 +252,8 @@ void Runner::requireNoDialog(const Step& step) {
 }
 
 void Runner::requireTakesInput(const Step& step, Scene& scene) {
-    requireNoDialog(step);
+    const auto top = platform_.topWait();
+    if (top != ScriptedPlatform::WaitKind::Modal) requireNoDialog(step);
     Scene* modal = platform_.topModal();
     if (modal && modal != &scene) {
         fail(step, scene.form() + " takes no input while the modal window " + modal->form() +
@@ -310,6 +311,10 @@ void Runner::act(const Step& step) {
         }
         if (!box) fail(step, "expected the message box " + quote(title) + " " + quote(text) +
                                  ", but no box is open");
+        if (platform_.topWait() == ScriptedPlatform::WaitKind::Modal) {
+            fail(step, "the message box " + quote(box->box.title) + " waits behind the modal window " +
+                           platform_.topModal()->form());
+        }
         if (!textMatches(title, box->box.title) || !textMatches(text, box->box.text)) {
             fail(step, "expected the message box " + quote(title) + " " + quote(text) +
                            ", found " + quote(box->box.title) + " " + quote(box->box.text));

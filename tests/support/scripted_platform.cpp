@@ -142,22 +142,31 @@ std::unique_ptr<Window> ScriptedPlatform::createWindow(Scene& scene) {
     return std::make_unique<ScriptedWindow>(*this, scene);
 }
 
+namespace {
+// Waits end in the reverse order they began: each is a call that returns before its caller's.
+template <class T>
+struct Pop {
+    std::vector<T>& stack;
+    std::vector<ScriptedPlatform::WaitKind>& waits;
+    ~Pop() {
+        stack.pop_back();
+        waits.pop_back();
+    }
+};
+}  // namespace
+
 void ScriptedPlatform::runModal(Scene& scene) {
     modal_.push_back(&scene);
-    struct Pop {
-        std::vector<Scene*>& stack;
-        ~Pop() { stack.pop_back(); }
-    } pop{modal_};
+    waits_.push_back(WaitKind::Modal);
+    Pop<Scene*> pop{modal_, waits_};
     driver().pumpUntil([&] { return !scene.isShown(); }, "the modal window " + scene.form());
 }
 
 Answer ScriptedPlatform::messageBox(const MessageBox& box) {
     OpenBox open{box, std::nullopt};
     boxes_.push_back(&open);
-    struct Pop {
-        std::vector<OpenBox*>& stack;
-        ~Pop() { stack.pop_back(); }
-    } pop{boxes_};
+    waits_.push_back(WaitKind::Box);
+    Pop<OpenBox*> pop{boxes_, waits_};
     driver().pumpUntil([&] { return open.answer.has_value(); },
                        "the message box \"" + box.title + "\" \"" + box.text + "\"");
     return *open.answer;
@@ -166,10 +175,8 @@ Answer ScriptedPlatform::messageBox(const MessageBox& box) {
 std::string ScriptedPlatform::inputBox(const std::string& prompt, const std::string& title) {
     OpenInput open{prompt, title, std::nullopt};
     inputs_.push_back(&open);
-    struct Pop {
-        std::vector<OpenInput*>& stack;
-        ~Pop() { stack.pop_back(); }
-    } pop{inputs_};
+    waits_.push_back(WaitKind::Input);
+    Pop<OpenInput*> pop{inputs_, waits_};
     driver().pumpUntil([&] { return open.typed.has_value(); },
                        "the input box \"" + prompt + "\" \"" + title + "\"");
     return *open.typed;

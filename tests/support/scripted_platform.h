@@ -57,6 +57,12 @@ public:
     bool anyDialogOpen() const { return !boxes_.empty() || !inputs_.empty(); }
     // The innermost modal scene that is still waited for, or nullptr.
     Scene* topModal() const { return modal_.empty() ? nullptr : modal_.back(); }
+    // What the player faces first: the newest of the open boxes, input boxes and modal windows.
+    // A box opened before a modal window waits beneath it until that window has closed.
+    enum class WaitKind { Box, Input, Modal };
+    std::optional<WaitKind> topWait() const {
+        return waits_.empty() ? std::nullopt : std::optional(waits_.back());
+    }
 
     const std::vector<std::string>& mediaCommands() const { return media_; }
     const std::vector<std::string>& openedUrls() const { return urls_; }
@@ -100,6 +106,7 @@ private:
     std::vector<OpenBox*> boxes_;
     std::vector<OpenInput*> inputs_;
     std::vector<Scene*> modal_;
+    std::vector<WaitKind> waits_;
     std::vector<std::string> media_;
     std::vector<std::string> urls_;
     std::optional<double> videoLength_;
