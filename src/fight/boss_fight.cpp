@@ -1,6 +1,14 @@
 #include "fight/boss_fight.h"
 
+#include "core/game.h"
 #include "core/hotspots.h"
+#include "core/text.h"
+#include "fight/game_over_card.h"
+#include "fight/victory_card.h"
+#include "inventory/inventory.h"
+#include "shell/main_menu.h"
+#include "story/videos.h"
+#include "underground/boss_office.h"
 
 namespace kyrvo {
 
@@ -44,8 +52,8 @@ const SceneDesign& BossFight::designTable() {
             name("Label1", Rect{1920, 120, 345, 300}, "Ty"),
             label("Label3", Rect{1440, 720, 1215, 255}, "Útok : 10%", kWhite),
             label("Label6", Rect{1440, 1200, 735, 255}, "Život :", kDarkRed),
-            label("Label7", Rect{2160, 1200, 630, 240}, "100 %", kDarkRed),
-            button("Command3", Rect{480, 1680, 2055, 375}, "Útok", true),
+            label(kPlayerLife, Rect{2160, 1200, 630, 240}, "100 %", kDarkRed),
+            button(kAttack, Rect{480, 1680, 2055, 375}, "Útok", true),
             {.name = "Line1", .kind = ControlKind::Line, .rect = Rect{120, 1860, 2760, 0},
              .color = kWhite, .lineWidth = 3},
             // The boss's half.
@@ -54,13 +62,91 @@ const SceneDesign& BossFight::designTable() {
             label("Label4", Rect{1440, 2760, 1215, 255}, "Útok : 15%", kWhite),
             label("Label5", Rect{1440, 3240, 735, 255}, "Život :", kDarkRed),
             // Without the space of the player's readout; the first tick rewrites it anyway.
-            label("Label8", Rect{2160, 3240, 570, 240}, "100%", kDarkRed),
+            label(kBossLife, Rect{2160, 3240, 570, 240}, "100%", kDarkRed),
             // Healing is offered by the load handler only when there is something to heal with.
-            button("Command1", Rect{120, 3840, 1335, 375}, "Vychlastat pivo", false),
-            button("Command2", Rect{1560, 3840, 1335, 375}, "Vykouřit cígo", false),
-            {.name = "Timer1", .kind = ControlKind::Timer, .interval = 25},
+            button(kDrink, Rect{120, 3840, 1335, 375}, "Vychlastat pivo", false),
+            button(kSmoke, Rect{1560, 3840, 1335, 375}, "Vykouřit cígo", false),
+            {.name = kReferee, .kind = ControlKind::Timer, .interval = 25},
         }};
     return design;
+}
+
+void BossFight::onLoad() {
+    if (state().pub.ctrl_pivo >= 1) setEnabled(kDrink, true);
+    if (state().inventory.ctrl_FireCigo) setEnabled(kSmoke, true);
+    bossLife_ = kFullLife;
+    playerLife_ = state().inventory.Zivot;
+    beers_ = state().pub.ctrl_pivo;
+}
+
+void BossFight::onClick(std::string_view c) {
+    if (c == kAttack) {
+        attack();
+    } else if (c == kDrink) {
+        drink();
+    } else if (c == kSmoke) {
+        smoke();
+    }
+}
+
+// Blow for blow, at once on every click; the referee judges at his next tick.
+void BossFight::attack() {
+    bossLife_ -= kBossHit;
+    playerLife_ -= kPlayerHit;
+}
+
+void BossFight::heal(float amount) {
+    playerLife_ += amount;
+    if (playerLife_ > kFullLife) playerLife_ = kFullLife;
+}
+
+void BossFight::drink() {
+    if (beers_ >= 1) {
+        beers_ -= 1;
+        heal(kBeerHeals);
+    }
+    if (!(beers_ > 0)) setEnabled(kDrink, false);
+}
+
+void BossFight::smoke() {
+    heal(kCigaretteHeals);
+    setEnabled(kSmoke, false);  // there is one cigarette
+}
+
+void BossFight::onTick(std::string_view) {
+    const std::string separator = platform().decimalSeparator();
+    setText(kPlayerLife, numberText(playerLife_, separator) + " %");
+    setText(kBossLife, numberText(bossLife_, separator) + " %");
+    // Both down at once is a defeat: winning needs the player still standing.
+    if (playerLife_ <= 0) {
+        lose();
+    } else if (bossLife_ <= 0) {
+        win();
+    }
+}
+
+void BossFight::leaveTheOffice() {
+    close();
+    game().scene<BossOffice>().close();
+    game().scene<Inventory>().close();
+    game().scene<MainMenu>().setEnabled("Command19", false);
+}
+
+void BossFight::lose() {
+    // Judged once: no tick may end the fight again while its box or video is up.
+    setEnabled(kReferee, false);
+    message("Mohl jsi to vyhrát, ale... to je život, teda smrt", "Konec hry");
+    leaveTheOffice();
+    videos::play(game(), videos::kDefeat);
+    game().scene<GameOverCard>().show();
+}
+
+void BossFight::win() {
+    setEnabled(kReferee, false);
+    message("Jseš dobrej zabil jsi Bosse a bereš si domů diamant", "Konec hry");
+    leaveTheOffice();
+    videos::play(game(), videos::kOutro);
+    game().scene<VictoryCard>().show();
 }
 
 }  // namespace kyrvo

@@ -1,5 +1,6 @@
 #pragma once
-// Form19: the boss fight, a small timed duel.
+// Form19: the boss fight, a small timed duel. It fights with copies: the inventory's life, beers
+// and lit cigarette are as they were once the fight is over, whichever way it went.
 
 #include "core/scene.h"
 
@@ -9,6 +10,37 @@ class BossFight : public Scene {
 public:
     explicit BossFight(Game& game) : Scene(game, designTable()) {}
     static const SceneDesign& designTable();
+
+    static constexpr const char* kDrink = "Command1";
+    static constexpr const char* kSmoke = "Command2";
+    static constexpr const char* kAttack = "Command3";
+    static constexpr const char* kPlayerLife = "Label7";
+    static constexpr const char* kBossLife = "Label8";
+    static constexpr const char* kReferee = "Timer1";
+
+    static constexpr float kBossHit = 10;    // what one attack costs the boss
+    static constexpr float kPlayerHit = 15;  // and what the boss hits back with
+    static constexpr float kBeerHeals = 30;
+    static constexpr float kCigaretteHeals = 15;
+    static constexpr float kFullLife = 100;
+
+protected:
+    void onLoad() override;
+    void onClick(std::string_view control) override;
+    void onTick(std::string_view timer) override;
+
+private:
+    void attack();
+    void drink();
+    void smoke();
+    void heal(float amount);
+    void lose();
+    void win();
+    void leaveTheOffice();
+
+    float playerLife_ = 0;
+    float bossLife_ = 0;
+    float beers_ = 0;
 };
 
 }  // namespace kyrvo
