@@ -16,6 +16,7 @@
 #include "core/game.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/scene_window.h"
+#include "inventory/inventory.h"
 #include "shell/main_menu.h"
 #include "town/map.h"
 
@@ -143,9 +144,18 @@ TEST(Focus, TheWindowBehindABoxIsActiveAgainOnceTheBoxCloses) {
     QWidget* mapWindow = qt::QtPlatform::widgetOf(map);
     ASSERT_TRUE(QTest::qWaitForWindowActive(mapWindow));
 
-    // The player reads the box and answers it with a key, as the window behind never saw.
-    whenShown<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+    // The inventory opens last, beside the map; a box still belongs over the map, where it
+    // covers nothing of the inventory, and the map has the keyboard after it.
+    Inventory& inventory = game.scene<Inventory>();
+    inventory.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(qt::QtPlatform::widgetOf(inventory)));
+    QWidget* boxParent = nullptr;
+    whenShown<QMessageBox>([&](QMessageBox* box) {
+        boxParent = box->parentWidget();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
     platform.messageBox({"Světlo, vole", "Co to je?", Buttons::Ok, Icon::None, Answer::Ok});
+    EXPECT_EQ(boxParent, mapWindow);
     EXPECT_TRUE(QTest::qWaitForWindowActive(mapWindow, 1000));
 
     whenShown<QInputDialog>([](QInputDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
@@ -159,6 +169,7 @@ TEST(Focus, TheWindowBehindABoxIsActiveAgainOnceTheBoxCloses) {
                          Answer::Ok});
     EXPECT_TRUE(QTest::qWaitForWindowActive(qt::QtPlatform::widgetOf(menu), 1000));
     menu.close();
+    inventory.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
