@@ -30,3 +30,20 @@ FUZZ_SECONDS ?= 60
 .PHONY: fuzz
 fuzz:
 	./tests/fuzz/run.sh $(BUILD) $(FUZZ_SECONDS)
+
+.PHONY: package package-test screenshots
+
+# The Debian package of the installed game: $(BUILD)/kyrvo_VERSION_ARCH.deb.
+package: build
+	cmake --build $(BUILD) --target package
+	@ls -l $(BUILD)/kyrvo_*.deb
+
+# By hand, not in CI: a fresh Debian 12 root (debootstrap, some minutes and a few hundred MB
+# from the Debian archive), the package installed there with apt, and the game started from
+# its menu entry; saves must survive reinstalling.
+package-test: package
+	./packaging/test-fresh-debian.sh $(BUILD)
+
+# Refreshes the checked-in pictures of the README and the AppStream data.
+screenshots: build
+	cmake --build $(BUILD) --target screenshots

@@ -18,6 +18,9 @@ packages=(
   espeak-ng ffmpeg
   # headless checks and benchmarks
   xvfb xauth xdotool imagemagick
+  # the installed game: menu entry and AppStream validators, the Debian package and the
+  # fresh Debian root it is tried in
+  desktop-file-utils appstream dpkg-dev file debootstrap
 )
 
 missing=()

@@ -4,31 +4,72 @@
 #include <QDir>
 #include <QIcon>
 #include <QStyleFactory>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "core/game.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/scene_window.h"
+#include "platform/qt/window_scale.h"
 #include "shell/start.h"
 
+namespace {
+
+const char* environment(const char* name) { return std::getenv(name); }
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    using namespace kyrvo;
+    const app::Language language = app::messageLanguage(environment);
+    const app::CommandLine line =
+        app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), language);
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "%s\n%s", line.error.c_str(), app::errorHint(language).c_str());
+        return 2;
+    }
+    if (line.help) {
+        std::fputs(app::helpText(language).c_str(), stdout);
+        return 0;
+    }
+    if (line.version) {
+        std::fputs(app::versionText(language).c_str(), stdout);
+        return 0;
+    }
+
     // The GStreamer backend plays the music through its General MIDI synthesiser; the ffmpeg
     // backend cannot play MIDI at all.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    // A Wayland desktop places windows itself and would ignore the inventory's place and the
+    // centring; through the desktop's X server the game keeps its layout.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY") &&
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+    qt::chooseWindowScale(line.scale, argv[0]);
 
-    QApplication app(argc, argv);
+    // Qt sees no arguments: every one of them was the game's own.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    qt::restoreScaleEnvironment();
     QApplication::setApplicationName(QStringLiteral("Kyrvo"));
+    // Lets a Wayland desktop match the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.orx.Kyrvo"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // Scenes come and go all the time; the game ends only through its own quit.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setFont(kyrvo::qt::gameFont(kyrvo::Font{}));
-    const QPixmap icon = kyrvo::qt::picture("icon/kyrvo", QSize(64, 64));
+    QApplication::setFont(qt::gameFont(Font{}));
+    const QPixmap icon = qt::picture("icon/kyrvo", QSize(64, 64));
     if (!icon.isNull()) QApplication::setWindowIcon(QIcon(icon));
-    // The game names its sound and video files relative to the program's folder.
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
 
-    kyrvo::qt::QtPlatform platform;
-    kyrvo::Game game(platform);
-    kyrvo::startGame(game);
+    qt::QtPlatform platform;
+    // The game names its sound and video files relative to the program's folder.
+    QDir::setCurrent(QString::fromStdString(platform.programFolder().string()));
+    Game game(platform);
+    startGame(game);
     return app.exec();
 }

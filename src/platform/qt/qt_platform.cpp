@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QUrl>
 #include <chrono>
 #include <cstdio>
@@ -15,13 +16,26 @@
 #include "platform/qt/dialogs.h"
 #include "platform/qt/qt_video_graph.h"
 #include "platform/qt/scene_window.h"
+#include "platform/qt/silent_audio.h"
 
 namespace kyrvo::qt {
 
+namespace {
+// $XDG_DATA_HOME/kyrvo, or ~/.local/share/kyrvo; nothing when the desktop has no home for us.
+std::filesystem::path playersDataFolder() {
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty()) return {};
+    return std::filesystem::path(base.toStdString()) / "kyrvo";
+}
+}  // namespace
+
 QtPlatform::QtPlatform()
-    : sound_(QCoreApplication::applicationDirPath()),
-      // Asked for on every existence test; Qt would read the executable's link each time.
-      programFolder_(QCoreApplication::applicationDirPath().toStdString()) {}
+    : programFolder_(findProgramFolder(QCoreApplication::applicationDirPath().toStdString(),
+                                       KYRVO_INSTALLED_DATA)),
+      dataFolder_(programFolder_, playersDataFolder()),
+      sound_(QString::fromStdString(programFolder_.string())) {
+    allowSilentPlayback();
+}
 
 QtPlatform::~QtPlatform() = default;
 
@@ -48,16 +62,23 @@ void QtPlatform::windowShown(SceneWidget* widget) {
     shown_.emplace_back(widget);
 }
 
+SceneWidget* QtPlatform::latestWindow() const {
+    // The location the player looks at, rather than the small inventory beside it: a box
+    // centred over the inventory would cover the very things it talks about.
+    SceneWidget* tool = nullptr;
+    for (auto it = shown_.rbegin(); it != shown_.rend(); ++it) {
+        SceneWidget* w = *it;
+        if (!w || !w->scene() || !w->isVisible()) continue;
+        if (w->scene()->design().kind != WindowKind::Tool) return w;
+        if (!tool) tool = w;
+    }
+    return tool;
+}
+
 void QtPlatform::activateLatest() {
     // Without this the window behind a closed box stays inactive until clicked: no keys, and
     // no tooltips on some desktops.
-    for (auto it = shown_.rbegin(); it != shown_.rend(); ++it) {
-        SceneWidget* w = *it;
-        if (w && w->scene() && w->isVisible()) {
-            w->activateWindow();
-            return;
-        }
-    }
+    if (SceneWidget* w = latestWindow()) w->activateWindow();
 }
 
 void QtPlatform::windowGone() {
@@ -68,13 +89,8 @@ void QtPlatform::windowGone() {
 
 QWidget* QtPlatform::dialogParent() const {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    if (QWidget* active = QApplication::activeWindow()) return active;
-    // Without a window manager nothing is active; the newest visible scene window will do.
-    QWidget* found = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && qobject_cast<SceneWidget*>(w)) found = w;
-    }
-    return found;
+    if (SceneWidget* latest = latestWindow()) return latest;
+    return QApplication::activeWindow();
 }
 
 Answer QtPlatform::messageBox(const MessageBox& box) {
@@ -145,5 +161,7 @@ std::string QtPlatform::decimalSeparator() {
 }
 
 std::filesystem::path QtPlatform::programFolder() { return programFolder_; }
+
+std::filesystem::path QtPlatform::dataFolder() { return dataFolder_.get(); }
 
 }  // namespace kyrvo::qt

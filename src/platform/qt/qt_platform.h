@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/platform.h"
+#include "platform/qt/data_folder.h"
 #include "platform/qt/media_player.h"
 
 namespace kyrvo::qt {
@@ -16,7 +17,8 @@ class SceneWidget;
 
 class QtPlatform : public Platform {
 public:
-    // Needs a QApplication. The program folder is the executable's folder.
+    // Needs a QApplication. The program folder is where the game's Files/ lies: beside the
+    // executable, or where an install put it.
     QtPlatform();
     ~QtPlatform() override;
 
@@ -32,6 +34,8 @@ public:
     std::string shortDate(const DateTime& when) override;
     std::string decimalSeparator() override;
     std::filesystem::path programFolder() override;
+    // The program folder when the player may write there, else $XDG_DATA_HOME/kyrvo.
+    std::filesystem::path dataFolder() override;
 
     // The widget that shows a loaded scene, or nullptr.
     static SceneWidget* widgetOf(const Scene& scene);
@@ -51,10 +55,13 @@ private:
         Scene* scene;
         QEventLoop* loop;
     };
-    MediaPlayer sound_;
+    // Asked for on every existence test; Qt would read the executable's link each time.
     std::filesystem::path programFolder_;
+    DataFolder dataFolder_;
+    MediaPlayer sound_;
     std::vector<ModalWait> modal_;
     std::vector<QPointer<SceneWidget>> shown_;  // oldest first
+    SceneWidget* latestWindow() const;
     void activateLatest();
 };
 

@@ -1,0 +1,84 @@
+# The game as a desktop installs it: the executable, its Files/, a menu entry, the icon in the
+# hicolor theme and AppStream data, each in its standard place under any prefix (DESTDIR too);
+# and the Debian package made from that install (make package).
+
+set(KYRVO_APP_ID example.orx.Kyrvo)
+# The day this version was released, for the AppStream data.
+set(KYRVO_RELEASE_DATE 2026-12-13)
+set(_packaging ${CMAKE_CURRENT_LIST_DIR})
+set(_icon ${PROJECT_SOURCE_DIR}/assets/pictures/icon/kyrvo.svg)
+
+install(TARGETS kyrvo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Only what the game plays; a build's leftovers stay behind. A build folder may borrow its
+# Files/ through a link; the install copies what it points at.
+file(REAL_PATH ${CMAKE_BINARY_DIR}/Files _files)
+install(DIRECTORY ${_files}/ DESTINATION ${KYRVO_INSTALL_DATADIR}/Files
+        FILES_MATCHING PATTERN "*.mp3" PATTERN "*.mid" PATTERN "*.orxv")
+
+install(FILES ${_packaging}/${KYRVO_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+configure_file(${_packaging}/${KYRVO_APP_ID}.metainfo.xml.in
+               ${CMAKE_BINARY_DIR}/packaging/${KYRVO_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/${KYRVO_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The icon: the vector picture, and bitmaps drawn from it by the game's own SVG renderer for
+# the desktops and sizes that want them.
+install(FILES ${_icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${KYRVO_APP_ID}.svg)
+set(_icon_pngs)
+foreach(size 16 24 32 48 64 128 256)
+  set(png ${CMAKE_BINARY_DIR}/packaging/icons/${size}/${KYRVO_APP_ID}.png)
+  add_custom_command(
+    OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging/icons/${size}
+    COMMAND svg2png ${_icon} ${png} ${size} ${size}
+    DEPENDS ${_icon} svg2png
+    COMMENT "Icon ${size}x${size}"
+    VERBATIM)
+  list(APPEND _icon_pngs ${png})
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+add_custom_target(desktop_icons ALL DEPENDS ${_icon_pngs})
+
+# make screenshots: the pictures the README and the AppStream data show, refreshed from the
+# game's own windows by kyrvo-shot and checked in.
+set(_shots ${_packaging}/screenshots)
+add_custom_target(screenshots
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${_shots}
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1.5
+          $<TARGET_FILE:kyrvo-shot> Form3 ${_shots}/house.png
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1.5
+          $<TARGET_FILE:kyrvo-shot> Form7 ${_shots}/pub.png
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1.5
+          $<TARGET_FILE:kyrvo-shot> Form1 ${_shots}/menu.png
+  DEPENDS kyrvo-shot
+  COMMENT "Screenshots into ${_shots}"
+  VERBATIM)
+
+# make package: a .deb of the install above. Qt and the C++ runtime come from the libraries the
+# executable links (dpkg-shlibdeps); what it only loads at run time is named here: GStreamer's
+# decoders (MP3, WebM, MIDI through FluidSynth) and sinks, the General MIDI soundfont, the fonts.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kyrvo)
+set(CPACK_PACKAGE_VENDOR "ORX Software")
+set(CPACK_PACKAGE_CONTACT "ORX Software <kyrvo@orx.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "point-and-click adventure in Czech")
+set(CPACK_PACKAGE_DESCRIPTION
+    "The player wakes at home, gathers money, medicine and a bandage, walks a small town \
+through its map, talks, takes, buys and combines things, watches story videos, saves into \
+three slots, and ends in a timed boss fight. All texts and voices are Czech.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.orx.example)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad, \
+fluid-soundfont-gm, fonts-liberation")
+# PulseAudio's and PipeWire's sinks come with the good plugins; a desktop with ALSA alone
+# needs this one.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-alsa")
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+include(CPack)

@@ -1,0 +1,138 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "core/maker.h"
+#include "core/version.h"
+
+namespace kyrvo::app {
+
+namespace {
+
+bool isCzech(std::string_view name) {
+    return name.substr(0, 2) == "cs" &&
+           (name.size() == 2 || name[2] == '_' || name[2] == '.' || name[2] == '@');
+}
+
+bool isPlainC(std::string_view locale) {
+    return locale == "C" || locale == "POSIX" || locale.substr(0, 2) == "C.";
+}
+
+// "1.5" or, as a Czech player writes it, "1,5"; nothing else.
+std::optional<double> parseScale(std::string text) {
+    for (char& c : text) {
+        if (c == ',') c = '.';
+    }
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    if (value < kMinScale || value > kMaxScale) return std::nullopt;
+    return value;
+}
+
+std::string version() {
+    return std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + " (" +
+           std::to_string(kVersionRevision) + ")";
+}
+
+}  // namespace
+
+Language messageLanguage(const char* (*get)(const char* name)) {
+    std::string_view locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = get(name);
+        if (value && *value) {
+            locale = value;
+            break;
+        }
+    }
+    // As gettext does: a list of preferred languages, unless the locale is the bare C one.
+    if (!locale.empty() && !isPlainC(locale)) {
+        if (const char* list = get("LANGUAGE"); list && *list) {
+            std::string_view rest = list;
+            while (!rest.empty()) {
+                const std::size_t colon = rest.find(':');
+                const std::string_view first = rest.substr(0, colon);
+                if (!first.empty()) return isCzech(first) ? Language::Czech : Language::English;
+                if (colon == std::string_view::npos) break;
+                rest.remove_prefix(colon + 1);
+            }
+        }
+    }
+    return isCzech(locale) ? Language::Czech : Language::English;
+}
+
+CommandLine parseCommandLine(const std::vector<std::string>& args, Language language) {
+    const bool cs = language == Language::Czech;
+    CommandLine line;
+    for (std::size_t i = 0; i < args.size() && line.error.empty(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            line.help = true;
+        } else if (arg == "--version") {
+            line.version = true;
+        } else if (arg == "--scale" || arg.starts_with("--scale=")) {
+            std::string value;
+            if (arg != "--scale") {
+                value = arg.substr(8);
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                line.error = cs ? "kyrvo: přepínač --scale potřebuje číslo"
+                                : "kyrvo: option --scale needs a number";
+                break;
+            }
+            line.scale = parseScale(value);
+            if (!line.scale) {
+                line.error = cs ? "kyrvo: velikost „" + value + "“ není číslo od 0,5 do 4"
+                                : "kyrvo: scale '" + value + "' is not a number from 0.5 to 4";
+            }
+        } else {
+            line.error = cs ? "kyrvo: neznámý přepínač „" + arg + "“"
+                            : "kyrvo: unknown option '" + arg + "'";
+        }
+    }
+    return line;
+}
+
+std::string helpText(Language language) {
+    if (language == Language::Czech) {
+        return "Použití: kyrvo [PŘEPÍNAČ]...\n"
+               "Kyrvo, klikací adventura z malého města.\n"
+               "\n"
+               "  --scale F    velikost všech oken: F-násobek původních 640 × 480 bodů\n"
+               "               (od 0,5 do 4, například 1,5); bez něj se volí podle obrazovky\n"
+               "  --help       vypíše tuto nápovědu\n"
+               "  --version    vypíše verzi hry\n"
+               "\n"
+               "Uložené hry a seznam videí jsou ve složce hry, smí-li do ní hra zapisovat,\n"
+               "jinak v $XDG_DATA_HOME/kyrvo (obvykle ~/.local/share/kyrvo).\n";
+    }
+    return "Usage: kyrvo [OPTION]...\n"
+           "Kyrvo, a point-and-click adventure in Czech.\n"
+           "\n"
+           "  --scale F    size of every window: F times the original 640 × 480\n"
+           "               (0.5 to 4, for example 1.5); without it, chosen from the screen\n"
+           "  --help       show this help\n"
+           "  --version    show the game's version\n"
+           "\n"
+           "Saved games and the list of videos live in the game's folder when it may\n"
+           "write there, else in $XDG_DATA_HOME/kyrvo (usually ~/.local/share/kyrvo).\n";
+}
+
+std::string versionText(Language language) {
+    const std::string copyright(kCopyright);
+    if (language == Language::Czech) return "Kyrvo, verze " + version() + "\n" + copyright + "\n";
+    return "Kyrvo version " + version() + "\n" + copyright + "\n";
+}
+
+std::string errorHint(Language language) {
+    return language == Language::Czech ? "Nápověda: kyrvo --help\n" : "Try 'kyrvo --help'.\n";
+}
+
+}  // namespace kyrvo::app

@@ -1,0 +1,37 @@
+#pragma once
+// The game's command line: --help, --version and --scale F, answered in Czech or English after
+// the player's language. Read before anything of Qt starts, so --help works without a display.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kyrvo::app {
+
+enum class Language { Czech, English };
+
+// The language of messages after the usual variables (LANGUAGE, then LC_ALL, LC_MESSAGES,
+// LANG); `get` reads one of them and returns nullptr for an unset one. Czech for a Czech
+// setting, English for anything else, the bare C locale included.
+Language messageLanguage(const char* (*get)(const char* name));
+
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    std::optional<double> scale;  // empty: chosen from the screen
+    std::string error;            // what was wrong, for the player; empty when nothing was
+};
+
+// The smallest and largest factor --scale takes.
+inline constexpr double kMinScale = 0.5;
+inline constexpr double kMaxScale = 4.0;
+
+// `args` without the program's name.
+CommandLine parseCommandLine(const std::vector<std::string>& args, Language language);
+
+std::string helpText(Language language);
+std::string versionText(Language language);
+// The line after an error, pointing at --help.
+std::string errorHint(Language language);
+
+}  // namespace kyrvo::app

@@ -1,0 +1,89 @@
+#include "platform/qt/window_scale.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace kyrvo::qt {
+
+namespace {
+
+constexpr char kScaleVariable[] = "QT_SCALE_FACTOR";
+
+// The desktop the windows were laid out for: a location window centred on it, the inventory
+// just above it at (100, 52).
+constexpr double kLayoutWidth = 1024;
+constexpr double kLayoutHeight = 768;
+
+// QT_SCALE_FACTOR as the player started us, if they set it.
+std::optional<QByteArray>& playersValue() {
+    static std::optional<QByteArray> value;
+    return value;
+}
+
+double playersFactor() {
+    const auto& value = playersValue();
+    if (!value) return 1.0;
+    bool ok = false;
+    const double f = value->toDouble(&ok);
+    return ok && f > 0 ? f : 1.0;
+}
+
+}  // namespace
+
+double defaultScale(const ScreenInfo& screen) {
+    if (screen.availableWidth <= 0 || screen.availableHeight <= 0) return 1.0;
+    const double fits =
+        std::min(screen.availableWidth / kLayoutWidth, screen.availableHeight / kLayoutHeight);
+    double want = 0.8 * fits;
+    // Projectors and some televisions report physical sizes that make no sense; such a screen
+    // is judged by its size alone.
+    if (screen.dotsPerInch >= 50 && screen.dotsPerInch <= 600) {
+        want = std::max(want, screen.dotsPerInch / 96.0);
+    }
+    const double quarters = std::floor(std::min(want, fits) * 4.0) / 4.0;
+    return std::clamp(quarters, 1.0, 4.0);
+}
+
+std::optional<ScreenInfo> measurePrimaryScreen(const char* program) {
+    int argc = 1;
+    char* argv[] = {const_cast<char*>(program), nullptr};
+    QGuiApplication probe(argc, argv);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return std::nullopt;
+    ScreenInfo info;
+    const QRect area = screen->availableGeometry();
+    info.availableWidth = area.width();
+    info.availableHeight = area.height();
+    const double millimetres = screen->physicalSize().width();
+    if (millimetres > 0) info.dotsPerInch = screen->geometry().width() * 25.4 / millimetres;
+    return info;
+}
+
+void chooseWindowScale(std::optional<double> scale, const char* program) {
+    if (qEnvironmentVariableIsSet(kScaleVariable)) playersValue() = qgetenv(kScaleVariable);
+    if (!scale) {
+        // Measured with the player's factor in force, so ours comes on top of it.
+        const auto screen = measurePrimaryScreen(program);
+        scale = screen ? defaultScale(*screen) : 1.0;
+    }
+    qputenv(kScaleVariable, QByteArray::fromStdString(scaleText(playersFactor() * *scale)));
+}
+
+void restoreScaleEnvironment() {
+    if (const auto& value = playersValue()) {
+        qputenv(kScaleVariable, *value);
+    } else {
+        qunsetenv(kScaleVariable);
+    }
+}
+
+std::string scaleText(double scale) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, scale);
+    return error == std::errc() ? std::string(buffer, end) : std::string("1");
+}
+
+}  // namespace kyrvo::qt

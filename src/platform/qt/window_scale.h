@@ -1,0 +1,42 @@
+#pragma once
+// The size of the game's windows on today's screens. The windows were laid out for a 1024 x 768
+// desktop; their pictures are vector art, so they stay crisp at any size. One factor scales
+// every window, its text and its place (the inventory's (100, 52) included): Qt's own scale
+// factor, set before the application starts, so no paint path or layout has to know about it.
+
+#include <optional>
+#include <string>
+
+namespace kyrvo::qt {
+
+struct ScreenInfo {
+    // The part of the primary screen that windows may use, in Qt's pixels (which already carry
+    // the desktop's own scaling).
+    int availableWidth = 0;
+    int availableHeight = 0;
+    // Those pixels per physical inch; 0 when the screen does not say.
+    double dotsPerInch = 0;
+};
+
+// The scale the game picks for a screen: it grows with the screen, leaving a fifth of what the
+// 1024 x 768 layout would fill to the rest of the desktop, and further on a dense screen so the
+// windows keep the physical size they had at 96 dots per inch; never so far that the layout
+// leaves the screen, never below 1, in steps of a quarter.
+double defaultScale(const ScreenInfo& screen);
+
+// The primary screen as Qt sees it. Starts a short-lived QGuiApplication of its own, so it must
+// be called while no application object exists.
+std::optional<ScreenInfo> measurePrimaryScreen(const char* program);
+
+// Makes `scale` the factor of every window of the application created after this call; empty
+// asks for the default: the player's own QT_SCALE_FACTOR when set, else defaultScale().
+void chooseWindowScale(std::optional<double> scale, const char* program);
+
+// Puts back QT_SCALE_FACTOR as the player had it, once the application has read it, so that
+// programs the game starts (the browser) are not scaled by the game's choice.
+void restoreScaleEnvironment();
+
+// The text Qt reads the factor from: shortest form, a dot for the decimals.
+std::string scaleText(double scale);
+
+}  // namespace kyrvo::qt

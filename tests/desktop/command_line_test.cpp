@@ -1,0 +1,119 @@
+// The game's command line and the language it answers in.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "app/command_line.h"
+
+namespace kyrvo::app {
+namespace {
+
+// The variables of one case; a function pointer cannot capture, so they live here.
+std::map<std::string, std::string> variables;
+const char* lookUp(const char* name) {
+    auto it = variables.find(name);
+    return it == variables.end() ? nullptr : it->second.c_str();
+}
+
+TEST(MessageLanguage, FollowsTheVariablesAsGettextDoes) {
+    struct Case {
+        std::map<std::string, std::string> env;
+        Language language;
+    };
+    const Case cases[] = {
+        {{}, Language::English},
+        {{{"LANG", "cs_CZ.UTF-8"}}, Language::Czech},
+        {{{"LANG", "cs"}}, Language::Czech},
+        {{{"LANG", "csb_PL.UTF-8"}}, Language::English},  // Kashubian, not Czech
+        {{{"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "cs_CZ.UTF-8"}}, Language::Czech},
+        {{{"LANG", "cs_CZ.UTF-8"}, {"LC_ALL", "de_DE.UTF-8"}}, Language::English},
+        {{{"LANG", "cs_CZ.UTF-8"}, {"LC_ALL", ""}}, Language::Czech},  // empty is unset
+        {{{"LANG", "en_GB.UTF-8"}, {"LANGUAGE", "cs:en"}}, Language::Czech},
+        {{{"LANG", "cs_CZ.UTF-8"}, {"LANGUAGE", ":sk:cs"}}, Language::English},
+        {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "cs"}}, Language::English},  // C ignores LANGUAGE
+        {{{"LANGUAGE", "cs"}}, Language::English},
+    };
+    for (const Case& c : cases) {
+        variables = c.env;
+        std::string env;
+        for (const auto& [k, v] : c.env) env += k + "=" + v + " ";
+        EXPECT_EQ(messageLanguage(lookUp), c.language) << env;
+    }
+}
+
+TEST(CommandLine, ReadsHelpVersionAndScale) {
+    struct Case {
+        std::vector<std::string> args;
+        bool help, version;
+        std::optional<double> scale;
+    };
+    const Case cases[] = {
+        {{}, false, false, std::nullopt},
+        {{"--help"}, true, false, std::nullopt},
+        {{"-h"}, true, false, std::nullopt},
+        {{"--version"}, false, true, std::nullopt},
+        {{"--scale", "1.5"}, false, false, 1.5},
+        {{"--scale=2"}, false, false, 2.0},
+        {{"--scale", "1,25"}, false, false, 1.25},  // as a Czech player writes it
+        {{"--scale", "0.5"}, false, false, 0.5},
+        {{"--scale", "4"}, false, false, 4.0},
+        {{"--scale", "3", "--scale", "2"}, false, false, 2.0},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = parseCommandLine(c.args, Language::English);
+        const std::string args = c.args.empty() ? "(none)" : c.args[0];
+        EXPECT_EQ(line.error, "") << args;
+        EXPECT_EQ(line.help, c.help) << args;
+        EXPECT_EQ(line.version, c.version) << args;
+        EXPECT_EQ(line.scale, c.scale) << args;
+    }
+}
+
+TEST(CommandLine, RefusesWhatItDoesNotKnowInThePlayersLanguage) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* english;
+        const char* czech;
+    };
+    const Case cases[] = {
+        {{"--fullscreen"}, "kyrvo: unknown option '--fullscreen'",
+         "kyrvo: neznámý přepínač „--fullscreen“"},
+        {{"save1.saw"}, "kyrvo: unknown option 'save1.saw'", "kyrvo: neznámý přepínač „save1.saw“"},
+        {{"--scale"}, "kyrvo: option --scale needs a number",
+         "kyrvo: přepínač --scale potřebuje číslo"},
+        {{"--scale", "big"}, "kyrvo: scale 'big' is not a number from 0.5 to 4",
+         "kyrvo: velikost „big“ není číslo od 0,5 do 4"},
+        {{"--scale", "1.5x"}, "kyrvo: scale '1.5x' is not a number from 0.5 to 4",
+         "kyrvo: velikost „1.5x“ není číslo od 0,5 do 4"},
+        {{"--scale="}, "kyrvo: scale '' is not a number from 0.5 to 4",
+         "kyrvo: velikost „“ není číslo od 0,5 do 4"},
+        {{"--scale", "0.4"}, "kyrvo: scale '0.4' is not a number from 0.5 to 4",
+         "kyrvo: velikost „0.4“ není číslo od 0,5 do 4"},
+        {{"--scale", "4.01"}, "kyrvo: scale '4.01' is not a number from 0.5 to 4",
+         "kyrvo: velikost „4.01“ není číslo od 0,5 do 4"},
+        {{"--scale", "nan"}, "kyrvo: scale 'nan' is not a number from 0.5 to 4",
+         "kyrvo: velikost „nan“ není číslo od 0,5 do 4"},
+        {{"--scale", "inf"}, "kyrvo: scale 'inf' is not a number from 0.5 to 4",
+         "kyrvo: velikost „inf“ není číslo od 0,5 do 4"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(parseCommandLine(c.args, Language::English).error, c.english);
+        EXPECT_EQ(parseCommandLine(c.args, Language::Czech).error, c.czech);
+    }
+}
+
+TEST(CommandLine, HelpAndVersionSpeakThePlayersLanguage) {
+    EXPECT_TRUE(helpText(Language::Czech).starts_with("Použití: kyrvo"));
+    EXPECT_TRUE(helpText(Language::English).starts_with("Usage: kyrvo"));
+    for (const Language l : {Language::Czech, Language::English}) {
+        EXPECT_NE(helpText(l).find("--scale F"), std::string::npos);
+        EXPECT_NE(helpText(l).find("~/.local/share/kyrvo"), std::string::npos);
+    }
+    EXPECT_EQ(versionText(Language::Czech), "Kyrvo, verze 1.1 (123)\n© 2026 ORX Software\n");
+    EXPECT_EQ(versionText(Language::English), "Kyrvo version 1.1 (123)\n© 2026 ORX Software\n");
+}
+
+}  // namespace
+}  // namespace kyrvo::app

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The installed menu entry, icon and AppStream data pass the desktop's own validators, lie in
+# their standard places and agree with each other and with the installed game.
+#   validate_installed.sh ROOT APP-ID
+set -euo pipefail
+root="$1"
+id="$2"
+usr="$root/usr"
+desktop="$usr/share/applications/$id.desktop"
+metainfo="$usr/share/metainfo/$id.metainfo.xml"
+failed=0
+fail() { echo "FAIL: $*" >&2; failed=1; }
+
+desktop-file-validate "$desktop" || fail "desktop-file-validate $desktop"
+# No network here: the screenshots' addresses are not fetched.
+appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli validate $metainfo"
+# The tree as a whole: the AppStream data finds its menu entry and its icon.
+appstreamcli validate-tree --no-net "$usr" || fail "appstreamcli validate-tree $usr"
+
+exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+[ -x "$usr/bin/$exec_name" ] || fail "the menu entry starts $exec_name, not installed in bin"
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+[ "$icon" = "$id" ] || fail "the menu entry's icon is $icon, not $id"
+[ -s "$usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon"
+for size in 16 24 32 48 64 128 256; do
+    png="$usr/share/icons/hicolor/${size}x${size}/apps/$icon.png"
+    got=$(identify -format '%wx%h' "$png" 2>/dev/null || echo missing)
+    [ "$got" = "${size}x${size}" ] || fail "icon $png is $got"
+done
+grep -q "<summary xml:lang=\"cs\">" "$metainfo" || fail "no Czech summary"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "the AppStream data launches something else than $id.desktop"
+
+# The game's own files, where the installed executable looks for them.
+files="$usr/share/kyrvo/Files"
+[ -d "$files" ] && [ ! -L "$files" ] || fail "$files is not a folder of its own"
+for f in call.mp3 h1.mp3 lounge.mid 32210_0.orxv 32210_5.orxv; do
+    [ -s "$files/$f" ] || fail "no Files/$f installed"
+done
+exit "$failed"
