@@ -19,10 +19,11 @@ namespace {
 struct Failure {
     int line;
     std::string message;
+    std::string file;
 };
 
 [[noreturn]] void fail(const Step& step, const std::string& message) {
-    throw Failure{step.line, message};
+    throw Failure{step.line, message, step.file};
 }
 
 std::string quote(const std::string& s) {
@@ -149,9 +150,9 @@ RunResult Runner::run() {
             }
         }
     } catch (const Failure& f) {
-        return {false, f.line, f.message};
+        return {false, f.line, f.message, f.file};
     } catch (const std::exception& e) {
-        return {false, lastLine_, std::string("the game failed: ") + e.what()};
+        return {false, lastLine_, std::string("the game failed: ") + e.what(), lastFile_};
     }
     return {};
 }
@@ -159,7 +160,8 @@ RunResult Runner::run() {
 void Runner::pumpUntil(const std::function<bool()>& done, const std::string& waitingFor) {
     while (!done()) {
         if (next_ >= steps_.size()) {
-            throw Failure{lastLine_, "the script ended while " + waitingFor + " is still open"};
+            throw Failure{lastLine_, "the script ended while " + waitingFor + " is still open",
+                          lastFile_};
         }
         execute(steps_[next_++]);
     }
@@ -167,6 +169,7 @@ void Runner::pumpUntil(const std::function<bool()>& done, const std::string& wai
 
 void Runner::execute(const Step& step) {
     lastLine_ = step.line;
+    lastFile_ = step.file;
     const std::string& verb = step.tokens[0].text;
     if (isPreparation(verb, step)) {
         prepare(step);
@@ -486,19 +489,53 @@ void Runner::expect(const Step& step) {
     }
 }
 
-RunResult runScriptFile(const std::filesystem::path& file) {
+namespace {
+
+// A script's steps with every `include "PART"` replaced by the steps of that part, a file named
+// relative to the including one: the long way to the boss is written once for the stories that
+// share it.
+std::vector<Step> readSteps(const std::filesystem::path& file, const std::string& shownAs,
+                            int depth) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return {false, 0, "cannot read the script"};
+    if (!in) throw Failure{0, "cannot read " + file.string(), shownAs};
     std::stringstream source;
     source << in.rdbuf();
     std::vector<Step> steps;
     try {
         steps = parseScript(source.str());
     } catch (const ParseError& e) {
-        return {false, e.line, e.message};
+        throw Failure{e.line, e.message, shownAs};
+    }
+    std::vector<Step> out;
+    for (Step& step : steps) {
+        step.file = shownAs;
+        if (step.tokens[0].text != "include") {
+            out.push_back(std::move(step));
+            continue;
+        }
+        if (step.tokens.size() != 2 || !step.tokens[1].quoted) {
+            throw Failure{step.line, "include \"PART\"", shownAs};
+        }
+        if (depth >= 8) throw Failure{step.line, "includes nested too deep", shownAs};
+        const std::string name = step.tokens[1].text;
+        for (Step& s : readSteps(file.parent_path() / name, name, depth + 1)) {
+            out.push_back(std::move(s));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+RunResult runScriptFile(const std::filesystem::path& file) {
+    std::vector<Step> steps;
+    try {
+        steps = readSteps(file, "", 0);
+    } catch (const Failure& f) {
+        return {false, f.line, f.message, f.file};
     }
     std::string pattern = (std::filesystem::temp_directory_path() / "kyrvo-walk-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return {false, 0, "cannot make a temporary program folder"};
+    if (!mkdtemp(pattern.data())) return {false, 0, "cannot make a temporary program folder", {}};
     const std::filesystem::path folder = pattern;
     RunResult result;
     {

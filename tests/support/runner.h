@@ -19,6 +19,7 @@ struct RunResult {
     bool passed = true;
     int line = 0;
     std::string message;  // what was expected and what was found
+    std::string file;     // where that line is, when it is in an included part
 };
 
 class Runner : public Driver {
@@ -47,6 +48,7 @@ private:
     std::vector<Step> steps_;
     size_t next_ = 0;
     int lastLine_ = 0;
+    std::string lastFile_;
     std::filesystem::path folder_;
     ScriptedPlatform platform_;
     std::unique_ptr<Game> game_;

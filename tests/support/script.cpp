@@ -12,7 +12,7 @@ std::vector<Step> parseScript(const std::string& source) {
     while (std::getline(in, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        Step step{number, {}};
+        Step step{number, {}, {}};
         size_t i = 0;
         while (i < line.size()) {
             const char c = line[i];

@@ -14,6 +14,7 @@ struct Token {
 struct Step {
     int line = 0;
     std::vector<Token> tokens;
+    std::string file;  // the shared part it came from by `include`; empty for the script itself
 };
 
 struct ParseError {

@@ -12,7 +12,12 @@ int main(int argc, char** argv) {
             ++passed;
         } else {
             ++failed;
-            std::printf("%s:%d: %s\n", argv[i], result.line, result.message.c_str());
+            if (result.file.empty()) {
+                std::printf("%s:%d: %s\n", argv[i], result.line, result.message.c_str());
+            } else {
+                std::printf("%s: %s:%d: %s\n", argv[i], result.file.c_str(), result.line,
+                            result.message.c_str());
+            }
         }
     }
     std::printf("%d passed, %d failed\n", passed, failed);
