@@ -243,8 +243,10 @@ TEST_F(Designs, ControlsStartHiddenDisabledOrTickingAsTheWindowIsBuilt) {
         const char* form;
         int interval;
     };
+    // The sewer's wall moves at the pace its 1 ms timer really had on the desktop it was made
+    // for: about 64 steps a second.
     for (const auto& t : std::vector<TimerCase>{{"Form0", 10},  {"Form4", 100}, {"Form15", 100},
-                                                {"Form18", 1},  {"Form19", 25}, {"Form22", 100},
+                                                {"Form18", 16}, {"Form19", 25}, {"Form22", 100},
                                                 {"Form23", 5000}}) {
         const ControlDesign& timer = control(design(t.form), "Timer1");
         EXPECT_EQ(timer.kind, ControlKind::Timer) << t.form;
