@@ -89,8 +89,12 @@ void QtPlatform::windowGone() {
 
 QWidget* QtPlatform::dialogParent() const {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    if (SceneWidget* latest = latestWindow()) return latest;
-    return QApplication::activeWindow();
+    // While a location is still loading (its first-visit video and words come before it is
+    // shown) only the inventory may be up: the box then goes to the middle of the screen, where
+    // the location will appear, not over the inventory.
+    SceneWidget* latest = latestWindow();
+    if (latest && latest->scene()->design().kind == WindowKind::Tool) return nullptr;
+    return latest;
 }
 
 Answer QtPlatform::messageBox(const MessageBox& box) {
