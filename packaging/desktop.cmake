@@ -80,5 +80,7 @@ fluid-soundfont-gm, fonts-liberation")
 # PulseAudio's and PipeWire's sinks come with the good plugins; a desktop with ALSA alone
 # needs this one.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-alsa")
+# Only a Wayland desktop without its X server needs Qt's Wayland plugin.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)

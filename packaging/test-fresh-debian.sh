@@ -86,7 +86,7 @@ display=":$(head -n1 "$fifo")"
 rm -f "$fifo"
 play() {
     chroot --userspec=player:player "$root" env -i HOME=/home/player PATH=/usr/bin:/bin \
-        DISPLAY="$display" LANG=C.UTF-8 sh -c "$exec_line" >"$build/fresh-debian-game.log" 2>&1 &
+        DISPLAY="$display" LANG=C.UTF-8 sh -c "exec $exec_line" >"$build/fresh-debian-game.log" 2>&1 &
     game=$!
     menu=$(DISPLAY="$display" timeout 60 xdotool search --sync --onlyvisible --name '^Kyrvo$' | head -n1) || true
     if [ -z "$menu" ]; then

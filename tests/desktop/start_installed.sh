@@ -10,23 +10,24 @@
 # writes; a count of 5 read back shows it also read the old file and found every video.
 #   start_installed.sh ROOT APP-ID
 set -euo pipefail
-root="$1"
 id="$2"
-usr="$root/usr"
-program="$usr/share/kyrvo"
-exec_line=$(sed -n 's/^Exec=//p' "$usr/share/applications/$id.desktop")
-
 work=$(mktemp -d)
 xvfb=""
 game=""
 cleanup() {
     [ -n "$game" ] && kill "$game" 2>/dev/null && wait "$game" 2>/dev/null
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-    chmod -R u+w "$program" 2>/dev/null
-    rm -f "$program/save0.saw"
+    chmod -R u+w "$work" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
+# A copy of the install under a folder every user may enter, wherever the build folder is.
+chmod 755 "$work"
+cp -a "$1" "$work/root"
+root="$work/root"
+usr="$root/usr"
+program="$usr/share/kyrvo"
+exec_line=$(sed -n 's/^Exec=//p' "$usr/share/applications/$id.desktop")
 failed=0
 fail() { echo "FAIL: $*" >&2; failed=1; }
 
@@ -35,7 +36,6 @@ fail() { echo "FAIL: $*" >&2; failed=1; }
 player=()
 if [ "$(id -u)" -eq 0 ]; then
     player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-    chmod 755 "$work"
 fi
 home="$work/home"
 mkdir -p "$home"
