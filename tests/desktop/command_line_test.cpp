@@ -1,11 +1,11 @@
 // The game's command line and the language it answers in.
 
+#include "app/command_line.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
-
-#include "app/command_line.h"
 
 namespace kyrvo::app {
 namespace {
@@ -78,24 +78,33 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowInThePlayersLanguage) {
         const char* czech;
     };
     const Case cases[] = {
-        {{"--fullscreen"}, "kyrvo: unknown option '--fullscreen'",
+        {{"--fullscreen"},
+         "kyrvo: unknown option '--fullscreen'",
          "kyrvo: neznámý přepínač „--fullscreen“"},
         {{"save1.saw"}, "kyrvo: unknown option 'save1.saw'", "kyrvo: neznámý přepínač „save1.saw“"},
-        {{"--scale"}, "kyrvo: option --scale needs a number",
+        {{"--scale"},
+         "kyrvo: option --scale needs a number",
          "kyrvo: přepínač --scale potřebuje číslo"},
-        {{"--scale", "big"}, "kyrvo: scale 'big' is not a number from 0.5 to 4",
+        {{"--scale", "big"},
+         "kyrvo: scale 'big' is not a number from 0.5 to 4",
          "kyrvo: velikost „big“ není číslo od 0,5 do 4"},
-        {{"--scale", "1.5x"}, "kyrvo: scale '1.5x' is not a number from 0.5 to 4",
+        {{"--scale", "1.5x"},
+         "kyrvo: scale '1.5x' is not a number from 0.5 to 4",
          "kyrvo: velikost „1.5x“ není číslo od 0,5 do 4"},
-        {{"--scale="}, "kyrvo: scale '' is not a number from 0.5 to 4",
+        {{"--scale="},
+         "kyrvo: scale '' is not a number from 0.5 to 4",
          "kyrvo: velikost „“ není číslo od 0,5 do 4"},
-        {{"--scale", "0.4"}, "kyrvo: scale '0.4' is not a number from 0.5 to 4",
+        {{"--scale", "0.4"},
+         "kyrvo: scale '0.4' is not a number from 0.5 to 4",
          "kyrvo: velikost „0.4“ není číslo od 0,5 do 4"},
-        {{"--scale", "4.01"}, "kyrvo: scale '4.01' is not a number from 0.5 to 4",
+        {{"--scale", "4.01"},
+         "kyrvo: scale '4.01' is not a number from 0.5 to 4",
          "kyrvo: velikost „4.01“ není číslo od 0,5 do 4"},
-        {{"--scale", "nan"}, "kyrvo: scale 'nan' is not a number from 0.5 to 4",
+        {{"--scale", "nan"},
+         "kyrvo: scale 'nan' is not a number from 0.5 to 4",
          "kyrvo: velikost „nan“ není číslo od 0,5 do 4"},
-        {{"--scale", "inf"}, "kyrvo: scale 'inf' is not a number from 0.5 to 4",
+        {{"--scale", "inf"},
+         "kyrvo: scale 'inf' is not a number from 0.5 to 4",
          "kyrvo: velikost „inf“ není číslo od 0,5 do 4"},
     };
     for (const Case& c : cases) {

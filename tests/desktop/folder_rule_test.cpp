@@ -59,8 +59,7 @@ TEST(DataFolder, AReadOnlyProgramFolderSendsSavesToANewPrivatePlayerFolder) {
     ASSERT_TRUE(fs::is_directory(f.player));
     // Missing parents are made too, and none of them is open to other users.
     for (const fs::path& made : {f.player, f.player.parent_path(), f.root.path() / "home"}) {
-        EXPECT_EQ(fs::status(made).permissions() & fs::perms::all, fs::perms::owner_all)
-            << made;
+        EXPECT_EQ(fs::status(made).permissions() & fs::perms::all, fs::perms::owner_all) << made;
     }
     EXPECT_TRUE(fs::is_empty(f.program));
 }
@@ -117,7 +116,7 @@ TEST(ProgramFolder, FilesBesideTheExecutableWinElseTheInstalledPlaceElseTheExecu
 // whom permission bits mean nothing, so then the question is asked by a child process that has
 // become the unprivileged "nobody".
 class WriteProbe : public ::testing::Test {
-protected:
+  protected:
     // Whether canCreateFilesIn(folder) says yes for an unprivileged user.
     static bool unprivilegedCanWrite(const fs::path& folder) {
         if (::geteuid() != 0) return canCreateFilesIn(folder);

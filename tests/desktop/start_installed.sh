@@ -28,6 +28,8 @@ root="$work/root"
 usr="$root/usr"
 program="$usr/share/kyrvo"
 exec_line=$(sed -n 's/^Exec=//p' "$usr/share/applications/$id.desktop")
+# What the desktop matches the game's windows to its menu entry and icon by.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$usr/share/applications/$id.desktop")
 failed=0
 fail() { echo "FAIL: $*" >&2; failed=1; }
 
@@ -112,6 +114,8 @@ play() {
     want=$(awk -v s="$scale" 'BEGIN { printf "%dx%d", 362 * s, 412 * s }')
     [ "${WIDTH}x${HEIGHT}" = "$want" ] ||
         fail "$screen $*: the menu is ${WIDTH}x${HEIGHT}, not $want (scale $scale)"
+    DISPLAY="$display" xdotool search --onlyvisible --class "^$wm_class\$" | grep -qx "$menu" ||
+        fail "$screen $*: the menu's window class is not the menu entry's $wm_class"
     click "$menu" 56 324  # KONEC
     window "Jo, nebo ne\\?" >/dev/null || fail "$screen $*: no quit question after KONEC"
     stop
