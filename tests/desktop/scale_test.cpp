@@ -1,6 +1,9 @@
 // The size the game picks for its windows on a screen, and the text Qt reads it from.
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <string>
 
 #include "platform/qt/window_scale.h"
 
@@ -45,6 +48,35 @@ TEST(DefaultScale, KeepsTheWholeLayoutOnTheScreen) {
             }
         }
     }
+}
+
+// What QT_SCALE_FACTOR says now, or "(unset)".
+std::string scaleVariable() {
+    const char* value = getenv("QT_SCALE_FACTOR");
+    return value ? value : "(unset)";
+}
+
+TEST(WindowScale, ComesOnTopOfThePlayersOwnFactorAndIsTakenBackForOtherPrograms) {
+    // With a factor given no screen is measured, so no display is needed.
+    setenv("QT_SCALE_FACTOR", "2", 1);
+    chooseWindowScale(1.5, "kyrvo");
+    EXPECT_EQ(scaleVariable(), "3");
+    restoreScaleEnvironment();
+    EXPECT_EQ(scaleVariable(), "2");
+
+    unsetenv("QT_SCALE_FACTOR");
+    chooseWindowScale(1.25, "kyrvo");
+    EXPECT_EQ(scaleVariable(), "1.25");
+    restoreScaleEnvironment();
+    EXPECT_EQ(scaleVariable(), "(unset)");
+
+    // A value Qt could not read counts as no factor of the player's, and is still given back.
+    setenv("QT_SCALE_FACTOR", "big", 1);
+    chooseWindowScale(2, "kyrvo");
+    EXPECT_EQ(scaleVariable(), "2");
+    restoreScaleEnvironment();
+    EXPECT_EQ(scaleVariable(), "big");
+    unsetenv("QT_SCALE_FACTOR");
 }
 
 TEST(ScaleText, IsTheShortestFormWithADecimalPoint) {

@@ -63,7 +63,9 @@ std::optional<ScreenInfo> measurePrimaryScreen(const char* program) {
 }
 
 void chooseWindowScale(std::optional<double> scale, const char* program) {
-    if (qEnvironmentVariableIsSet(kScaleVariable)) playersValue() = qgetenv(kScaleVariable);
+    playersValue() = qEnvironmentVariableIsSet(kScaleVariable)
+                         ? std::optional<QByteArray>(qgetenv(kScaleVariable))
+                         : std::nullopt;
     if (!scale) {
         // Measured with the player's factor in force, so ours comes on top of it.
         const auto screen = measurePrimaryScreen(program);

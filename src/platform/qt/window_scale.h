@@ -28,8 +28,9 @@ double defaultScale(const ScreenInfo& screen);
 // be called while no application object exists.
 std::optional<ScreenInfo> measurePrimaryScreen(const char* program);
 
-// Makes `scale` the factor of every window of the application created after this call; empty
-// asks for the default: the player's own QT_SCALE_FACTOR when set, else defaultScale().
+// Sets the factor of every window of the application created after this call: `scale`, or
+// when empty defaultScale() of the primary screen. It comes on top of the desktop's own
+// scaling, a QT_SCALE_FACTOR of the player's included.
 void chooseWindowScale(std::optional<double> scale, const char* program);
 
 // Puts back QT_SCALE_FACTOR as the player had it, once the application has read it, so that
