@@ -39,6 +39,11 @@ TEST_F(Files, AFailedReplaceKeepsTheOldFile) {
     EXPECT_FALSE(replaceFile(folder / "missing-folder" / "x.saw", "new"));
 }
 
+TEST_F(Files, ReadingAFolderWhereTheFileShouldBeGivesNothing) {
+    fs::create_directories(folder / "save1.saw");
+    EXPECT_EQ(readWholeFile(folder / "save1.saw"), std::nullopt);
+}
+
 TEST_F(Files, ReadingAMissingFileGivesNothing) {
     EXPECT_FALSE(readWholeFile(folder / "save3.saw").has_value());
 }
