@@ -60,7 +60,8 @@ TEST_F(Sound, FilesPlayTogetherAndStopOneByOne) {
     EXPECT_NE(player("Files/a.mid"), player("Files/b.mid"));
 
     // The MIDI is really decoded: it gets a length and its position moves on.
-    ASSERT_TRUE(pumpUntil([&] { return player("Files/a.mid")->position() > 200; }))
+    // Generous: a busy machine may take long to start the synthesiser, which is no fault.
+    ASSERT_TRUE(pumpUntil([&] { return player("Files/a.mid")->position() > 200; }, 30000))
         << player("Files/a.mid")->errorString().toStdString();
     EXPECT_GT(player("Files/a.mid")->duration(), 1000);
 

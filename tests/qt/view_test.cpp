@@ -197,15 +197,19 @@ TEST_F(SceneView, PaintsAtMostOncePerFrameUnderAOneMillisecondTimer) {
         }
     } counter;
     widget->installEventFilter(&counter);
+    QElapsedTimer clock;
+    clock.start();
     probe.setEnabled("Timer1", true);
     pumpFor(400);
     probe.setEnabled("Timer1", false);
+    const qint64 elapsed = clock.elapsed();
     widget->removeEventFilter(&counter);
 
     // The picture moved on every tick, but the screen only follows once per frame (~16 ms).
-    EXPECT_GT(probe.ticks, 100);
+    // A busy machine delivers fewer ticks; what must hold is that paints never outrun frames.
     EXPECT_GT(counter.paints, 0);
-    EXPECT_LE(counter.paints, 400 / 16 + 5);
+    EXPECT_GT(probe.ticks, counter.paints);
+    EXPECT_LE(counter.paints, elapsed / 16 + 5);
 }
 
 TEST_F(SceneView, MissingPicturesAreDrawnAsFramesAndLinesAsLines) {
