@@ -6,7 +6,7 @@
 # data folder, and keep the player's files through a reinstall and a remove and install.
 #   test-fresh-debian.sh BUILD      (as root; BUILD holds the .deb of `make package`)
 # The fresh root is made once (a few minutes from the Debian archive) and kept in
-# BUILD/fresh-debian/base; each run works on a copy of it.
+# BUILD/fresh-debian/base; each run works on a copy of it, removed at the end.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 deb=$(ls "$build"/kyrvo_*.deb | tail -n1)
@@ -28,22 +28,40 @@ if [ ! -e "$base/.complete" ]; then
     touch "$base/.complete"
 fi
 
+# The host's /proc, /dev and X sockets are mounted into the root while it is used. The root is
+# removed only once none of them is mounted there any more: removing through a mount would
+# remove the host's own files.
+mounts=(proc dev tmp/.X11-unix)
+unmount_root() {
+    local m
+    for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
+        m="$root/${mounts[$i]}"
+        if mountpoint -q "$m"; then umount "$m" || umount -l "$m" || true; fi
+    done
+    for m in "${mounts[@]}"; do
+        if mountpoint -q "$root/$m"; then
+            echo "test-fresh-debian: $root/$m is still mounted; $root left in place" >&2
+            return 1
+        fi
+    done
+}
+remove_root() { [ ! -e "$root" ] || { unmount_root && rm -rf "$root"; }; }
+
 xvfb=""
 game=""
-mounted=()
 cleanup() {
     [ -n "$game" ] && kill "$game" 2>/dev/null && wait "$game" 2>/dev/null
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount "${mounted[$i]}" 2>/dev/null || true; done
+    remove_root
 }
 trap cleanup EXIT
 
-rm -rf "$root"
+remove_root
 cp -a "$base" "$root"
-mount -t proc proc "$root/proc" && mounted+=("$root/proc")
-mount --bind /dev "$root/dev" && mounted+=("$root/dev")
+mount -t proc proc "$root/proc"
+mount --bind /dev "$root/dev"
 mkdir -p "$root/tmp/.X11-unix"
-mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix" && mounted+=("$root/tmp/.X11-unix")
+mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 cp "$deb" "$root/tmp/"
 in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive "$@"; }
