@@ -1,11 +1,13 @@
-// The sound commands on the real media stack: files play side by side and stop one by one, and
-// a missing or broken file only means silence, quickly.
+// The sound commands on the real media stack: files play side by side and stop one by one, a
+// missing or broken file only means silence, a command never waits for the sound thread, and
+// players are let go once silent.
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMediaPlayer>
 #include <QTemporaryDir>
+#include <QSemaphore>
 #include <gtest/gtest.h>
 
 #include "platform/qt/media_player.h"
@@ -14,14 +16,14 @@
 namespace kyrvo::qttest {
 namespace {
 
-// A one-track MIDI file: a few seconds of piano notes.
-QByteArray tinyMidi() {
+// A one-track MIDI file: `notes` piano notes of half a second each.
+QByteArray tinyMidi(int notes = 8) {
     QByteArray track;
     auto note = [&](char key) {
         track.append("\x00\x90", 2).append(key).append('\x60');       // note on now
         track.append("\x83\x60\x80", 3).append(key).append('\x40');   // off 480 ticks later
     };
-    for (char key : {60, 62, 64, 65, 67, 69, 71, 72}) note(key);
+    for (int i = 0; i < notes; ++i) note(static_cast<char>(60 + i));
     track.append("\x00\xff\x2f\x00", 4);
     QByteArray file("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x01\xe0", 14);
     file.append("MTrk", 4);
@@ -37,6 +39,7 @@ protected:
         QDir(folder.path()).mkdir("Files");
         write("Files/a.mid", tinyMidi());
         write("Files/b.mid", tinyMidi());
+        write("Files/short.mid", tinyMidi(1));
         write("Files/broken.mp3", QByteArray(4000, '\x5a'));
     }
     void write(const QString& name, const QByteArray& bytes) {
@@ -44,8 +47,8 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    QMediaPlayer* player(const char* gamePath) {
-        return media.playerOf(media.resolve(QString::fromLatin1(gamePath)));
+    qt::MediaPlayer::Track track(const char* gamePath) {
+        return media.track(media.resolve(QString::fromLatin1(gamePath)));
     }
 
     QTemporaryDir folder;
@@ -55,24 +58,59 @@ protected:
 TEST_F(Sound, FilesPlayTogetherAndStopOneByOne) {
     EXPECT_EQ(media.command("Play Files\\a.mid"), 0);
     EXPECT_EQ(media.command("Play Files\\b.mid"), 0);
-    ASSERT_NE(player("Files/a.mid"), nullptr);
-    ASSERT_NE(player("Files/b.mid"), nullptr);
-    EXPECT_NE(player("Files/a.mid"), player("Files/b.mid"));
+    EXPECT_TRUE(track("Files/a.mid").held);
+    EXPECT_TRUE(track("Files/b.mid").held);
 
     // The MIDI is really decoded: it gets a length and its position moves on.
-    // Generous: a busy machine may take long to start the synthesiser, which is no fault.
-    ASSERT_TRUE(pumpUntil([&] { return player("Files/a.mid")->position() > 200; }, 30000))
-        << player("Files/a.mid")->errorString().toStdString();
-    EXPECT_GT(player("Files/a.mid")->duration(), 1000);
+    ASSERT_TRUE(pumpUntil([&] { return track("Files/a.mid").position > 200; }, 10000))
+        << track("Files/a.mid").error.toStdString();
+    EXPECT_GT(track("Files/a.mid").duration, 1000);
+    ASSERT_TRUE(pumpUntil([&] { return track("Files/b.mid").position > 0; }, 10000));
 
+    // A stopped file is silent and its player let go; the other plays on.
     EXPECT_EQ(media.command("Stop Files\\a.mid"), 0);
-    EXPECT_EQ(player("Files/a.mid")->playbackState(), QMediaPlayer::StoppedState);
-    EXPECT_EQ(player("Files/b.mid")->playbackState(), QMediaPlayer::PlayingState);
+    EXPECT_FALSE(track("Files/a.mid").held);
+    EXPECT_EQ(track("Files/b.mid").state, QMediaPlayer::PlayingState);
 
     // Play again starts from the beginning.
     EXPECT_EQ(media.command("Play Files\\b.mid"), 0);
-    EXPECT_LT(player("Files/b.mid")->position(), 200);
-    EXPECT_EQ(player("Files/b.mid")->playbackState(), QMediaPlayer::PlayingState);
+    const auto again = track("Files/b.mid");
+    EXPECT_LT(again.position, 200);
+    EXPECT_EQ(again.state, QMediaPlayer::PlayingState);
+    media.stopAll();
+    EXPECT_EQ(media.heldPlayers(), 0);
+}
+
+TEST_F(Sound, PlayAndStopNeverWaitForTheSoundThread) {
+    // The sound thread is kept busy (as when GStreamer opens a file); the commands must come
+    // back all the same, and be carried out once it is free.
+    QSemaphore busy, free;
+    auto* onSoundThread = new QObject;
+    onSoundThread->moveToThread(media.soundThread());
+    QMetaObject::invokeMethod(onSoundThread, [&] {
+        busy.release();
+        free.acquire();
+    });
+    busy.acquire();
+    EXPECT_EQ(media.command("Play Files\\a.mid"), 0);
+    EXPECT_EQ(media.command("Play Files\\broken.mp3"), 0);
+    EXPECT_EQ(media.command("Stop Files\\broken.mp3"), 0);
+    EXPECT_EQ(media.command("Play Files\\b.mid"), 0);
+    free.release();
+    EXPECT_TRUE(pumpUntil([&] { return track("Files/a.mid").position > 0; }, 10000));
+    EXPECT_FALSE(track("Files/broken.mp3").held);
+    media.stopAll();
+    onSoundThread->deleteLater();
+}
+
+TEST_F(Sound, AFileThatEndedIsLetGo) {
+    EXPECT_EQ(media.command("Play Files\\short.mid"), 0);
+    EXPECT_TRUE(track("Files/short.mid").held);
+    EXPECT_TRUE(pumpUntil([&] { return media.heldPlayers() == 0; }, 10000))
+        << "a finished sound still holds its player";
+    // And it plays again from the start on the next command.
+    EXPECT_EQ(media.command("Play Files\\short.mid"), 0);
+    EXPECT_TRUE(pumpUntil([&] { return track("Files/short.mid").position > 0; }, 10000));
     media.stopAll();
 }
 
@@ -80,19 +118,16 @@ TEST_F(Sound, MissingBrokenOrUnknownIsSilenceNotAHang) {
     QElapsedTimer clock;
     clock.start();
     EXPECT_NE(media.command("Play Files\\nothere.mp3"), 0);
-    EXPECT_EQ(player("Files/nothere.mp3"), nullptr);
+    EXPECT_FALSE(track("Files/nothere.mp3").held);
     EXPECT_EQ(media.command("Stop Files\\nothere.mp3"), 0);
     EXPECT_NE(media.command("Rewind Files\\a.mid"), 0);
     EXPECT_NE(media.command(""), 0);
 
     EXPECT_EQ(media.command("Play Files\\broken.mp3"), 0);
-    pumpFor(300);
+    // A file that cannot play is let go once the player has found out.
+    EXPECT_TRUE(pumpUntil([&] { return !track("Files/broken.mp3").held; }, 5000));
     EXPECT_EQ(media.command("Stop Files\\broken.mp3"), 0);
-    EXPECT_LT(clock.elapsed(), 3000);
-    ASSERT_NE(player("Files/broken.mp3"), nullptr);
-    EXPECT_NE(player("Files/broken.mp3")->playbackState() == QMediaPlayer::PlayingState &&
-                  player("Files/broken.mp3")->position() > 0,
-              true);
+    EXPECT_LT(clock.elapsed(), 5000);
 }
 
 }  // namespace

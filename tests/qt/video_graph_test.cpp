@@ -5,11 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QVideoWidget>
+#include <QVideoFrame>
 #include <QtTest/QtTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include "core/game.h"
 #include "core/text.h"
@@ -51,6 +53,56 @@ protected:
 
     QTemporaryDir folder;
 };
+
+// A frame of `width` x 2 pixels whose left two columns are black and the rest pure red, in the
+// planar YUV the decoders hand out (U and V planes swapped for YV12).
+QVideoFrame blackThenRed(QVideoFrameFormat::PixelFormat format, int width) {
+    QVideoFrame frame(QVideoFrameFormat(QSize(width, 2), format));
+    EXPECT_TRUE(frame.map(QVideoFrame::WriteOnly));
+    const bool yv12 = format == QVideoFrameFormat::Format_YV12;
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < 2; ++y) frame.bits(0)[y * frame.bytesPerLine(0) + x] = x < 2 ? 16 : 81;
+        const int u = x < 2 ? 128 : 90, v = x < 2 ? 128 : 240;
+        frame.bits(yv12 ? 2 : 1)[x / 2] = static_cast<uchar>(u);
+        frame.bits(yv12 ? 1 : 2)[x / 2] = static_cast<uchar>(v);
+    }
+    frame.unmap();
+    return frame;
+}
+
+TEST(VideoFrames, PlanarYuvAndRgbFramesBecomeTheColoursTheyCarry) {
+    for (const auto format : {QVideoFrameFormat::Format_YUV420P, QVideoFrameFormat::Format_YV12}) {
+        for (int width : {4, 5}) {  // an odd width has a last column of its own
+            const QImage image = qt::frameImage(blackThenRed(format, width));
+            ASSERT_EQ(image.size(), QSize(width, 2)) << format << " " << width;
+            for (int x = 0; x < width; ++x) {
+                for (int y = 0; y < 2; ++y) {
+                    EXPECT_EQ(image.pixel(x, y), x < 2 ? qRgb(0, 0, 0) : qRgb(255, 0, 0))
+                        << format << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+    // Studio range: the brightest luma is white, not beyond it.
+    QVideoFrame white(QVideoFrameFormat(QSize(2, 2), QVideoFrameFormat::Format_YUV420P));
+    ASSERT_TRUE(white.map(QVideoFrame::WriteOnly));
+    std::fill_n(white.bits(0), white.mappedBytes(0), uchar(235));
+    std::fill_n(white.bits(1), white.mappedBytes(1), uchar(128));
+    std::fill_n(white.bits(2), white.mappedBytes(2), uchar(128));
+    white.unmap();
+    EXPECT_EQ(qt::frameImage(white).pixel(1, 1), qRgb(255, 255, 255));
+
+    QVideoFrame bgrx(QVideoFrameFormat(QSize(2, 1), QVideoFrameFormat::Format_BGRX8888));
+    ASSERT_TRUE(bgrx.map(QVideoFrame::WriteOnly));
+    const uchar bytes[] = {1, 2, 3, 0, 30, 20, 10, 0};
+    std::copy(std::begin(bytes), std::end(bytes), bgrx.bits(0));
+    bgrx.unmap();
+    const QImage rgb = qt::frameImage(bgrx);
+    EXPECT_EQ(rgb.pixel(0, 0) & 0xffffff, qRgb(3, 2, 1) & 0xffffff);
+    EXPECT_EQ(rgb.pixel(1, 0) & 0xffffff, qRgb(10, 20, 30) & 0xffffff);
+
+    EXPECT_TRUE(qt::frameImage(QVideoFrame()).isNull());
+}
 
 TEST_F(QtVideo, GraphReportsTheLengthOfAPlayableFileOnceItHasReadIt) {
     qt::QtVideoGraph graph(programFolder());
@@ -102,15 +154,24 @@ TEST_F(QtVideo, PlayerShowsThePictureTopLeftAtItsOwnSizeCountsDownAndLetsGoOnClo
     qt::SceneWidget* window = qt::QtPlatform::widgetOf(player);
     ASSERT_NE(window, nullptr);
 
-    QPointer<QVideoWidget> picture;
+    QPointer<qt::VideoPicture> picture;
     ASSERT_TRUE(pumpUntil(
         [&] {
-            picture = window->findChild<QVideoWidget*>();
+            picture = window->findChild<qt::VideoPicture*>();
             return picture && picture->isVisible();
         },
         10000))
         << "no picture inside the player window";
     EXPECT_EQ(picture->geometry(), QRect(0, 0, 64, 48));
+    // Frames arrive and are painted at the video's size.
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            picture->repaint();
+            return !picture->image().isNull();
+        },
+        10000))
+        << "no frame was painted";
+    EXPECT_EQ(picture->image().size(), QSize(64, 48));
 
     auto shown = [&] {
         std::string t = player.text("Label1");

@@ -1,14 +1,17 @@
 #pragma once
 // The media command interpreter: "Play Files\h2.mp3", "Stop Files\lounge.mid". One player per
-// file, made on first use, so files play side by side and stop one by one.
+// file that sounds, so files play side by side and stop one by one.
+//
+// The players live on a thread of their own. Opening a file (and, the first time, the whole
+// media stack) takes GStreamer a fifth of a second, more for a broken file; a click that plays a
+// sound must not wait for it, so a command only checks that the file is there and hands the
+// rest over. A player is let go once its file has ended or been stopped, so a long game holds
+// no player for every line it ever spoke.
 
+#include <QMediaPlayer>
 #include <QString>
-#include <map>
-#include <memory>
+#include <QThread>
 #include <string>
-
-class QAudioOutput;
-class QMediaPlayer;
 
 namespace kyrvo::qt {
 
@@ -19,21 +22,35 @@ public:
     MediaPlayer(const MediaPlayer&) = delete;
     MediaPlayer& operator=(const MediaPlayer&) = delete;
 
-    // 0 when the command was carried out; anything else when it was not understood or its
-    // file is not there. Never waits for the sound.
+    // 0 when the command was taken; anything else when it was not understood or its file is not
+    // there. Returns at once: the file is opened and played on the sound thread.
     int command(const std::string& text);
+    // Silences every file before it returns.
     void stopAll();
-    // The player of a file, if a command has named it (for tests).
-    QMediaPlayer* playerOf(const QString& absolutePath) const;
     // The absolute path a command's relative path stands for.
     QString resolve(const QString& gamePath) const;
 
-private:
-    struct Track;
-    Track& track(const QString& path);
+    // What the sound thread holds for a file, once it has carried out every command given so
+    // far (for tests and the benchmark).
+    struct Track {
+        bool held = false;  // a player exists for the file
+        QMediaPlayer::PlaybackState state = QMediaPlayer::StoppedState;
+        QMediaPlayer::MediaStatus status = QMediaPlayer::NoMedia;
+        qint64 position = 0;  // ms
+        qint64 duration = 0;  // ms
+        QString error;
+    };
+    Track track(const QString& absolutePath);
+    // The number of players held now, after every command given so far.
+    int heldPlayers();
+    // The thread the players live on (for tests).
+    QThread* soundThread() { return &thread_; }
 
+private:
+    class Desk;
     QString folder_;
-    std::map<QString, std::unique_ptr<Track>> tracks_;
+    QThread thread_;
+    Desk* desk_;  // lives on thread_, deleted there
 };
 
 }  // namespace kyrvo::qt
