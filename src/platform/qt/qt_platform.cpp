@@ -35,6 +35,7 @@ QtPlatform::QtPlatform()
       dataFolder_(programFolder_, playersDataFolder()),
       sound_(QString::fromStdString(programFolder_.string())) {
     allowSilentPlayback();
+    preferLightDecoders();
 }
 
 QtPlatform::~QtPlatform() = default;

@@ -8,4 +8,8 @@ namespace kyrvo::qt {
 // media object exists.
 void allowSilentPlayback();
 
+// Has GStreamer decode MP3 with mpg123 rather than FFmpeg, which costs the game some thirty MB
+// of libraries for its speech. Call before the first media object exists.
+void preferLightDecoders();
+
 }  // namespace kyrvo::qt
