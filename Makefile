@@ -47,3 +47,32 @@ package-test: package
 # Refreshes the checked-in pictures of the README and the AppStream data.
 screenshots: build
 	cmake --build $(BUILD) --target screenshots
+
+.PHONY: story monkey
+
+# make story: the explorer's whole search of the story from a new game and of the main menu,
+# with its figures, the dead ends checked against the reviewed list, and the puzzle map drawn
+# into $(BUILD)/story/puzzle-map.svg (the report as JSON and every way it names as a
+# walkthrough beside it). STORY_SELF_USES bounds how often one game uses an item on the player.
+STORY_SELF_USES ?= 1
+story: build
+	./tools/explorer/need-graphviz.sh
+	mkdir -p $(BUILD)/story
+	$(BUILD)/kyrvo-explore --menu --strict
+	$(BUILD)/kyrvo-explore --self-uses $(STORY_SELF_USES) --progress \
+	    --json-file $(BUILD)/story/report.json --puzzle-map $(BUILD)/story/puzzle-map.dot \
+	    --write-walks $(BUILD)/story/walks --check tools/explorer/dead-ends.story.txt
+	dot -Tsvg $(BUILD)/story/puzzle-map.dot -o $(BUILD)/story/puzzle-map.svg
+	@echo "puzzle map: $(BUILD)/story/puzzle-map.svg"
+
+# make monkey: the real windows, offscreen, played at random for MONKEY_SECONDS under
+# AddressSanitizer and UndefinedBehaviorSanitizer (not part of make test).
+MONKEY_SECONDS ?= 600
+MONKEY_SEED ?= 1
+monkey:
+	./tools/install-deps.sh
+	cmake -S . -B $(BUILD)/monkey -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKYRVO_SANITIZE=ON \
+	      -DKYRVO_WITH_ASSETS=OFF
+	cmake --build $(BUILD)/monkey -j $(JOBS) --target kyrvo-monkey
+	ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen \
+	    $(BUILD)/monkey/kyrvo-monkey --seconds $(MONKEY_SECONDS) --seed $(MONKEY_SEED)

@@ -26,22 +26,6 @@ struct Failure {
     throw Failure{step.line, message, step.file};
 }
 
-std::string quote(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '\r') continue;
-        if (c == '\n') {
-            out += "\\n";
-        } else if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
 const std::string& word(const Step& step, size_t i, const char* what) {
     if (i >= step.tokens.size()) fail(step, std::string("missing ") + what);
     return step.tokens[i].text;
@@ -98,7 +82,7 @@ std::string describe(const StateVariable& v, GameState& state) {
     switch (v.type) {
         case StateVariable::Type::Flag: return v.flag(state) ? "true" : "false";
         case StateVariable::Type::Number: return numberText(v.number(state), ".");
-        case StateVariable::Type::Text: return quote(v.text(state));
+        case StateVariable::Type::Text: return quoteText(v.text(state));
     }
     return {};
 }
@@ -247,10 +231,10 @@ const Control& Runner::control(const Step& step, Scene& scene, const std::string
 
 void Runner::requireNoDialog(const Step& step) {
     if (auto* box = platform_.topBox()) {
-        fail(step, "a message box is open: " + quote(box->box.title) + " " + quote(box->box.text));
+        fail(step, "a message box is open: " + quoteText(box->box.title) + " " + quoteText(box->box.text));
     }
     if (auto* in = platform_.topInput()) {
-        fail(step, "an input box is open: " + quote(in->prompt) + " " + quote(in->title));
+        fail(step, "an input box is open: " + quoteText(in->prompt) + " " + quoteText(in->title));
     }
 }
 
@@ -310,17 +294,17 @@ void Runner::act(const Step& step) {
         auto* box = platform_.topBox();
         if (!box && platform_.topInput()) {
             fail(step, "expected a message box, found the input box " +
-                           quote(platform_.topInput()->prompt));
+                           quoteText(platform_.topInput()->prompt));
         }
-        if (!box) fail(step, "expected the message box " + quote(title) + " " + quote(text) +
+        if (!box) fail(step, "expected the message box " + quoteText(title) + " " + quoteText(text) +
                                  ", but no box is open");
         if (platform_.topWait() == ScriptedPlatform::WaitKind::Modal) {
-            fail(step, "the message box " + quote(box->box.title) + " waits behind the modal window " +
+            fail(step, "the message box " + quoteText(box->box.title) + " waits behind the modal window " +
                            platform_.topModal()->form());
         }
         if (!textMatches(title, box->box.title) || !textMatches(text, box->box.text)) {
-            fail(step, "expected the message box " + quote(title) + " " + quote(text) +
-                           ", found " + quote(box->box.title) + " " + quote(box->box.text));
+            fail(step, "expected the message box " + quoteText(title) + " " + quoteText(text) +
+                           ", found " + quoteText(box->box.title) + " " + quoteText(box->box.text));
         }
         std::string answer = "ok";
         for (size_t i = 3; i < step.tokens.size(); ++i) {
@@ -328,7 +312,7 @@ void Runner::act(const Step& step) {
             if (!iconNamed(w)) {
                 answer = w;
             } else if (*iconNamed(w) != box->box.icon) {
-                fail(step, "expected the message box " + quote(title) + " with the icon " + w +
+                fail(step, "expected the message box " + quoteText(title) + " with the icon " + w +
                                ", found the icon " + iconName(box->box.icon));
             }
         }
@@ -350,12 +334,12 @@ void Runner::act(const Step& step) {
         const std::string& title = quoted(step, 2, "title");
         auto* in = platform_.topInput();
         if (platform_.topBox()) fail(step, "expected the input box, found the message box " +
-                                               quote(platform_.topBox()->box.title) + " " +
-                                               quote(platform_.topBox()->box.text));
-        if (!in) fail(step, "expected the input box " + quote(prompt) + ", but none is open");
+                                               quoteText(platform_.topBox()->box.title) + " " +
+                                               quoteText(platform_.topBox()->box.text));
+        if (!in) fail(step, "expected the input box " + quoteText(prompt) + ", but none is open");
         if (!textMatches(prompt, in->prompt) || !textMatches(title, in->title)) {
-            fail(step, "expected the input box " + quote(prompt) + " " + quote(title) +
-                           ", found " + quote(in->prompt) + " " + quote(in->title));
+            fail(step, "expected the input box " + quoteText(prompt) + " " + quoteText(title) +
+                           ", found " + quoteText(in->prompt) + " " + quoteText(in->title));
         }
         const Token& typed = step.tokens[3];
         if (!typed.quoted && typed.text != "cancel") fail(step, "type a quoted text or cancel");
@@ -390,7 +374,7 @@ void Runner::expect(const Step& step) {
         }
         if (!ok) {
             fail(step, "expected " + word(step, 2, "") + " " +
-                           (expected.quoted ? quote(expected.text) : expected.text) + ", found " +
+                           (expected.quoted ? quoteText(expected.text) : expected.text) + ", found " +
                            describe(v, state));
         }
     } else if (what == "visible" || what == "hidden" || what == "enabled" ||
@@ -412,8 +396,8 @@ void Runner::expect(const Step& step) {
         const Control& c = control(step, scene, word(step, 3, "control"));
         const std::string& expected = quoted(step, 4, "text");
         if (!textMatches(expected, c.text)) {
-            fail(step, "expected " + scene.form() + " " + c.name() + " text " + quote(expected) +
-                           ", found " + quote(c.text));
+            fail(step, "expected " + scene.form() + " " + c.name() + " text " + quoteText(expected) +
+                           ", found " + quoteText(c.text));
         }
     } else if (what == "value") {
         requireCount(step, 5);
@@ -460,26 +444,26 @@ void Runner::expect(const Step& step) {
             }
         }
         std::string found;
-        for (size_t i = seen; i < log.size(); ++i) found += (found.empty() ? "" : ", ") + quote(log[i]);
-        fail(step, "expected " + what + " " + quote(expected) + ", found " +
+        for (size_t i = seen; i < log.size(); ++i) found += (found.empty() ? "" : ", ") + quoteText(log[i]);
+        fail(step, "expected " + what + " " + quoteText(expected) + ", found " +
                        (found.empty() ? "none" : found));
     } else if (what == "no-sound") {
         requireCount(step, 2);
         const auto& log = platform_.mediaCommands();
-        if (soundSeen_ < log.size()) fail(step, "expected no sound, found " + quote(log[soundSeen_]));
+        if (soundSeen_ < log.size()) fail(step, "expected no sound, found " + quoteText(log[soundSeen_]));
     } else if (what == "file" || what == "no-file") {
         requireCount(step, what == "file" ? 4 : 3);
         const auto path = folder_ / toPortablePath(quoted(step, 2, "file name"));
         const auto content = readWholeFile(path);
         if (what == "no-file") {
-            if (content) fail(step, "expected no file " + quote(step.tokens[2].text) + ", found one");
+            if (content) fail(step, "expected no file " + quoteText(step.tokens[2].text) + ", found one");
             return;
         }
-        if (!content) fail(step, "expected the file " + quote(step.tokens[2].text) + ", found none");
+        if (!content) fail(step, "expected the file " + quoteText(step.tokens[2].text) + ", found none");
         const std::string& expected = quoted(step, 3, "content");
         if (*content != expected) {
-            fail(step, "expected " + quote(step.tokens[2].text) + " to hold " + quote(expected) +
-                           ", found " + quote(*content));
+            fail(step, "expected " + quoteText(step.tokens[2].text) + " to hold " + quoteText(expected) +
+                           ", found " + quoteText(*content));
         }
     } else if (what == "ended") {
         requireCount(step, 2);

@@ -80,4 +80,20 @@ bool textMatches(const std::string& expected, const std::string& actual) {
     return withCrLf(expected) == a;
 }
 
+std::string quoteText(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '\r') continue;
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
 }  // namespace kyrvo::testing

@@ -30,4 +30,7 @@ std::vector<Step> parseScript(const std::string& source);
 // the script matching CR LF, or as a prefix where the expectation ends in '*'.
 bool textMatches(const std::string& expected, const std::string& actual);
 
+// A text as a script writes it: in quotes, with \" \\ and \n escaped and CRs left out.
+std::string quoteText(const std::string& text);
+
 }  // namespace kyrvo::testing

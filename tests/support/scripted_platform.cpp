@@ -102,6 +102,15 @@ void ScriptedPlatform::setClock(const DateTime& when) {
 
 long long ScriptedPlatform::elapsedMs() const { return (now_ - start_).count(); }
 
+std::optional<long long> ScriptedPlatform::msToNextTick() const {
+    std::optional<long long> next;
+    for (const auto& t : timers_) {
+        const long long in = std::max<long long>(0, (t.due - now_).count());
+        if (!next || in < *next) next = in;
+    }
+    return next;
+}
+
 void ScriptedPlatform::advance(long long ms) {
     const TimePoint target = now_ + milliseconds{ms};
     for (;;) {

@@ -41,6 +41,9 @@ public:
     // Lets virtual time pass; due timer ticks run in time order.
     void advance(long long ms);
     long long elapsedMs() const;
+    // How long until the next timer tick is due, or nothing while no timer runs: lets a tool
+    // step time from one tick to the next.
+    std::optional<long long> msToNextTick() const;
 
     // --- what the game asked for
     struct OpenBox {

@@ -1,0 +1,385 @@
+// kyrvo-monkey --seconds N --seed S: the real windows, offscreen, played by a monkey. It clicks,
+// double-clicks and presses keys at random places of the window in front, and answers boxes at
+// random, until the time is up. When the game is quit, a new run starts with the next seed; when
+// a run dies, the seed that replays it is printed. The seed fixes every choice of the monkey; the
+// game's timers run on real time, so a replay makes the same choices but not always at the same
+// moments of the game.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "core/text.h"
+#include "platform/qt/null_video_graph.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_video_graph.h"
+#include "platform/qt/scene_window.h"
+#include "shell/start.h"
+#include "story/sounds.h"
+#include "story/videos.h"
+
+namespace {
+
+using namespace kyrvo;
+
+constexpr int kQuitExit = 3;  // the game was quit from its menu: the monkey starts it anew
+
+struct Figures {
+    long clicks = 0, doubleClicks = 0, keys = 0, boxes = 0, inputs = 0, urls = 0;
+    std::set<std::string> windows;
+    double seconds = 0;
+
+    void write(const std::string& file) const {
+        std::ofstream out(file);
+        out << clicks << " " << doubleClicks << " " << keys << " " << boxes << " " << inputs << " "
+            << urls << " " << seconds << "\n";
+        for (const auto& w : windows) out << w << "\n";
+    }
+    bool read(const std::string& file) {
+        std::ifstream in(file);
+        if (!(in >> clicks >> doubleClicks >> keys >> boxes >> inputs >> urls >> seconds))
+            return false;
+        for (std::string w; in >> w;) windows.insert(w);
+        return true;
+    }
+    void add(const Figures& f) {
+        clicks += f.clicks;
+        doubleClicks += f.doubleClicks;
+        keys += f.keys;
+        boxes += f.boxes;
+        inputs += f.inputs;
+        urls += f.urls;
+        seconds += f.seconds;
+        windows.insert(f.windows.begin(), f.windows.end());
+    }
+};
+
+// The desktop platform in a folder of its own, with every sound and video present but empty:
+// nothing is played unless asked for, no browser opens, and quitting ends only this run.
+class MonkeyPlatform : public qt::QtPlatform {
+  public:
+    MonkeyPlatform(std::filesystem::path folder, bool media, Figures& figures,
+                   std::string statsFile, QElapsedTimer& clock)
+        : folder_(std::move(folder)),
+          media_(media),
+          figures_(figures),
+          statsFile_(std::move(statsFile)),
+          clock_(clock) {}
+    std::filesystem::path programFolder() override { return folder_; }
+    std::filesystem::path dataFolder() override { return folder_; }
+    int media(const std::string& command) override {
+        return media_ ? QtPlatform::media(command) : 0;
+    }
+    std::unique_ptr<VideoGraph> createVideoGraph() override {
+        if (media_) return std::make_unique<qt::QtVideoGraph>(folder_);
+        return std::make_unique<qt::NullVideoGraph>();
+    }
+    void openUrl(const std::string&) override { ++figures_.urls; }
+    [[noreturn]] void quit() override {
+        figures_.seconds = clock_.elapsed() / 1000.0;
+        figures_.write(statsFile_);
+        std::fflush(nullptr);
+        std::_Exit(kQuitExit);
+    }
+
+  private:
+    std::filesystem::path folder_;
+    bool media_;
+    Figures& figures_;
+    std::string statsFile_;
+    QElapsedTimer& clock_;
+};
+
+class Monkey {
+  public:
+    Monkey(unsigned long long seed, double seconds, Figures& figures, std::string statsFile,
+           QElapsedTimer& clock)
+        : random_(seed),
+          seconds_(seconds),
+          figures_(figures),
+          statsFile_(std::move(statsFile)),
+          clock_(clock) {}
+
+    void start() {
+        // A person's pace and faster: a few to some tens of milliseconds between two events.
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { act(); });
+        schedule();
+    }
+
+  private:
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(random_) < p; }
+
+    void schedule() { timer_.start(1 + pick(30)); }
+
+    void act() {
+        if (clock_.elapsed() >= seconds_ * 1000) {
+            figures_.seconds = clock_.elapsed() / 1000.0;
+            figures_.write(statsFile_);
+            std::fflush(nullptr);
+            std::_Exit(0);
+        }
+        // The next event is planned first: the one sent now may open a box whose own event
+        // loop must keep the monkey going.
+        schedule();
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            answer(*box);
+        } else if (auto* in = qobject_cast<QInputDialog*>(modal)) {
+            type(*in);
+        } else if (auto* scene = qobject_cast<qt::SceneWidget*>(modal)) {
+            play(*scene);
+        } else if (qt::SceneWidget* front = inFront()) {
+            play(*front);
+        }
+    }
+
+    qt::SceneWidget* inFront() {
+        std::vector<qt::SceneWidget*> shown;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* s = qobject_cast<qt::SceneWidget*>(w);
+            if (s && s->isVisible() && s->scene()) shown.push_back(s);
+        }
+        if (shown.empty()) return nullptr;
+        auto* active = qobject_cast<qt::SceneWidget*>(QApplication::activeWindow());
+        // Mostly the window in front; now and then another one the player can reach, the
+        // inventory beside the location above all.
+        if (active && active->isVisible() && active->scene() && !chance(0.3)) return active;
+        return shown[pick(static_cast<int>(shown.size()))];
+    }
+
+    void answer(QMessageBox& box) {
+        ++figures_.boxes;
+        const auto buttons = box.buttons();
+        if (!buttons.isEmpty() && !chance(0.2)) {
+            buttons[pick(static_cast<int>(buttons.size()))]->click();
+        } else {
+            QTest::keyClick(&box, chance(0.5) ? Qt::Key_Escape : Qt::Key_Return);
+        }
+    }
+
+    void type(QInputDialog& dialog) {
+        ++figures_.inputs;
+        static const char* kTexts[] = {"555 753 159",
+                                       "468920175",
+                                       "123",
+                                       "",
+                                       "555753159",
+                                       "abc",
+                                       "-1",
+                                       "1e40",
+                                       "999999999999999999999",
+                                       " 4 6 8 9 2 0 1 7 5"};
+        dialog.setTextValue(QString::fromUtf8(kTexts[pick(static_cast<int>(std::size(kTexts)))]));
+        if (chance(0.8)) {
+            dialog.accept();
+        } else {
+            dialog.reject();
+        }
+    }
+
+    void play(qt::SceneWidget& w) {
+        figures_.windows.insert(w.objectName().toStdString());
+        QPoint at(pick(std::max(1, w.width())), pick(std::max(1, w.height())));
+        // Half the time the click goes where something can be clicked, or the player would
+        // rarely get past the first room.
+        if (w.scene() && chance(0.5)) {
+            std::vector<QRect> spots;
+            for (const Control& c : w.scene()->controls()) {
+                if (c.visible && c.enabled && c.isClickable())
+                    spots.push_back(qt::SceneWidget::pixelRect(c.rect));
+            }
+            if (!spots.empty()) {
+                const QRect r = spots[pick(static_cast<int>(spots.size()))].intersected(w.rect());
+                if (!r.isEmpty())
+                    at = QPoint(r.left() + pick(r.width()), r.top() + pick(r.height()));
+            }
+        }
+        QWidget* target = w.childAt(at);
+        if (!target) target = &w;
+        const QPoint local = target->mapFrom(&w, at);
+        const int what = pick(100);
+        if (what < 80) {
+            ++figures_.clicks;
+            QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, local);
+        } else if (what < 90) {
+            ++figures_.doubleClicks;
+            QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, local);
+        } else {
+            ++figures_.keys;
+            static const Qt::Key kKeys[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space,
+                                            Qt::Key_Tab,    Qt::Key_A,      Qt::Key_5,
+                                            Qt::Key_F4,     Qt::Key_Left};
+            QTest::keyClick(&w, kKeys[pick(static_cast<int>(std::size(kKeys)))]);
+        }
+    }
+
+    std::mt19937_64 random_;
+    double seconds_;
+    Figures& figures_;
+    std::string statsFile_;
+    QElapsedTimer& clock_;
+    QTimer timer_;
+};
+
+std::filesystem::path makeFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kyrvo-monkey-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder");
+    const std::filesystem::path folder = pattern;
+    std::vector<std::string> files;
+    for (auto sound : sounds::kAll) files.push_back("Files/" + std::string(sound));
+    for (int n = 0; n < videos::kCount; ++n) files.push_back(toPortablePath(videos::file(n)));
+    for (const auto& f : files) {
+        std::filesystem::create_directories((folder / f).parent_path());
+        std::ofstream(folder / f, std::ios::binary);
+    }
+    return folder;
+}
+
+// The offscreen platform says so each time a window is raised or sized: no news to anyone.
+void quietOffscreen(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (message.startsWith(QStringLiteral("This plugin does not support"))) return;
+    const QByteArray text = message.toLocal8Bit();
+    std::fprintf(stderr, "%s%s\n", type >= QtCriticalMsg ? "kyrvo-monkey: Qt: " : "",
+                 text.constData());
+}
+
+// One run of the game under the monkey, in this process.
+int child(unsigned long long seed, double seconds, const std::string& statsFile, bool media,
+          const std::filesystem::path& folder) {
+    qInstallMessageHandler(quietOffscreen);
+    int argc = 1;
+    char name[] = "kyrvo-monkey";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setFont(qt::gameFont(Font{}));
+    Figures figures;
+    QElapsedTimer clock;
+    clock.start();
+    MonkeyPlatform platform(folder, media, figures, statsFile, clock);
+    Game game(platform);
+    Monkey monkey(seed, seconds, figures, statsFile, clock);
+    startGame(game);
+    monkey.start();
+    return app.exec();
+}
+
+unsigned long long nextSeed(unsigned long long s) {
+    return s * 6364136223846793005ull + 1442695040888963407ull;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    double seconds = 60;
+    unsigned long long seed = 1;
+    bool isChild = false, media = false;
+    std::string statsFile, folder;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--seconds" && i + 1 < argc) {
+            seconds = std::stod(argv[++i]);
+        } else if (a == "--seed" && i + 1 < argc) {
+            seed = std::stoull(argv[++i]);
+        } else if (a == "--media") {
+            media = true;
+        } else if (a == "--child" && i + 2 < argc) {
+            isChild = true;
+            statsFile = argv[++i];
+            folder = argv[++i];
+        } else {
+            std::fprintf(stderr,
+                         "usage: kyrvo-monkey [--seconds N] [--seed S] [--media]\n"
+                         "  --media  play sounds and videos through the desktop's media stack\n");
+            return 2;
+        }
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (isChild) {
+        // Qt wants a private runtime folder; the run's own folder is one.
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+            qputenv("XDG_RUNTIME_DIR", folder.c_str());
+        return child(seed, seconds, statsFile, media, folder);
+    }
+
+    // The supervisor: one child process per run of the game, so that quitting the game starts
+    // the next run and a run that dies is reported with its seed.
+    Figures total;
+    int runs = 0;
+    double left = seconds;
+    const std::string statsFile2 = (std::filesystem::temp_directory_path() /
+                                    ("kyrvo-monkey-" + std::to_string(getpid()) + ".stats"))
+                                       .string();
+    while (left > 0.05) {
+        ++runs;
+        std::filesystem::remove(statsFile2);
+        // Every run in a program folder of its own: a fresh game, no saves from the last run.
+        const std::filesystem::path runFolder = makeFolder();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const std::string s = std::to_string(seed), t = std::to_string(left);
+            std::vector<std::string> args{
+                "kyrvo-monkey", "--seed",          s, "--seconds", t, "--child",
+                statsFile2,     runFolder.string()};
+            if (media) args.push_back("--media");
+            std::vector<char*> cargs;
+            for (auto& x : args) cargs.push_back(x.data());
+            cargs.push_back(nullptr);
+            execv("/proc/self/exe", cargs.data());
+            std::_Exit(127);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        std::error_code ec;
+        std::filesystem::remove_all(runFolder, ec);
+        Figures run;
+        const bool told = run.read(statsFile2);
+        total.add(run);
+        left -= told ? run.seconds : left;
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) break;
+        if (WIFEXITED(status) && WEXITSTATUS(status) == kQuitExit) {
+            seed = nextSeed(seed);
+            continue;
+        }
+        const std::string how = WIFSIGNALED(status)
+                                    ? "signal " + std::to_string(WTERMSIG(status))
+                                    : "exit code " + std::to_string(WEXITSTATUS(status));
+        std::printf(
+            "kyrvo-monkey: run %d failed (%s). Replay it with: kyrvo-monkey --seed %llu --seconds "
+            "%.0f\n",
+            runs, how.c_str(), seed, std::ceil(left));
+        return 1;
+    }
+    std::string windows;
+    for (const auto& w : total.windows) windows += (windows.empty() ? "" : " ") + w;
+    std::printf(
+        "kyrvo-monkey: %.1f s in %d run%s, %ld clicks, %ld double clicks, %ld keys, %ld boxes "
+        "answered, %ld input boxes, %ld web pages; %zu windows visited: %s\n",
+        total.seconds, runs, runs == 1 ? "" : "s", total.clicks, total.doubleClicks, total.keys,
+        total.boxes, total.inputs, total.urls, total.windows.size(), windows.c_str());
+    std::filesystem::remove(statsFile2);
+    return 0;
+}

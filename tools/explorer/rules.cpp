@@ -1,0 +1,249 @@
+// How Kyrvo is explored: the program folder, the first click, the endings, and the few values
+// that change with time but tell nothing about the story.
+
+#include <algorithm>
+#include <fstream>
+
+#include "core/game.h"
+#include "core/text.h"
+#include "explore_platform.h"
+#include "extras/credits.h"
+#include "extras/making_of.h"
+#include "fight/boss_fight.h"
+#include "model.h"
+#include "persistence/save_record.h"
+#include "shell/start.h"
+#include "support/runner.h"
+#include "underground/ambush_floor.h"
+
+namespace kyrvo::explore {
+
+namespace {
+
+// Slot 1 holds the game as it stands on the map with only the key taken, a state every player
+// passes through: loading it joins the story the search already knows. Slot 2 holds a record
+// one digit short, which the game must refuse.
+std::string keyTakenRecord() {
+    GameState s;
+    s.menu.PlayVideo0 = true;
+    s.menu.activeTL0 = s.menu.activeTL1 = s.menu.activeTL2 = true;
+    s.menu.activeTL3 = s.menu.activeTL4 = s.menu.activeTL5 = true;
+    s.menu.Tl19 = true;
+    s.house.obj_klic = true;
+    s.inventory.Zivot = 100;
+    return buildRecord(s);
+}
+
+std::string inQuotes(const std::string& s) {
+    return "\"" + s + "\"";
+}
+
+Preparation file(std::string name, std::string content) {
+    return {"file " + inQuotes(name) + " " + inQuotes(content), true,
+            [name, content](const std::filesystem::path& folder, ExplorePlatform&) {
+                std::ofstream(folder / name, std::ios::binary) << content;
+            }};
+}
+
+}  // namespace
+
+Rules kyrvoRules() {
+    Rules r;
+    r.name = "story";
+    // Every sound and video present (empty files do: the scripted platform only asks whether
+    // they exist), the videos twenty seconds long.
+    r.preparation.push_back(
+        {"assets all", true, [](const std::filesystem::path& folder, ExplorePlatform&) {
+             for (const auto& f : testing::Runner::assetFiles()) {
+                 const auto path = folder / f;
+                 if (std::filesystem::exists(path)) continue;
+                 std::filesystem::create_directories(path.parent_path());
+                 std::ofstream(path, std::ios::binary);
+             }
+         }});
+    r.preparation.push_back(
+        {"video-length 20", false,
+         [](const std::filesystem::path&, ExplorePlatform& p) { p.setVideoLength(20); }});
+    r.preparation.push_back(file("save1.saw", keyTakenRecord()));
+    r.preparation.push_back(file("save2.saw", keyTakenRecord().substr(1)));
+
+    r.start = [](Game& game) { startGame(game); };
+    r.prologue = {click("Form1", "Command1")};  // Nová hra
+
+    // The video to play is named just before each video plays.
+    r.ignoredVariables = {"Playvideo"};
+    // The menu's clock and its wandering title, the video's spinner and its count-down, the
+    // sewer's endless wall and the credits' scroll (whose end is kept below).
+    r.ignoredTexts = {{"Form1", "Label1"}, {"Form1", "Label2"}, {"Form1", "Label3"},
+                      {"Form1", "Label5"}, {"Form2", "Label1"}, {"Form2", "Label6"}};
+    r.ignoredPositions = {{"Form1", "Label3"}, {"Form1", "Label5"}, {"Form18", "Image1"}};
+    for (const auto& c : Credits::designTable().controls) {
+        if (c.kind == ControlKind::Label) r.ignoredPositions.insert({"Form0", c.name});
+    }
+
+    r.privateValues = [](Game& game, ExplorePlatform& platform, std::string& key) {
+        if (auto* credits = dynamic_cast<Credits*>(game.findScene("Form0"));
+            credits && credits->isLoaded()) {
+            key += credits->scrollFinished() ? "credits over;" : "credits rolling;";
+        }
+        if (auto* show = dynamic_cast<MakingOf*>(game.findScene("Form23"));
+            show && show->isLoaded()) {
+            key += "slide " + std::to_string(show->slideCounter()) + ";";
+        }
+        // The gunman shoots at his tenth tick; the ticks after it change nothing.
+        if (Scene* ambush = game.findScene("Form15"); ambush && ambush->isLoaded()) {
+            const Control* timer = ambush->find(AmbushFloor::kShotTimer);
+            const long long interval = timer && timer->interval > 0 ? timer->interval : 1;
+            const long long ticks = std::min<long long>(platform.msSinceLoad(*ambush) / interval,
+                                                        AmbushFloor::kTicksToLive);
+            key += "ambush tick " + std::to_string(ticks) + ";";
+        }
+        // The fight shows both lives at each tick, but not the beers left: those are the beers
+        // held when it began less the drinks since.
+        if (Scene* fight = game.findScene("Form19"); fight && fight->isLoaded()) {
+            key += "drinks " + std::to_string(platform.clicksSinceLoad(*fight, BossFight::kDrink)) +
+                   ";";
+        }
+    };
+
+    // The notepad's number only once the notepad shows it: the player has no other way to know
+    // it. The hidden number is told by the credits, which anyone may watch.
+    r.typedTexts = [](Game& game, const std::string& prompt) {
+        std::vector<std::string> texts;
+        if (prompt == "Vložte telefonní číslo" && game.state().house.CopyText) {
+            texts.push_back("555 753 159");
+        }
+        texts.push_back("468920175");
+        texts.push_back("123");
+        texts.push_back("");
+        return texts;
+    };
+
+    r.ending = [](Game& game) {
+        const Scene* victory = game.findScene("Form21");
+        if (victory && victory->isShown()) return Status::Victory;
+        const Scene* over = game.findScene("Form20");
+        if (over && over->isShown()) return Status::Death;
+        return Status::Playing;
+    };
+
+    r.stopsAfter = [](const std::string& action, const std::string& waiting) {
+        auto box = [&](const char* title) {
+            return waiting.find(std::string("\"") + title + "\"") != std::string::npos;
+        };
+        static const std::set<std::string> slotButtons{
+            "click Form22 Command1", "click Form22 Command2", "click Form22 Command3",
+            "click Form22 Command4", "click Form22 Command5", "click Form22 Command6"};
+        return slotButtons.count(action) ||
+               (action == "answer yes" && (box("Nová hra") || box("Potvrzení odstranění")));
+    };
+    r.backgroundForms = {"Form1"};
+    // The main menu's extras (videos, credits, making-of, boxes, the web page, quitting) read
+    // nothing of the story and change nothing of it: they have a search of their own, as have
+    // erasing and loading the other slots. During a game the menu offers what touches it: going
+    // on, a new game, and saving (to slot 3) or loading (slot 1) in the save window.
+    r.offered = [](const std::string& form, const std::string& control) {
+        if (form == "Form1") {
+            return control == "Command1" || control == "Command19" || control == "Command10";
+        }
+        if (form == "Form22")
+            return control == "Command3" || control == "Command4" || control == "Command7";
+        return true;
+    };
+    // The video player shows its help after some eight seconds; the credits roll for some
+    // thirteen, the making-of changes its slide every five.
+    r.longWaits = {{"Form2", 10000}, {"Form0", 15000}, {"Form23", 6000}};
+    // The windows with handlers for double clicks (the menu's labels, the save window's slot
+    // pictures) and for the Escape key (the video player).
+    r.doubleClickForms = {"Form1"};
+    r.escapeForms = {"Form2"};
+    r.holdingCursors = {CursorKind::Take, CursorKind::Talk};
+    // Using an item on oneself changes life or takes an item away for good; every further use
+    // multiplies the situations that follow (a dozen life values times every item eaten or
+    // kept). One use per game finds every item whose loss alone ends the hope of a victory; the
+    // whole of it is `--self-uses -1`, some twenty minutes without the menu and the sewer.
+    r.usesPerGame = {{"Form4 Command1", 1}};
+    // Mixing takes two items. Using on oneself takes one: two or more at once it refuses all
+    // alike, as it does with everything in hand.
+    r.pairControls = {"Form4 Command2"};
+    r.itemWindow = "Form4";
+    r.asideForms = {"Form2"};
+
+    r.notSteps = {"I3Aktiv", "PlayVideo3", "PlayVideo4"};
+    r.stepNames = {
+        {"PlayVideo1", "arrive at the mine (video)"},
+        {"PlayVideo2", "see what happened upstairs (video)"},
+        {"obj_skrinka", "open the cabinet"},
+        {"obj_penize", "take the wallet"},
+        {"obj_obvaz", "take the bandage"},
+        {"obj_leky", "take the medicine"},
+        {"obj_klic", "take the key"},
+        {"CopyText", "copy the paper into the notepad"},
+        {"AktivVolano", "call the number"},
+        {"ctrl_OtravKolac", "mix the poisoned cake"},
+        {"ctrl_FireCigo", "light a cigarette"},
+        {"vid_kan", "dial the hidden number: the sewer"},
+        {"obj_ciga", "buy the cigarettes: the mine"},
+        {"obj_tuzka", "take the pencil"},
+        {"obj_pivo1", "buy the first glass of beer"},
+        {"obj_pivo2", "buy the second glass of beer"},
+        {"obj_pivo3", "buy the third glass of beer"},
+        {"UzdravHum", "bandage the dying man: the police and the street"},
+        {"obj_papir", "take the burnt paper"},
+        {"obj_nuz", "take the knife"},
+        {"AktivFizl", "tell the cop: he keeps the paper, gives a cake"},
+        {"obj_sirky", "take the matches"},
+        {"trubky", "cut the pipe in the cellar"},
+        {"MrtvejChlap", "give the guard the poisoned cake"},
+    };
+    return r;
+}
+
+Rules kyrvoMenuRules() {
+    Rules r = kyrvoRules();
+    r.name = "menu";
+    r.seeksVictory = false;
+    // Every video reached, as a player who has finished the game once sees the menu.
+    r.preparation.push_back(file("save0.saw", "5"));
+    // The program's start: the main menu before any game. A new game is the story's search.
+    r.prologue.clear();
+    r.offered = [](const std::string& form, const std::string& control) {
+        return form != "Form1" || control != "Command1";
+    };
+    r.doubleClickForms = {"Form1", "Form22"};
+    r.notSteps.clear();
+    r.stepNames.clear();
+    return r;
+}
+
+}  // namespace kyrvo::explore
+
+namespace kyrvo::explore {
+
+Rules kyrvoQuickRules() {
+    Rules r = kyrvoRules();
+    r.name = "quick";
+    // The story alone: no main menu, no sewer (the hidden number is not dialled), and nothing
+    // used on oneself.
+    r.usesPerGame = {{"Form4 Command1", 0}};
+    const auto story = r.offered;
+    r.offered = [story](const std::string& form, const std::string& control) {
+        return !(form == "Form5" && control == "Label7") && story(form, control);
+    };
+    // Of the pairs mixed, the three the game makes something of: any other pair is let go
+    // without a word, which the story search and the walkthroughs cover.
+    r.pairOffered = [](const std::string& a, const std::string& b) {
+        static const std::set<std::pair<std::string, std::string>> made{
+            {"Check5", "Check6"}, {"Check3", "Check7"}, {"Check1", "Check4"}};
+        return made.count({a, b}) || made.count({b, a});
+    };
+    const auto texts = r.typedTexts;
+    r.typedTexts = [texts](Game& game, const std::string& prompt) {
+        auto t = texts(game, prompt);
+        std::erase(t, "468920175");
+        return t;
+    };
+    return r;
+}
+
+}  // namespace kyrvo::explore
