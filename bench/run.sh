@@ -29,8 +29,8 @@ for tool in Xvfb xdotool gst-launch-1.0 import compare cmake; do
 done
 
 # The yardsticks, built outside the checkout so that the run leaves it as it was.
-cmake -S "$root/bench" -B "$bench_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$bench_build" >/dev/null
+built=$(cmake -S "$root/bench" -B "$bench_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo 2>&1 &&
+         cmake --build "$bench_build" 2>&1) || { echo "$built" >&2; echo "the yardsticks did not build" >&2; exit 1; }
 bare="$bench_build/bare-window"
 naive="$bench_build/naive-video"
 

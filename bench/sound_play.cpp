@@ -29,8 +29,8 @@ double msSince(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
 int main(int argc, char** argv) {
     if (argc != 3) return 2;
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    // A machine without a sound device plays silently, as the game does.
-    qputenv("GST_PLUGIN_FEATURE_RANK", "fakeaudiosink:MARGINAL");
+    // A machine without a sound device plays silently, and MP3 goes to mpg123, as in the game.
+    qputenv("GST_PLUGIN_FEATURE_RANK", "fakeaudiosink:MARGINAL,mpg123audiodec:PRIMARY");
     QApplication app(argc, argv);
     const bool game = QByteArray(argv[1]) == "game";
     const QString folder = QString::fromLocal8Bit(argv[2]);

@@ -8,6 +8,7 @@ packages=(
   # build
   cmake g++ make pkg-config ninja-build
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6multimediawidgets6 libgl-dev
+  libgstreamer1.0-dev
   libgtest-dev
   # playback: GStreamer decoders and a General MIDI soundfont for the music
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
@@ -16,8 +17,8 @@ packages=(
   fonts-liberation fonts-dejavu-core
   # asset build: Czech speech and audio/video encoding
   espeak-ng ffmpeg
-  # headless checks and benchmarks
-  xvfb xauth xdotool imagemagick
+  # headless checks and benchmarks (bench/run.sh plays a video with GStreamer alone beside the game)
+  xvfb xauth xdotool imagemagick gstreamer1.0-tools gstreamer1.0-x
   # the installed game: menu entry and AppStream validators, the Debian package and the
   # fresh Debian root it is tried in
   desktop-file-utils appstream dpkg-dev file debootstrap

@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 
+#include "platform/qt/media_stack.h"
+
 namespace kyrvo::qt {
 
 // The players, on the sound thread. Everything here runs there.
@@ -62,6 +64,7 @@ private:
     Player& playerFor(const QString& path) {
         auto it = players_.find(path);
         if (it != players_.end()) return *it->second;
+        prepareMediaStack();
         auto p = std::make_unique<Player>();
         p->output = std::make_unique<QAudioOutput>();
         p->player = std::make_unique<QMediaPlayer>();

@@ -16,6 +16,7 @@
 #include "platform/qt/dialogs.h"
 #include "platform/qt/qt_video_graph.h"
 #include "platform/qt/scene_window.h"
+#include "platform/qt/media_stack.h"
 #include "platform/qt/silent_audio.h"
 
 namespace kyrvo::qt {
@@ -113,6 +114,7 @@ std::string QtPlatform::inputBox(const std::string& prompt, const std::string& t
 int QtPlatform::media(const std::string& command) { return sound_.command(command); }
 
 std::unique_ptr<VideoGraph> QtPlatform::createVideoGraph() {
+    prepareMediaStack();
     return std::make_unique<QtVideoGraph>(programFolder());
 }
 
@@ -155,9 +157,16 @@ bool hasNoLanguage() {
 }  // namespace
 
 std::string QtPlatform::shortDate(const DateTime& when) {
+    if (!datedText_.empty() && when.year == datedDay_.year && when.month == datedDay_.month &&
+        when.day == datedDay_.day) {
+        return datedText_;
+    }
     const QDate date(when.year, when.month, when.day);
-    if (hasNoLanguage()) return date.toString(QStringLiteral("d.M.yyyy")).toStdString();
-    return QLocale::system().toString(date, QLocale::ShortFormat).toStdString();
+    datedText_ = (hasNoLanguage() ? date.toString(QStringLiteral("d.M.yyyy"))
+                                  : QLocale::system().toString(date, QLocale::ShortFormat))
+                     .toStdString();
+    datedDay_ = when;
+    return datedText_;
 }
 
 std::string QtPlatform::decimalSeparator() {
