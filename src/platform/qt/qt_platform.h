@@ -59,6 +59,9 @@ private:
     std::filesystem::path programFolder_;
     DataFolder dataFolder_;
     MediaPlayer sound_;
+    // The menu's clock asks for the date ten times a second; the text changes once a day.
+    DateTime datedDay_;
+    std::string datedText_;
     std::vector<ModalWait> modal_;
     std::vector<QPointer<SceneWidget>> shown_;  // oldest first
     SceneWidget* latestWindow() const;

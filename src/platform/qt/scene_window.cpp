@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextOption>
 #include <QToolButton>
 #include <QToolTip>
 #include <cmath>
@@ -116,6 +117,8 @@ SceneWidget::SceneWidget(Scene& scene, QtPlatform& platform)
     timers_.resize(controls.size(), nullptr);
     painted_.resize(controls.size());
     childPicture_.resize(controls.size());
+    labelFonts_.resize(controls.size());
+    labelTexts_.resize(controls.size());
     for (const auto& c : controls) {
         const std::size_t i = indexOf(c);
         if (isChildKind(c.kind())) {
@@ -377,13 +380,34 @@ void SceneWidget::paintControl(QPainter& p, const Control& c) {
             p.save();
             p.setClipRect(r);
             if (d.opaque) p.fillRect(r, qcolor(d.backColor));
-            p.setFont(gameFont(d.font));
+            const std::size_t i = indexOf(c);
+            std::optional<QFont>& font = labelFonts_[i];
+            if (!font) font = gameFont(d.font);
+            p.setFont(*font);
             p.setPen(qcolor(d.color));
-            int flags = Qt::AlignTop | Qt::TextWordWrap;
-            flags |= d.align == Align::Center  ? Qt::AlignHCenter
-                     : d.align == Align::Right ? Qt::AlignRight
-                                               : Qt::AlignLeft;
-            p.drawText(r, flags, displayText(c.text));
+            const Qt::Alignment align = d.align == Align::Center  ? Qt::AlignHCenter
+                                        : d.align == Align::Right ? Qt::AlignRight
+                                                                  : Qt::AlignLeft;
+            const QString text = displayText(c.text);
+            // QStaticText draws the underline of centred text from the left edge.
+            if (text.contains(QLatin1Char('\n')) || font->underline()) {
+                p.drawText(r, Qt::AlignTop | Qt::TextWordWrap | align, text);
+            } else {
+                // Laid out once and kept while the text and the width stay: a title that
+                // moves ten times a second is not shaped anew each time.
+                LabelText& laid = labelTexts_[i];
+                if (laid.text != text || laid.width != r.width()) {
+                    laid.text = text;
+                    laid.width = r.width();
+                    laid.layout = QStaticText(text);
+                    laid.layout.setTextFormat(Qt::PlainText);
+                    laid.layout.setTextWidth(r.width());
+                    QTextOption option(align);
+                    option.setWrapMode(QTextOption::WordWrap);
+                    laid.layout.setTextOption(option);
+                }
+                p.drawStaticText(r.topLeft(), laid.layout);
+            }
             p.restore();
             return;
         }
@@ -406,9 +430,12 @@ void SceneWidget::paintEvent(QPaintEvent* event) {
     const SceneDesign* d = scene_ ? &scene_->design() : nullptr;
     p.fillRect(area, d ? qcolor(d->backColor) : QColor(Qt::black));
     if (!d) return;
-    const QPixmap background = picture(d->background, size(), devicePixelRatioF());
+    if (background_.isNull() || background_.deviceIndependentSize() != QSizeF(size()) ||
+        background_.devicePixelRatio() != devicePixelRatioF()) {
+        background_ = picture(d->background, size(), devicePixelRatioF());
+    }
     // The painter is clipped to the region being repainted.
-    if (!background.isNull()) p.drawPixmap(QPoint(0, 0), background);
+    if (!background_.isNull()) p.drawPixmap(QPoint(0, 0), background_);
 
     const auto& controls = scene_->controls();
     // Bottom first, so the first control of the design ends up on top.

@@ -7,8 +7,10 @@
 
 #include <QElapsedTimer>
 #include <QFont>
+#include <QPixmap>
 #include <QPointer>
 #include <QRegion>
+#include <QStaticText>
 #include <QTimer>
 #include <QWidget>
 #include <string>
@@ -82,6 +84,16 @@ private:
     };
     std::vector<Look> painted_;
     std::vector<std::string> childPicture_;    // the picture an item button shows now
+    // Made once: the menu paints its moving title ten times a second, and building a font or
+    // looking the background up by name each time was a good part of what it cost when idle.
+    std::vector<std::optional<QFont>> labelFonts_;  // per control, from a label's first paint
+    struct LabelText {
+        QString text;
+        int width = -1;
+        QStaticText layout;
+    };
+    std::vector<LabelText> labelTexts_;        // per control; the last one-line text painted
+    QPixmap background_;
     QRegion dirty_;
     bool hoverDirty_ = false;
     // Where the mouse rests over the scene itself (not over a button), as its last move said;
