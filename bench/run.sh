@@ -252,6 +252,13 @@ if [[ $parts == *" game "* ]]; then
         add game_wall "$(($(now_ms) - t0))"
         add game_paused "$paused_ms"
         add game_hwm "$(status_kb "$gp" VmHWM)"
+        # Where the memory sits at the end, by mapping (KYRVO_BENCH_SMAPS=FOLDER keeps it).
+        if [ -n "${KYRVO_BENCH_SMAPS:-}" ]; then
+            mkdir -p "$KYRVO_BENCH_SMAPS"
+            awk '/^[0-9a-f]+-/ {name = $6} /^Rss:/ {r[name] += $2}
+                 END {for (n in r) print r[n], (n == "" ? "[anonymous]" : n)}' "/proc/$gp/smaps" |
+                sort -rn >"$KYRVO_BENCH_SMAPS/game-$(now_ms).txt"
+        fi
         # KONEC writes how many videos the menu offers before it asks: 5 after the victory.
         click $(menu_at 56 324)
         wait_for 10 at_least '^Jo, nebo ne\?$' 1 || true

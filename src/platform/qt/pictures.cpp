@@ -12,8 +12,9 @@ namespace kyrvo::qt {
 
 namespace {
 
-// The sewer panorama alone is several screens wide; the default cache would keep evicting it.
-constexpr int kCacheKilobytes = 64 * 1024;
+// Each open window keeps the pictures it shows; the cache only saves rendering a picture again
+// when a window reopens, so it holds a few backgrounds, not every picture of the game.
+constexpr int kCacheKilobytes = 8 * 1024;
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 

@@ -119,6 +119,7 @@ SceneWidget::SceneWidget(Scene& scene, QtPlatform& platform)
     childPicture_.resize(controls.size());
     labelFonts_.resize(controls.size());
     labelTexts_.resize(controls.size());
+    heldPictures_.resize(controls.size());
     for (const auto& c : controls) {
         const std::size_t i = indexOf(c);
         if (isChildKind(c.kind())) {
@@ -359,12 +360,22 @@ void SceneWidget::detach() {
     frame_.stop();
 }
 
+const QPixmap& SceneWidget::heldPicture(const Control& c, QSize size, qreal dpr) {
+    HeldPicture& held = heldPictures_[indexOf(c)];
+    if (held.id != c.picture || held.pixmap.deviceIndependentSize() != QSizeF(size) ||
+        held.pixmap.devicePixelRatio() != dpr) {
+        held.id = c.picture;
+        held.pixmap = picture(c.picture, size, dpr);
+    }
+    return held.pixmap;
+}
+
 void SceneWidget::paintControl(QPainter& p, const Control& c) {
     const QRect r = pixelRect(c.rect);
     switch (c.kind()) {
         case ControlKind::Picture: {
             if (c.picture.empty()) return;
-            const QPixmap pix = picture(c.picture, r.size(), p.device()->devicePixelRatioF());
+            const QPixmap& pix = heldPicture(c, r.size(), p.device()->devicePixelRatioF());
             if (!pix.isNull()) {
                 p.drawPixmap(r.topLeft(), pix);
             } else {
