@@ -6,6 +6,7 @@
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,11 +51,9 @@ int main(int argc, char** argv) {
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
-    qt::chooseWindowScale(line.scale, argv[0]);
-
     // Qt sees no arguments: every one of them was the game's own.
     int qtArgc = 1;
-    QApplication app(qtArgc, argv);
+    const std::unique_ptr<QApplication> app = qt::startApplication(qtArgc, argv, line.scale);
     qt::restoreScaleEnvironment();
     QApplication::setApplicationName(QStringLiteral("Kyrvo"));
     // Lets a Wayland desktop match the windows to the menu entry and its icon.
@@ -71,5 +70,5 @@ int main(int argc, char** argv) {
     QDir::setCurrent(QString::fromStdString(platform.programFolder().string()));
     Game game(platform);
     startGame(game);
-    return app.exec();
+    return app->exec();
 }

@@ -57,22 +57,21 @@ std::string scaleVariable() {
 }
 
 TEST(WindowScale, ComesOnTopOfThePlayersOwnFactorAndIsTakenBackForOtherPrograms) {
-    // With a factor given no screen is measured, so no display is needed.
     setenv("QT_SCALE_FACTOR", "2", 1);
-    chooseWindowScale(1.5, "kyrvo");
+    chooseWindowScale(1.5);
     EXPECT_EQ(scaleVariable(), "3");
     restoreScaleEnvironment();
     EXPECT_EQ(scaleVariable(), "2");
 
     unsetenv("QT_SCALE_FACTOR");
-    chooseWindowScale(1.25, "kyrvo");
+    chooseWindowScale(1.25);
     EXPECT_EQ(scaleVariable(), "1.25");
     restoreScaleEnvironment();
     EXPECT_EQ(scaleVariable(), "(unset)");
 
     // A value Qt could not read counts as no factor of the player's, and is still given back.
     setenv("QT_SCALE_FACTOR", "big", 1);
-    chooseWindowScale(2, "kyrvo");
+    chooseWindowScale(2);
     EXPECT_EQ(scaleVariable(), "2");
     restoreScaleEnvironment();
     EXPECT_EQ(scaleVariable(), "big");

@@ -1,5 +1,6 @@
 #include "platform/qt/window_scale.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -21,6 +22,12 @@ constexpr double kLayoutHeight = 768;
 std::optional<QByteArray>& playersValue() {
     static std::optional<QByteArray> value;
     return value;
+}
+
+void keepPlayersValue() {
+    playersValue() = qEnvironmentVariableIsSet(kScaleVariable)
+                         ? std::optional<QByteArray>(qgetenv(kScaleVariable))
+                         : std::nullopt;
 }
 
 double playersFactor() {
@@ -47,10 +54,7 @@ double defaultScale(const ScreenInfo& screen) {
     return std::clamp(quarters, 1.0, 4.0);
 }
 
-std::optional<ScreenInfo> measurePrimaryScreen(const char* program) {
-    int argc = 1;
-    char* argv[] = {const_cast<char*>(program), nullptr};
-    QGuiApplication probe(argc, argv);
+std::optional<ScreenInfo> primaryScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return std::nullopt;
     ScreenInfo info;
@@ -62,16 +66,26 @@ std::optional<ScreenInfo> measurePrimaryScreen(const char* program) {
     return info;
 }
 
-void chooseWindowScale(std::optional<double> scale, const char* program) {
-    playersValue() = qEnvironmentVariableIsSet(kScaleVariable)
-                         ? std::optional<QByteArray>(qgetenv(kScaleVariable))
-                         : std::nullopt;
-    if (!scale) {
-        // Measured with the player's factor in force, so ours comes on top of it.
-        const auto screen = measurePrimaryScreen(program);
-        scale = screen ? defaultScale(*screen) : 1.0;
+void chooseWindowScale(double scale) {
+    keepPlayersValue();
+    qputenv(kScaleVariable, QByteArray::fromStdString(scaleText(playersFactor() * scale)));
+}
+
+std::unique_ptr<QApplication> startApplication(int& argc, char** argv,
+                                               std::optional<double> scale) {
+    if (scale) {
+        chooseWindowScale(*scale);
+        return std::make_unique<QApplication>(argc, argv);
     }
-    qputenv(kScaleVariable, QByteArray::fromStdString(scaleText(playersFactor() * *scale)));
+    keepPlayersValue();
+    // Measured with the player's factor in force, so ours comes on top of it.
+    auto app = std::make_unique<QApplication>(argc, argv);
+    const auto screen = primaryScreen();
+    const double chosen = screen ? defaultScale(*screen) : 1.0;
+    if (chosen == 1.0) return app;
+    app.reset();
+    chooseWindowScale(chosen);
+    return std::make_unique<QApplication>(argc, argv);
 }
 
 void restoreScaleEnvironment() {

@@ -4,8 +4,11 @@
 // every window, its text and its place (the inventory's (100, 52) included): Qt's own scale
 // factor, set before the application starts, so no paint path or layout has to know about it.
 
+#include <memory>
 #include <optional>
 #include <string>
+
+class QApplication;
 
 namespace kyrvo::qt {
 
@@ -24,14 +27,19 @@ struct ScreenInfo {
 // leaves the screen, never below 1, in steps of a quarter.
 double defaultScale(const ScreenInfo& screen);
 
-// The primary screen as Qt sees it. Starts a short-lived QGuiApplication of its own, so it must
-// be called while no application object exists.
-std::optional<ScreenInfo> measurePrimaryScreen(const char* program);
+// The primary screen as the running application sees it.
+std::optional<ScreenInfo> primaryScreen();
 
-// Sets the factor of every window of the application created after this call: `scale`, or
-// when empty defaultScale() of the primary screen. It comes on top of the desktop's own
-// scaling, a QT_SCALE_FACTOR of the player's included.
-void chooseWindowScale(std::optional<double> scale, const char* program);
+// Sets the factor of every window of an application created after this call: `scale` on top
+// of the desktop's own scaling, a QT_SCALE_FACTOR of the player's included.
+void chooseWindowScale(double scale);
+
+// Starts the application at the game's window scale: `scale`, or else defaultScale() of the
+// primary screen. The application measures the screen itself; only when that asks for a scale
+// other than 1 is it started once more with it, as Qt reads its factor only when an
+// application starts. A screen up to full HD at a usual density costs one start, not two.
+std::unique_ptr<QApplication> startApplication(int& argc, char** argv,
+                                               std::optional<double> scale);
 
 // Puts back QT_SCALE_FACTOR as the player had it, once the application has read it, so that
 // programs the game starts (the browser) are not scaled by the game's choice.
