@@ -14,9 +14,9 @@
 
 #include "core/scene.h"
 #include "platform/qt/dialogs.h"
+#include "platform/qt/media_stack.h"
 #include "platform/qt/qt_video_graph.h"
 #include "platform/qt/scene_window.h"
-#include "platform/qt/media_stack.h"
 #include "platform/qt/silent_audio.h"
 
 namespace kyrvo::qt {
