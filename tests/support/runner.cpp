@@ -116,6 +116,13 @@ const std::vector<std::string>& Runner::assetFiles() {
     return files;
 }
 
+void Runner::writeAssetFiles(const std::filesystem::path& programFolder) {
+    for (const auto& f : assetFiles()) {
+        std::filesystem::create_directories((programFolder / f).parent_path());
+        std::ofstream(programFolder / f, std::ios::binary);
+    }
+}
+
 Runner::Runner(std::vector<Step> steps, std::filesystem::path programFolder)
     : steps_(std::move(steps)), folder_(std::move(programFolder)), platform_(folder_) {
     platform_.setDriver(this);
@@ -183,10 +190,7 @@ void Runner::prepare(const Step& step) {
         std::filesystem::remove(folder_ / toPortablePath(quoted(step, 1, "file name")));
     } else if (verb == "assets") {
         if (word(step, 1, "what") != "all") fail(step, "only `assets all` is known");
-        for (const auto& f : assetFiles()) {
-            std::filesystem::create_directories((folder_ / f).parent_path());
-            std::ofstream(folder_ / f, std::ios::binary);
-        }
+        writeAssetFiles(folder_);
     } else if (verb == "video-length") {
         requireCount(step, 2);
         platform_.setVideoLength(std::strtod(word(step, 1, "seconds").c_str(), nullptr));

@@ -33,6 +33,9 @@ public:
 
     // Every sound file the game plays and the six story videos (for `assets all`).
     static const std::vector<std::string>& assetFiles();
+    // Writes each of them into the program folder as an empty file: the game only asks
+    // whether a file is there.
+    static void writeAssetFiles(const std::filesystem::path& programFolder);
 
 private:
     void execute(const Step& step);

@@ -19,7 +19,7 @@ set_target_properties(kyrvo-explore PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_
 if(TARGET kyrvo_qt)
   find_package(Qt6 REQUIRED COMPONENTS Test)
   add_executable(kyrvo-monkey ${CMAKE_CURRENT_LIST_DIR}/monkey.cpp)
-  target_link_libraries(kyrvo-monkey PRIVATE kyrvo_qt Qt6::Test)
+  target_link_libraries(kyrvo-monkey PRIVATE kyrvo_qt kyrvo_testsupport Qt6::Test)
   set_target_properties(kyrvo-monkey PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 endif()
 

@@ -30,14 +30,12 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/text.h"
 #include "platform/qt/null_video_graph.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_video_graph.h"
 #include "platform/qt/scene_window.h"
 #include "shell/start.h"
-#include "story/sounds.h"
-#include "story/videos.h"
+#include "support/runner.h"
 
 namespace {
 
@@ -248,13 +246,7 @@ std::filesystem::path makeFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "kyrvo-monkey-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder");
     const std::filesystem::path folder = pattern;
-    std::vector<std::string> files;
-    for (auto sound : sounds::kAll) files.push_back("Files/" + std::string(sound));
-    for (int n = 0; n < videos::kCount; ++n) files.push_back(toPortablePath(videos::file(n)));
-    for (const auto& f : files) {
-        std::filesystem::create_directories((folder / f).parent_path());
-        std::ofstream(folder / f, std::ios::binary);
-    }
+    testing::Runner::writeAssetFiles(folder);
     return folder;
 }
 

@@ -14,6 +14,7 @@
 #include "persistence/save_record.h"
 #include "shell/start.h"
 #include "support/runner.h"
+#include "support/script.h"
 #include "underground/ambush_floor.h"
 
 namespace kyrvo::explore {
@@ -34,12 +35,8 @@ std::string keyTakenRecord() {
     return buildRecord(s);
 }
 
-std::string inQuotes(const std::string& s) {
-    return "\"" + s + "\"";
-}
-
 Preparation file(std::string name, std::string content) {
-    return {"file " + inQuotes(name) + " " + inQuotes(content), true,
+    return {"file " + testing::quoteText(name) + " " + testing::quoteText(content), true,
             [name, content](const std::filesystem::path& folder, ExplorePlatform&) {
                 std::ofstream(folder / name, std::ios::binary) << content;
             }};
@@ -54,12 +51,7 @@ Rules kyrvoRules() {
     // they exist), the videos twenty seconds long.
     r.preparation.push_back(
         {"assets all", true, [](const std::filesystem::path& folder, ExplorePlatform&) {
-             for (const auto& f : testing::Runner::assetFiles()) {
-                 const auto path = folder / f;
-                 if (std::filesystem::exists(path)) continue;
-                 std::filesystem::create_directories(path.parent_path());
-                 std::ofstream(path, std::ios::binary);
-             }
+             testing::Runner::writeAssetFiles(folder);
          }});
     r.preparation.push_back(
         {"video-length 20", false,
