@@ -360,12 +360,12 @@ void SceneWidget::detach() {
     frame_.stop();
 }
 
-const QPixmap& SceneWidget::heldPicture(const Control& c, QSize size, qreal dpr) {
-    HeldPicture& held = heldPictures_[indexOf(c)];
-    if (held.id != c.picture || held.pixmap.deviceIndependentSize() != QSizeF(size) ||
+const QPixmap& SceneWidget::hold(HeldPicture& held, const std::string& id, QSize size,
+                                  qreal dpr) {
+    if (held.id != id || held.pixmap.deviceIndependentSize() != QSizeF(size) ||
         held.pixmap.devicePixelRatio() != dpr) {
-        held.id = c.picture;
-        held.pixmap = picture(c.picture, size, dpr);
+        held.id = id;
+        held.pixmap = picture(id, size, dpr);
     }
     return held.pixmap;
 }
@@ -375,7 +375,8 @@ void SceneWidget::paintControl(QPainter& p, const Control& c) {
     switch (c.kind()) {
         case ControlKind::Picture: {
             if (c.picture.empty()) return;
-            const QPixmap& pix = heldPicture(c, r.size(), p.device()->devicePixelRatioF());
+            const qreal dpr = p.device()->devicePixelRatioF();
+            const QPixmap& pix = hold(heldPictures_[indexOf(c)], c.picture, r.size(), dpr);
             if (!pix.isNull()) {
                 p.drawPixmap(r.topLeft(), pix);
             } else {
@@ -441,12 +442,9 @@ void SceneWidget::paintEvent(QPaintEvent* event) {
     const SceneDesign* d = scene_ ? &scene_->design() : nullptr;
     p.fillRect(area, d ? qcolor(d->backColor) : QColor(Qt::black));
     if (!d) return;
-    if (background_.isNull() || background_.deviceIndependentSize() != QSizeF(size()) ||
-        background_.devicePixelRatio() != devicePixelRatioF()) {
-        background_ = picture(d->background, size(), devicePixelRatioF());
-    }
+    const QPixmap& background = hold(background_, d->background, size(), devicePixelRatioF());
     // The painter is clipped to the region being repainted.
-    if (!background_.isNull()) p.drawPixmap(QPoint(0, 0), background_);
+    if (!background.isNull()) p.drawPixmap(QPoint(0, 0), background);
 
     const auto& controls = scene_->controls();
     // Bottom first, so the first control of the design ends up on top.

@@ -93,15 +93,16 @@ private:
         QStaticText layout;
     };
     std::vector<LabelText> labelTexts_;        // per control; the last one-line text painted
-    QPixmap background_;
     // The pictures a window shows stay with it while it is open (the sewer's wall is painted
     // every frame); the shared cache only spares the rendering when a window opens again.
     struct HeldPicture {
         std::string id;
         QPixmap pixmap;
     };
+    HeldPicture background_;
     std::vector<HeldPicture> heldPictures_;  // per control, from its first paint
-    const QPixmap& heldPicture(const Control& c, QSize size, qreal dpr);
+    // The picture as `held` has it, rendered anew when the picture or its size has changed.
+    const QPixmap& hold(HeldPicture& held, const std::string& id, QSize size, qreal dpr);
     QRegion dirty_;
     bool hoverDirty_ = false;
     // Where the mouse rests over the scene itself (not over a button), as its last move said;
