@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "core/game_state.h"
@@ -56,6 +58,14 @@ public:
     std::filesystem::path dataPath(std::string_view name);
     bool dataFileExists(std::string_view name);
 
+    // What F1 does in a window: the game's hints, installed by the program's wiring, so that
+    // core knows nothing of the story. Nothing happens while none is installed.
+    using HelpHandler = std::function<void(Game&, Scene&)>;
+    void setHelpHandler(HelpHandler handler) { help_ = std::move(handler); }
+    void help(Scene& where) {
+        if (help_) help_(*this, where);
+    }
+
     // The random generator: reseeded from the clock, then drawn from, uniform in [0, 1).
     void randomize();
     float rnd();
@@ -67,6 +77,7 @@ private:
     std::map<std::type_index, std::unique_ptr<Scene>> byType_;
     std::map<std::string, Scene*, std::less<>> byForm_;
     std::uint32_t seed_ = 0x50000;
+    HelpHandler help_;
 };
 
 }  // namespace kyrvo

@@ -72,7 +72,12 @@ void Scene::clickWindow() {
 }
 
 void Scene::keyPress(Key key) {
-    if (loaded_) onKey(key);
+    if (!loaded_) return;
+    if (key == Key::Help) {
+        game_.help(*this);
+        return;
+    }
+    onKey(key);
 }
 
 void Scene::tick(std::string_view timer) {

@@ -18,7 +18,8 @@ class Game;
 class Sound;
 struct GameState;
 
-enum class Key { Escape };
+// Escape goes to the window; Help (F1) asks the game for a hint wherever the player is.
+enum class Key { Escape, Help };
 
 class Scene {
 public:

@@ -113,6 +113,14 @@ void BossFight::smoke() {
     setEnabled(kSmoke, false);  // there is one cigarette
 }
 
+std::optional<hints::FightStanding> BossFight::standingIn(Game& game) {
+    Scene* scene = game.findScene(designTable().form);
+    if (!scene || !scene->isLoaded()) return std::nullopt;
+    auto& fight = static_cast<BossFight&>(*scene);
+    return hints::FightStanding{fight.playerLife_, fight.bossLife_, fight.beers_,
+                                fight.enabled(kSmoke)};
+}
+
 void BossFight::onTick(std::string_view) {
     const std::string separator = platform().decimalSeparator();
     setText(kPlayerLife, numberText(playerLife_, separator) + " %");

@@ -2,7 +2,11 @@
 // Form19: the boss fight, a small timed duel. It fights with copies: the inventory's life, beers
 // and lit cigarette are as they were once the fight is over, whichever way it went.
 
+#include <optional>
+
 #include "core/scene.h"
+#include "story/hints.h"
+#include "story/numbers.h"
 
 namespace kyrvo {
 
@@ -18,11 +22,14 @@ public:
     static constexpr const char* kBossLife = "Label8";
     static constexpr const char* kReferee = "Timer1";
 
-    static constexpr float kBossHit = 10;    // what one attack costs the boss
-    static constexpr float kPlayerHit = 15;  // and what the boss hits back with
-    static constexpr float kBeerHeals = 30;
-    static constexpr float kCigaretteHeals = 15;
-    static constexpr float kFullLife = 100;
+    static constexpr float kBossHit = numbers::kBossHit;
+    static constexpr float kPlayerHit = numbers::kPlayerHit;
+    static constexpr float kBeerHeals = numbers::kBeerHeals;
+    static constexpr float kCigaretteHeals = numbers::kCigaretteHeals;
+    static constexpr float kFullLife = numbers::kFullLife;
+
+    // How the fight stands, for the hints: nothing while no fight runs.
+    static std::optional<hints::FightStanding> standingIn(Game& game);
 
 protected:
     void onLoad() override;

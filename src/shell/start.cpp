@@ -1,10 +1,30 @@
 #include "shell/start.h"
 
+#include <memory>
+
 #include "core/game.h"
+#include "fight/boss_fight.h"
 #include "shell/main_menu.h"
+#include "story/hints.h"
 
 namespace kyrvo {
 
-void startGame(Game& game) { game.scene<MainMenu>().show(); }
+namespace {
+
+// F1 helps in every window of a game in progress; the fight tells how it stands while it runs.
+void installHints(Game& game) {
+    auto book = std::make_shared<hints::HintBook>();
+    game.setHelpHandler([book](Game& g, Scene&) {
+        if (!g.state().menu.Tl19) return;
+        book->show(g, hints::situationOf(g, BossFight::standingIn(g)));
+    });
+}
+
+}  // namespace
+
+void startGame(Game& game) {
+    installHints(game);
+    game.scene<MainMenu>().show();
+}
 
 }  // namespace kyrvo

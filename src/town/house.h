@@ -2,6 +2,7 @@
 // Form3: the player's house, where every new game begins.
 
 #include "story/location.h"
+#include "story/numbers.h"
 
 namespace kyrvo {
 
@@ -23,7 +24,7 @@ public:
     // The number written in the notepad, and the one nobody is told about.
     static constexpr float kNotepadNumber = 555753159.0f;
     static constexpr float kHiddenNumber = 468920175.0f;
-    static constexpr float kWalletMoney = 300;
+    static constexpr float kWalletMoney = numbers::kWalletMoney;
 
 protected:
     void onLoad() override;

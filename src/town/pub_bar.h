@@ -2,6 +2,7 @@
 // Form7: the bar room, the only shop in town.
 
 #include "story/location.h"
+#include "story/numbers.h"
 
 namespace kyrvo {
 
@@ -21,8 +22,8 @@ public:
 
     // What the barman wants to see in the wallet, and what he takes: for beer both are 50,
     // whatever the 45 Kč on the glass says; for the cigarettes he wants 60 and takes 60.
-    static constexpr float kBeerPrice = 50;
-    static constexpr float kCigarettesPrice = 60;
+    static constexpr float kBeerPrice = numbers::kBeerPrice;
+    static constexpr float kCigarettesPrice = numbers::kCigarettesPrice;
 
 protected:
     void onLoad() override;

@@ -287,8 +287,14 @@ void Runner::act(const Step& step) {
         requireCount(step, 3);
         Scene& scene = openScene(step, word(step, 1, "form"));
         requireTakesInput(step, scene);
-        if (word(step, 2, "key") != "Escape") fail(step, "only the Escape key is known");
-        scene.keyPress(Key::Escape);
+        const std::string key = word(step, 2, "key");
+        if (key == "Escape") {
+            scene.keyPress(Key::Escape);
+        } else if (key == "F1") {
+            scene.keyPress(Key::Help);
+        } else {
+            fail(step, "the keys known are Escape and F1");
+        }
     } else if (verb == "box") {
         if (step.tokens.size() < 3 || step.tokens.size() > 5) {
             fail(step, "box \"TITLE\" \"TEXT\" [ok|yes|no] [none|information|exclamation|critical]");

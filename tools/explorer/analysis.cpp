@@ -1,57 +1,13 @@
 #include "analysis.h"
 
+#include "adjacency.h"
+
 #include <algorithm>
 #include <map>
 
 namespace kyrvo::explore {
 
 namespace {
-
-// The transitions as adjacency lists, forward and backward, without failed or untried actions.
-struct Adjacency {
-    std::vector<std::uint32_t> start, to, slot;  // forward: to[start[u] .. start[u+1])
-    std::vector<std::uint32_t> rstart, from;     // backward
-
-    explicit Adjacency(const Graph& g) {
-        const std::size_t n = g.nodes.size();
-        start.assign(n + 1, 0);
-        rstart.assign(n + 1, 0);
-        for (std::uint32_t u = 0; u < n; ++u) {
-            const Node& node = g.nodes[u];
-            for (std::uint32_t k = 0; k < node.actionCount; ++k) {
-                const std::uint32_t v = g.targets[node.actions + k];
-                if (v == kUntried || v == kFailed) continue;
-                to.push_back(v);
-                slot.push_back(node.actions + k);
-                ++rstart[v + 1];
-            }
-            start[u + 1] = static_cast<std::uint32_t>(to.size());
-        }
-        for (std::size_t v = 0; v < n; ++v) rstart[v + 1] += rstart[v];
-        from.resize(to.size());
-        std::vector<std::uint32_t> fill(rstart.begin(), rstart.end() - 1);
-        for (std::uint32_t u = 0; u < n; ++u) {
-            for (std::uint32_t e = start[u]; e < start[u + 1]; ++e) from[fill[to[e]]++] = u;
-        }
-    }
-};
-
-// Every situation from which one of the seeds can be reached.
-std::vector<char> reaching(const Adjacency& a, std::vector<std::uint32_t> queue, std::size_t n) {
-    std::vector<char> in(n, 0);
-    for (std::uint32_t s : queue) in[s] = 1;
-    for (std::size_t q = 0; q < queue.size(); ++q) {
-        const std::uint32_t v = queue[q];
-        for (std::uint32_t e = a.rstart[v]; e < a.rstart[v + 1]; ++e) {
-            const std::uint32_t u = a.from[e];
-            if (!in[u]) {
-                in[u] = 1;
-                queue.push_back(u);
-            }
-        }
-    }
-    return in;
-}
 
 // Situations that lie on a cycle of two or more situations: from them the player can go on
 // playing for ever (the map and its places), unlike a run of boxes that ends in death.

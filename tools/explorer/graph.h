@@ -41,6 +41,7 @@ struct Node {
     std::uint32_t actions = 0;  // offset into Graph::actionPool and Graph::targets
     std::uint32_t actionCount = 0;
     std::uint32_t explored = 0;  // actions tried so far, in order
+    HintSeen hint;
 };
 
 // Where an action has not been tried yet, and where it made the game fail.

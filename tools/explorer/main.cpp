@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "analysis.h"
+#include "hint_check.h"
 #include "graph.h"
 #include "replay.h"
 #include "report.h"
@@ -243,6 +244,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const Analysis analysis = analyse(g, rules);
+    const HintCheck hintCheck = checkHints(g, analysis, rules);
     const std::vector<NamedWay> ways = namedWays(g, analysis);
     if (kinds) {
         // How the situations spread over what is on the screen, for tuning the search.
@@ -329,7 +331,8 @@ int main(int argc, char** argv) {
                        : textReport(g, analysis, stats, ways));
     if (!jsonFile.empty()) std::ofstream(jsonFile) << jsonReport(g, analysis, stats, ways);
 
-    int status = g.failures.empty() ? 0 : 1;
+    std::fputs(hintReport(g, hintCheck).c_str(), json ? stderr : stdout);
+    int status = g.failures.empty() && hintCheck.wrongCount == 0 ? 0 : 1;
     if (!walkFile.empty() || !walksDir.empty()) {
         for (const NamedWay& w : ways) {
             if (!walksDir.empty()) {

@@ -64,6 +64,15 @@ enum class Status : std::uint8_t {
 
 const char* statusName(Status s);
 
+// What the game's hints say at a situation: whether the game can still be won, and the flags
+// whose setting does the step they name (bits in the order of Observation::flags); none for the
+// fight, which ends in the victory itself.
+struct HintSeen {
+    enum class Verdict : std::uint8_t { None, Winnable, Won, Lost };
+    Verdict verdict = Verdict::None;
+    std::uint64_t step = 0;
+};
+
 // What the explorer sees where the game waits for the player.
 struct Observation {
     std::string key;  // the canonical text of the situation
@@ -76,6 +85,7 @@ struct Observation {
     std::string lastBox;         // "title: text" of the last box the player answered
     std::uint64_t flags = 0;     // every flag of the game state, in stateVariables() order
     std::vector<float> numbers;  // every number of the game state, in order
+    std::function<HintSeen()> hint;  // while the game waits: what the hints say
 };
 
 // A prepared file or setting of the program folder, written as a walkthrough line too.
@@ -138,6 +148,10 @@ struct Rules {
     // step is called in the puzzle map.
     std::set<std::string> notSteps;
     std::map<std::string, std::string> stepNames;
+    // The game's hints, asked at every situation, and the flags of every step they can name:
+    // a way does a step next when it sets none of these flags before that step's.
+    std::function<HintSeen(Game&)> hint;
+    std::uint64_t hintFlags = 0;
     int paceMs = 100;
     // How long the player waits for something to change: a second, or longer where the window
     // in front changes at its own slow pace (the video player's help, the credits, the slides).

@@ -593,6 +593,7 @@ Observation Replayer::observe() {
     if (o.status != Status::Playing) o.key += "\nE" + r.lastBox;
     // The actions are listed only for a situation the policy has not seen.
     o.listActions = [this] { return actionsHere(); };
+    if (rules_.hint) o.hint = [this] { return rules_.hint(*run_->game); };
     if (Scene* items = r.game->findScene(rules_.itemWindow); items && items->isLoaded()) {
         for (const Control& c : items->controls()) {
             if (c.kind() == ControlKind::ItemButton && c.value == 1) {

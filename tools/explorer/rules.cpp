@@ -13,6 +13,7 @@
 #include "model.h"
 #include "persistence/save_record.h"
 #include "shell/start.h"
+#include "story/hints.h"
 #include "support/runner.h"
 #include "support/script.h"
 #include "underground/ambush_floor.h"
@@ -40,6 +41,36 @@ Preparation file(std::string name, std::string content) {
             [name, content](const std::filesystem::path& folder, ExplorePlatform&) {
                 std::ofstream(folder / name, std::ios::binary) << content;
             }};
+}
+
+// The bits of flags named "Form3.obj_klic", in the order of Observation::flags.
+std::uint64_t flagBits(const std::vector<std::string>& names) {
+    std::uint64_t bits = 0;
+    int bit = 0;
+    for (const StateVariable& v : stateVariables()) {
+        if (v.type != StateVariable::Type::Flag) continue;
+        const std::string name = std::string(v.owner) + "." + std::string(v.name);
+        if (std::find(names.begin(), names.end(), name) != names.end()) {
+            bits |= std::uint64_t{1} << bit;
+        }
+        ++bit;
+    }
+    return bits;
+}
+
+HintSeen hintAt(Game& game) {
+    const hints::Advice a =
+        hints::advise(hints::situationOf(game, BossFight::standingIn(game)));
+    HintSeen seen;
+    switch (a.verdict) {
+        case hints::Advice::Verdict::Won: seen.verdict = HintSeen::Verdict::Won; break;
+        case hints::Advice::Verdict::Lost: seen.verdict = HintSeen::Verdict::Lost; break;
+        case hints::Advice::Verdict::Winnable:
+            seen.verdict = HintSeen::Verdict::Winnable;
+            seen.step = flagBits(hints::flagsOf(a.step, game.state()));
+            break;
+    }
+    return seen;
 }
 
 }  // namespace
@@ -160,6 +191,11 @@ Rules kyrvoRules() {
     r.pairControls = {"Form4 Command2"};
     r.itemWindow = "Form4";
     r.asideForms = {"Form2"};
+
+    r.hint = hintAt;
+    for (int step = 0; step < hints::kStepCount; ++step) {
+        r.hintFlags |= flagBits(hints::flagsOf(static_cast<hints::Step>(step), GameState{}));
+    }
 
     r.notSteps = {"I3Aktiv", "PlayVideo3", "PlayVideo4"};
     r.stepNames = {

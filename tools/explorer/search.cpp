@@ -133,6 +133,7 @@ class Explorer : public Policy {
         n.status = seen.status;
         if (n.status == Status::Playing && actions.empty()) n.status = Status::Stuck;
         n.flags = seen.flags;
+        if (seen.hint && n.status == Status::Playing) n.hint = seen.hint();
         n.numbers = static_cast<std::uint32_t>(g_.numbers.size());
         g_.numberCount = seen.numbers.size();
         g_.numbers.insert(g_.numbers.end(), seen.numbers.begin(), seen.numbers.end());

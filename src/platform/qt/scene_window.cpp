@@ -548,6 +548,10 @@ void SceneWidget::keyPressEvent(QKeyEvent* event) {
         scene_->keyPress(Key::Escape);
         return;
     }
+    if (event->key() == Qt::Key_F1 && scene_) {
+        scene_->keyPress(Key::Help);
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

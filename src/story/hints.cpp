@@ -1,0 +1,246 @@
+#include "story/hints.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/game.h"
+#include "core/game_state.h"
+#include "story/numbers.h"
+#include "story/videos.h"
+
+namespace kyrvo::hints {
+
+namespace {
+
+using namespace numbers;
+
+// The player must still stand when the boss falls. Healing only when low loses nothing to the
+// cap of full life, so the fight is won exactly when life and healing together outlast the blows.
+bool outlasts(float life, float beers, bool cigarette, float bossLife) {
+    const float blows = std::ceil(bossLife / kBossHit);
+    return life + kBeerHeals * beers + (cigarette ? kCigaretteHeals : 0) - kPlayerHit * blows > 0;
+}
+
+// What the player has and can still get, as the fight and the pub see it.
+struct Means {
+    float life = 0;
+    float beersHeld = 0;
+    float beersToGet = 0;       // still on the bar, and money for them
+    bool cigarette = false;     // lit, or still to be lit
+    bool moneyForPack = true;   // the cigarettes, where they are still to be bought
+
+    explicit Means(const GameState& s) {
+        life = std::min(s.inventory.Zivot, kFullLife);
+        beersHeld = s.pub.ctrl_pivo;
+        // The wallet sets the money to 300, whatever was there before.
+        const float money = s.house.obj_penize ? s.inventory.penize : kWalletMoney;
+        const float reserve = s.pub.obj_ciga ? 0 : kCigarettesPrice;
+        moneyForPack = money >= reserve;
+        const int glasses = !s.pub.obj_pivo1 + !s.pub.obj_pivo2 + !s.pub.obj_pivo3;
+        if (moneyForPack) {
+            beersToGet = std::min(static_cast<float>(glasses),
+                                  std::floor((money - reserve) / kBeerPrice));
+        }
+        const bool pack = s.pub.ctrl_ciga || !s.pub.obj_ciga;
+        const bool matches = s.street.ctrl_sirky || !s.street.obj_sirky;
+        cigarette = s.inventory.ctrl_FireCigo || (pack && matches);
+    }
+    bool winsWith(float beers, bool cig) const { return outlasts(life, beers, cig, kFullLife); }
+};
+
+bool playing(const Situation& where, int video) {
+    return where.shown("Form2") && where.state->menu.Playvideo == videos::file(video);
+}
+
+std::optional<std::string> whyLost(const Situation& where, const Means& m) {
+    const GameState& s = *where.state;
+    if (where.shown("Form20") || where.loaded("Form15") || !(s.inventory.Zivot > 0) ||
+        playing(where, videos::kDefeat)) {
+        return "tahle hra skončila";
+    }
+    if (where.fight) {
+        const FightStanding& f = *where.fight;
+        if (!outlasts(f.playerLife, f.beersLeft, f.cigaretteLeft, f.bossLife)) {
+            return "na bosse ti nezbývá dost života, piva ani cíga";
+        }
+        return std::nullopt;
+    }
+    if (!m.moneyForPack) return "nezbylo ti dost peněz na cíga, a bez nich se o dole nedozvíš";
+    if (!s.house.CopyText && s.mine.obj_papir && !s.mine.ctrl_papir) {
+        return "fízl si nechal papír dřív, než sis ho opsal, a to číslo už nikde nezjistíš";
+    }
+    if (!s.guardStreet.MrtvejChlap && !s.inventory.ctrl_OtravKolac) {
+        const bool medicineGone = s.house.obj_leky && !s.house.ctrl_leky;
+        const bool cakeGone = s.police.AktivFizl && !s.police.ctrl_kolac;
+        if (medicineGone && cakeGone) return "snědl jsi otrávenej koláč, kterej patřil hlídačovi";
+        if (medicineGone) return "snědl jsi léky a bez nich otrávenej koláč neuděláš";
+        if (cakeGone) return "snědl jsi koláč od fízla a jinej nikde není";
+    }
+    if (!m.winsWith(m.beersHeld + m.beersToGet, m.cigarette)) {
+        return "na bosse ti už nezbyde dost života, piva ani cíga";
+    }
+    return std::nullopt;
+}
+
+bool isWon(const Situation& where) {
+    if (where.shown("Form21") || playing(where, videos::kOutro)) return true;
+    return where.fight && where.fight->bossLife <= 0 && where.fight->playerLife > 0;
+}
+
+// Whether the step is still to be done and the victory needs it.
+bool needed(Step step, const GameState& s, const Means& m) {
+    const bool cigaretteNeeded = !m.winsWith(m.beersHeld + m.beersToGet, false);
+    switch (step) {
+        case Step::TakeKey: return !s.house.obj_klic;
+        case Step::OpenCabinet: return !s.house.obj_skrinka;
+        case Step::TakeWallet: return !s.house.obj_penize;
+        case Step::TakeBandage: return !s.house.obj_obvaz && !s.mine.UzdravHum;
+        case Step::TakeMedicine:
+            return !s.house.obj_leky && !s.inventory.ctrl_OtravKolac &&
+                   !s.guardStreet.MrtvejChlap;
+        case Step::BuyCigarettes: return !s.pub.obj_ciga;
+        case Step::TakePencil: return !s.pub.obj_tuzka && !s.house.CopyText;
+        case Step::BuyBeer: return !m.winsWith(m.beersHeld, m.cigarette);
+        case Step::TreatTheMan: return !s.mine.UzdravHum;
+        case Step::TakePaper: return !s.mine.obj_papir && !s.house.CopyText;
+        case Step::CopyPaper: return !s.house.CopyText;
+        case Step::TellTheCop: return !s.police.AktivFizl;
+        case Step::TakeKnife: return !s.police.obj_nuz;
+        case Step::PoisonTheCake:
+            return !s.inventory.ctrl_OtravKolac && !s.guardStreet.MrtvejChlap;
+        case Step::CallTheNumber: return !s.house.AktivVolano;
+        case Step::FeedTheGuard: return !s.guardStreet.MrtvejChlap;
+        case Step::CutThePipe: return !s.cellar.trubky;
+        case Step::TakeMatches:
+            return cigaretteNeeded && !s.inventory.ctrl_FireCigo && !s.street.obj_sirky;
+        case Step::LightCigarette: return cigaretteNeeded && !s.inventory.ctrl_FireCigo;
+        case Step::FightTheBoss: return true;
+    }
+    return false;
+}
+
+// Whether the step can be done now, before any other step.
+bool doable(Step step, const GameState& s, const Means& m) {
+    const float money = s.inventory.penize - (s.pub.obj_ciga ? 0 : kCigarettesPrice);
+    switch (step) {
+        case Step::TakeKey:
+        case Step::OpenCabinet:
+        case Step::TakeMedicine: return true;
+        case Step::TakeWallet:
+        case Step::TakeBandage: return s.house.obj_skrinka;
+        case Step::BuyCigarettes:
+            return s.house.obj_klic && s.inventory.penize >= kCigarettesPrice;
+        case Step::TakePencil: return s.house.obj_klic;
+        case Step::BuyBeer: return s.house.obj_klic && money >= kBeerPrice;
+        case Step::TreatTheMan: return s.map.vid_dul && s.house.ctrl_obvaz;
+        case Step::TakePaper: return s.mine.UzdravHum;
+        case Step::CopyPaper: return s.mine.ctrl_papir && s.pub.ctrl_tuzka;
+        case Step::TellTheCop:
+        case Step::TakeKnife: return s.map.vid_policie && (step == Step::TakeKnife ||
+                                                           s.house.CopyText);
+        case Step::PoisonTheCake: return s.house.ctrl_leky && s.police.ctrl_kolac;
+        case Step::CallTheNumber: return s.police.AktivFizl && s.house.CopyText;
+        case Step::FeedTheGuard:
+            return s.police.AktivFizl && s.house.AktivVolano && s.inventory.ctrl_OtravKolac;
+        case Step::CutThePipe: return s.guardStreet.MrtvejChlap && s.police.ctrl_nuz;
+        case Step::TakeMatches: return s.map.vid_unknown;
+        case Step::LightCigarette: return s.street.ctrl_sirky && s.pub.ctrl_ciga;
+        case Step::FightTheBoss:
+            return s.cellar.trubky && s.police.ctrl_nuz &&
+                   m.winsWith(m.beersHeld, s.inventory.ctrl_FireCigo);
+    }
+    return false;
+}
+
+std::string flag(std::string_view owner, std::string_view name) {
+    return std::string(owner) + "." + std::string(name);
+}
+
+}  // namespace
+
+bool Situation::shown(std::string_view form) const {
+    return std::find(shownForms.begin(), shownForms.end(), form) != shownForms.end();
+}
+
+bool Situation::loaded(std::string_view form) const {
+    return std::find(loadedForms.begin(), loadedForms.end(), form) != loadedForms.end();
+}
+
+Advice advise(const Situation& where) {
+    const GameState& s = *where.state;
+    const Means m(s);
+    Advice a;
+    if (isWon(where)) {
+        a.verdict = Advice::Verdict::Won;
+        return a;
+    }
+    // The first new game of a run sets the state up only once the intro is over.
+    if (playing(where, videos::kIntro)) return a;
+    if (auto why = whyLost(where, m)) {
+        a.verdict = Advice::Verdict::Lost;
+        a.lost = *why;
+        return a;
+    }
+    if (where.fight || where.loaded("Form19")) {
+        a.step = Step::FightTheBoss;
+        return a;
+    }
+    for (int i = 0; i < kStepCount; ++i) {
+        const auto step = static_cast<Step>(i);
+        if (needed(step, s, m) && doable(step, s, m)) {
+            a.step = step;
+            break;
+        }
+    }
+    if (a.step == Step::BuyBeer) {
+        while (!m.winsWith(m.beersHeld + static_cast<float>(a.beersToBuy), m.cigarette)) {
+            ++a.beersToBuy;
+        }
+    }
+    return a;
+}
+
+Situation situationOf(Game& game, std::optional<FightStanding> fight) {
+    Situation where;
+    where.state = &game.state();
+    for (const Scene* scene : game.scenes()) {
+        if (scene->isLoaded()) where.loadedForms.push_back(scene->form());
+        if (scene->isShown()) where.shownForms.push_back(scene->form());
+    }
+    where.fight = fight;
+    return where;
+}
+
+std::vector<std::string> flagsOf(Step step, const GameState& s) {
+    switch (step) {
+        case Step::TakeKey: return {flag("Form3", "obj_klic")};
+        case Step::OpenCabinet: return {flag("Form3", "obj_skrinka")};
+        case Step::TakeWallet: return {flag("Form3", "obj_penize")};
+        case Step::TakeBandage: return {flag("Form3", "obj_obvaz")};
+        case Step::TakeMedicine: return {flag("Form3", "obj_leky")};
+        case Step::BuyCigarettes: return {flag("Form7", "obj_ciga")};
+        case Step::TakePencil: return {flag("Form7", "obj_tuzka")};
+        case Step::BuyBeer: {
+            std::vector<std::string> glasses;
+            if (!s.pub.obj_pivo1) glasses.push_back(flag("Form7", "obj_pivo1"));
+            if (!s.pub.obj_pivo2) glasses.push_back(flag("Form7", "obj_pivo2"));
+            if (!s.pub.obj_pivo3) glasses.push_back(flag("Form7", "obj_pivo3"));
+            return glasses;
+        }
+        case Step::TreatTheMan: return {flag("Form8", "UzdravHum")};
+        case Step::TakePaper: return {flag("Form8", "obj_papir")};
+        case Step::CopyPaper: return {flag("Form3", "CopyText")};
+        case Step::TellTheCop: return {flag("Form10", "AktivFizl")};
+        case Step::TakeKnife: return {flag("Form10", "obj_nuz")};
+        case Step::PoisonTheCake: return {flag("Form4", "ctrl_OtravKolac")};
+        case Step::CallTheNumber: return {flag("Form3", "AktivVolano")};
+        case Step::FeedTheGuard: return {flag("Form14", "MrtvejChlap")};
+        case Step::CutThePipe: return {flag("Form13", "trubky")};
+        case Step::TakeMatches: return {flag("Form11", "obj_sirky")};
+        case Step::LightCigarette: return {flag("Form4", "ctrl_FireCigo")};
+        case Step::FightTheBoss: return {};
+    }
+    return {};
+}
+
+}  // namespace kyrvo::hints

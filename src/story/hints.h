@@ -1,0 +1,98 @@
+#pragma once
+// The hints of F1. The whole story is a short chain of steps, and everything that can spoil it
+// for good is known (an item eaten that the guard must be given, the paper handed over before it
+// was copied, too little life and beer left for the boss), so the next step and whether the game
+// can still be won follow from the game state alone. The story explorer holds these answers
+// against every situation a player can reach.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kyrvo {
+class Game;
+struct GameState;
+}  // namespace kyrvo
+
+namespace kyrvo::hints {
+
+// The story's steps, in the order a hint names them.
+enum class Step {
+    TakeKey,
+    OpenCabinet,
+    TakeWallet,
+    TakeBandage,
+    TakeMedicine,
+    BuyCigarettes,
+    TakePencil,
+    BuyBeer,
+    TreatTheMan,
+    TakePaper,
+    CopyPaper,
+    TellTheCop,
+    TakeKnife,
+    PoisonTheCake,
+    CallTheNumber,
+    FeedTheGuard,
+    CutThePipe,
+    TakeMatches,
+    LightCigarette,
+    FightTheBoss,
+};
+inline constexpr int kStepCount = static_cast<int>(Step::FightTheBoss) + 1;
+
+// What the referee of the fight knows while it runs.
+struct FightStanding {
+    float playerLife = 0;
+    float bossLife = 0;
+    float beersLeft = 0;
+    bool cigaretteLeft = false;
+};
+
+// Where the player is, as far as hints care: the state, the windows up and a fight under way.
+struct Situation {
+    const GameState* state = nullptr;
+    // Whether a window is shown, by its form name ("Form15").
+    std::vector<std::string> shownForms;
+    std::vector<std::string> loadedForms;
+    std::optional<FightStanding> fight;
+
+    bool shown(std::string_view form) const;
+    bool loaded(std::string_view form) const;
+};
+
+struct Advice {
+    enum class Verdict { Winnable, Won, Lost };
+    Verdict verdict = Verdict::Winnable;
+    Step step = Step::TakeKey;  // the next step, while the game can be won
+    std::string lost;           // why not, when it cannot
+    int beersToBuy = 0;         // for the beer's hints
+};
+
+Advice advise(const Situation& where);
+
+// The situation of a running game; the fight's standing comes from whoever knows the fight.
+Situation situationOf(Game& game, std::optional<FightStanding> fight);
+
+// The flags ("Form3.obj_klic") whose setting does a step; empty for the fight, which ends in the
+// victory itself.
+std::vector<std::string> flagsOf(Step step, const GameState& state);
+
+// The three hints of a step, from a nudge to the exact action.
+inline constexpr int kLevels = 3;
+std::string hintText(const Advice& advice, int level);
+
+// F1: the box "Nápověda" with the hint for the next step; pressed again for the same step it
+// gives the next level. Where the game can no longer be won, it says so.
+class HintBook {
+public:
+    void show(Game& game, const Situation& where);
+
+private:
+    std::optional<Step> lastStep_;
+    int level_ = 0;
+};
+
+}  // namespace kyrvo::hints
