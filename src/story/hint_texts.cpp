@@ -18,37 +18,29 @@ using Texts = std::array<const char*, kLevels>;
 // In the order of the steps.
 constexpr std::array<Texts, kStepCount> kTexts{{
     // TakeKey
-    {"Bez klíče z baráku nevylezeš.",
-     "Klíč leží doma na zemi u stolu.",
+    {"Bez klíče z baráku nevylezeš.", "Klíč leží doma na zemi u stolu.",
      "Doma klikni na klíč na zemi u stolu (Vzít klíč). Pak se vlevo dole objeví šipka ven."},
     // OpenCabinet
-    {"Co asi schovává ta skříňka na zdi?",
-     "Skříňka visí doma na zdi, vlevo od okna.",
+    {"Co asi schovává ta skříňka na zdi?", "Skříňka visí doma na zdi, vlevo od okna.",
      "Doma klikni na dvířka skříňky na zdi vlevo od okna (Otevřít skříňku)."},
     // TakeWallet
-    {"Bez peněz se ve městě daleko nedostaneš.",
-     "Ve skříňce na zdi je peněženka.",
+    {"Bez peněz se ve městě daleko nedostaneš.", "Ve skříňce na zdi je peněženka.",
      "Doma klikni v otevřené skříňce na peněženku (Vzít peněženku). Dostaneš 300 Kč."},
     // TakeBandage
-    {"Venku se může někomu něco stát. Máš doma něco na ošetření?",
-     "Ve skříňce na zdi leží obvaz.",
+    {"Venku se může někomu něco stát. Máš doma něco na ošetření?", "Ve skříňce na zdi leží obvaz.",
      "Doma klikni v otevřené skříňce na obvaz (Vzít obvaz)."},
     // TakeMedicine
-    {"Nějaký léky se vždycky hoděj. Jen je nejez!",
-     "Léky stojí doma na nízký skříňce vpravo.",
+    {"Nějaký léky se vždycky hoděj. Jen je nejez!", "Léky stojí doma na nízký skříňce vpravo.",
      "Doma klikni na léky na skříňce vpravo (Vzít si léky). Nepoužívej je na sebe."},
     // BuyCigarettes
-    {"Nezapomněl jsi něco koupit?",
-     "Na baru v hospodě leží krabička cigaret.",
+    {"Nezapomněl jsi něco koupit?", "Na baru v hospodě leží krabička cigaret.",
      "Na mapě klikni na Hospoda, pak na dveře, a uvnitř klikni na krabičku cigaret na baru "
      "vpravo (Koupit cíga). Na mapě pak přibude Důl."},
     // TakePencil
-    {"Až budeš chtít něco opsat, budeš potřebovat čím.",
-     "V hospodě na baru leží tužka.",
+    {"Až budeš chtít něco opsat, budeš potřebovat čím.", "V hospodě na baru leží tužka.",
      "V hospodě klikni na tužku na baru, vedle prázdný sklenice (Vzít si tužku)."},
     // BuyBeer
-    {"Na bosse budeš potřebovat sílu. Co takhle pivo?",
-     "V hospodě točej pivo po 50 Kč.",
+    {"Na bosse budeš potřebovat sílu. Co takhle pivo?", "V hospodě točej pivo po 50 Kč.",
      "V hospodě klikni na plnou sklenici piva (Koupit si pivo). Nepij ho, nech si ho na boj s "
      "bossem."},
     // TreatTheMan
@@ -57,8 +49,7 @@ constexpr std::array<Texts, kStepCount> kTexts{{
      "Na mapě klikni na Důl, v inventáři klikni na obvaz (zůstane zamáčknutej) a pak klikni na "
      "ležícího člověka."},
     // TakePaper
-    {"Ten chlap v dole něco upustil, ne?",
-     "U dolu teď leží na zemi papír.",
+    {"Ten chlap v dole něco upustil, ne?", "U dolu teď leží na zemi papír.",
      "U dolu klikni na papír na zemi vpravo dole."},
     // CopyPaper
     {"Ten papír si radši opiš, než ho někomu dáš.",
@@ -69,8 +60,7 @@ constexpr std::array<Texts, kStepCount> kTexts{{
      "Na fízlárně sedí fízl. Řekni mu, co jsi viděl.",
      "Na mapě klikni na Fízlárna a pak na fízla. V ruce přitom nesmíš mít kudlu!"},
     // TakeKnife
-    {"Bez zbraně se do toho baráku nepouštěj.",
-     "Na fízlárně leží na stole nůž.",
+    {"Bez zbraně se do toho baráku nepouštěj.", "Na fízlárně leží na stole nůž.",
      "Na fízlárně klikni na nůž vlevo na stole (Vzít si nůž). S kudlou v ruce ale na fízla "
      "nemluv."},
     // PoisonTheCake
@@ -78,8 +68,7 @@ constexpr std::array<Texts, kStepCount> kTexts{{
      "Koláč a léky dohromady daj něco, co by nikdo jíst neměl.",
      "V inventáři zamáčkni koláč a léky a klikni na => - <=."},
     // CallTheNumber
-    {"Na tom papíře bylo číslo. Co takhle zavolat?",
-     "Doma je telefon a v bloku máš opsaný číslo.",
+    {"Na tom papíře bylo číslo. Co takhle zavolat?", "Doma je telefon a v bloku máš opsaný číslo.",
      "Doma klikni na telefon a zadej 555 753 159."},
     // FeedTheGuard
     {"Hlídač v Západní ulici tě dovnitř nepustí. Co kdyby dostal hlad?",
@@ -110,9 +99,12 @@ constexpr std::array<Texts, kStepCount> kTexts{{
 
 std::string beers(int n) {
     switch (n) {
-        case 1: return "ještě jedno";
-        case 2: return "ještě dvě";
-        default: return "ještě " + std::to_string(n);
+        case 1:
+            return "ještě jedno";
+        case 2:
+            return "ještě dvě";
+        default:
+            return "ještě " + std::to_string(n);
     }
 }
 
@@ -124,8 +116,9 @@ std::string hintText(const Advice& advice, int level) {
         const std::string why = advice.lost == "tahle hra skončila"
                                     ? "Tahle hra skončila."
                                     : "Tuhle hru už nevyhraješ: " + advice.lost + ".";
-        return why + "\r\n\r\nNahraj si uloženou hru (na mapě MENU, pak Načíst) nebo začni "
-                     "novou hru (Nová hra).";
+        return why +
+               "\r\n\r\nNahraj si uloženou hru (na mapě MENU, pak Načíst) nebo začni "
+               "novou hru (Nová hra).";
     }
     const int i = std::clamp(level, 1, kLevels) - 1;
     std::string text = kTexts[static_cast<std::size_t>(advice.step)][static_cast<std::size_t>(i)];

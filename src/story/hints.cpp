@@ -25,9 +25,9 @@ bool outlasts(float life, float beers, bool cigarette, float bossLife) {
 struct Means {
     float life = 0;
     float beersHeld = 0;
-    float beersToGet = 0;       // still on the bar, and money for them
-    bool cigarette = false;     // lit, or still to be lit
-    bool moneyForPack = true;   // the cigarettes, where they are still to be bought
+    float beersToGet = 0;      // still on the bar, and money for them
+    bool cigarette = false;    // lit, or still to be lit
+    bool moneyForPack = true;  // the cigarettes, where they are still to be bought
 
     explicit Means(const GameState& s) {
         life = std::min(s.inventory.Zivot, kFullLife);
@@ -38,8 +38,8 @@ struct Means {
         moneyForPack = money >= reserve;
         const int glasses = !s.pub.obj_pivo1 + !s.pub.obj_pivo2 + !s.pub.obj_pivo3;
         if (moneyForPack) {
-            beersToGet = std::min(static_cast<float>(glasses),
-                                  std::floor((money - reserve) / kBeerPrice));
+            beersToGet =
+                std::min(static_cast<float>(glasses), std::floor((money - reserve) / kBeerPrice));
         }
         const bool pack = s.pub.ctrl_ciga || !s.pub.obj_ciga;
         const bool matches = s.street.ctrl_sirky || !s.street.obj_sirky;
@@ -91,30 +91,46 @@ bool isWon(const Situation& where) {
 bool needed(Step step, const GameState& s, const Means& m) {
     const bool cigaretteNeeded = !m.winsWith(m.beersHeld + m.beersToGet, false);
     switch (step) {
-        case Step::TakeKey: return !s.house.obj_klic;
-        case Step::OpenCabinet: return !s.house.obj_skrinka;
-        case Step::TakeWallet: return !s.house.obj_penize;
-        case Step::TakeBandage: return !s.house.obj_obvaz && !s.mine.UzdravHum;
+        case Step::TakeKey:
+            return !s.house.obj_klic;
+        case Step::OpenCabinet:
+            return !s.house.obj_skrinka;
+        case Step::TakeWallet:
+            return !s.house.obj_penize;
+        case Step::TakeBandage:
+            return !s.house.obj_obvaz && !s.mine.UzdravHum;
         case Step::TakeMedicine:
-            return !s.house.obj_leky && !s.inventory.ctrl_OtravKolac &&
-                   !s.guardStreet.MrtvejChlap;
-        case Step::BuyCigarettes: return !s.pub.obj_ciga;
-        case Step::TakePencil: return !s.pub.obj_tuzka && !s.house.CopyText;
-        case Step::BuyBeer: return !m.winsWith(m.beersHeld, m.cigarette);
-        case Step::TreatTheMan: return !s.mine.UzdravHum;
-        case Step::TakePaper: return !s.mine.obj_papir && !s.house.CopyText;
-        case Step::CopyPaper: return !s.house.CopyText;
-        case Step::TellTheCop: return !s.police.AktivFizl;
-        case Step::TakeKnife: return !s.police.obj_nuz;
+            return !s.house.obj_leky && !s.inventory.ctrl_OtravKolac && !s.guardStreet.MrtvejChlap;
+        case Step::BuyCigarettes:
+            return !s.pub.obj_ciga;
+        case Step::TakePencil:
+            return !s.pub.obj_tuzka && !s.house.CopyText;
+        case Step::BuyBeer:
+            return !m.winsWith(m.beersHeld, m.cigarette);
+        case Step::TreatTheMan:
+            return !s.mine.UzdravHum;
+        case Step::TakePaper:
+            return !s.mine.obj_papir && !s.house.CopyText;
+        case Step::CopyPaper:
+            return !s.house.CopyText;
+        case Step::TellTheCop:
+            return !s.police.AktivFizl;
+        case Step::TakeKnife:
+            return !s.police.obj_nuz;
         case Step::PoisonTheCake:
             return !s.inventory.ctrl_OtravKolac && !s.guardStreet.MrtvejChlap;
-        case Step::CallTheNumber: return !s.house.AktivVolano;
-        case Step::FeedTheGuard: return !s.guardStreet.MrtvejChlap;
-        case Step::CutThePipe: return !s.cellar.trubky;
+        case Step::CallTheNumber:
+            return !s.house.AktivVolano;
+        case Step::FeedTheGuard:
+            return !s.guardStreet.MrtvejChlap;
+        case Step::CutThePipe:
+            return !s.cellar.trubky;
         case Step::TakeMatches:
             return cigaretteNeeded && !s.inventory.ctrl_FireCigo && !s.street.obj_sirky;
-        case Step::LightCigarette: return cigaretteNeeded && !s.inventory.ctrl_FireCigo;
-        case Step::FightTheBoss: return true;
+        case Step::LightCigarette:
+            return cigaretteNeeded && !s.inventory.ctrl_FireCigo;
+        case Step::FightTheBoss:
+            return true;
     }
     return false;
 }
@@ -125,26 +141,38 @@ bool doable(Step step, const GameState& s, const Means& m) {
     switch (step) {
         case Step::TakeKey:
         case Step::OpenCabinet:
-        case Step::TakeMedicine: return true;
+        case Step::TakeMedicine:
+            return true;
         case Step::TakeWallet:
-        case Step::TakeBandage: return s.house.obj_skrinka;
+        case Step::TakeBandage:
+            return s.house.obj_skrinka;
         case Step::BuyCigarettes:
             return s.house.obj_klic && s.inventory.penize >= kCigarettesPrice;
-        case Step::TakePencil: return s.house.obj_klic;
-        case Step::BuyBeer: return s.house.obj_klic && money >= kBeerPrice;
-        case Step::TreatTheMan: return s.map.vid_dul && s.house.ctrl_obvaz;
-        case Step::TakePaper: return s.mine.UzdravHum;
-        case Step::CopyPaper: return s.mine.ctrl_papir && s.pub.ctrl_tuzka;
+        case Step::TakePencil:
+            return s.house.obj_klic;
+        case Step::BuyBeer:
+            return s.house.obj_klic && money >= kBeerPrice;
+        case Step::TreatTheMan:
+            return s.map.vid_dul && s.house.ctrl_obvaz;
+        case Step::TakePaper:
+            return s.mine.UzdravHum;
+        case Step::CopyPaper:
+            return s.mine.ctrl_papir && s.pub.ctrl_tuzka;
         case Step::TellTheCop:
-        case Step::TakeKnife: return s.map.vid_policie && (step == Step::TakeKnife ||
-                                                           s.house.CopyText);
-        case Step::PoisonTheCake: return s.house.ctrl_leky && s.police.ctrl_kolac;
-        case Step::CallTheNumber: return s.police.AktivFizl && s.house.CopyText;
+        case Step::TakeKnife:
+            return s.map.vid_policie && (step == Step::TakeKnife || s.house.CopyText);
+        case Step::PoisonTheCake:
+            return s.house.ctrl_leky && s.police.ctrl_kolac;
+        case Step::CallTheNumber:
+            return s.police.AktivFizl && s.house.CopyText;
         case Step::FeedTheGuard:
             return s.police.AktivFizl && s.house.AktivVolano && s.inventory.ctrl_OtravKolac;
-        case Step::CutThePipe: return s.guardStreet.MrtvejChlap && s.police.ctrl_nuz;
-        case Step::TakeMatches: return s.map.vid_unknown;
-        case Step::LightCigarette: return s.street.ctrl_sirky && s.pub.ctrl_ciga;
+        case Step::CutThePipe:
+            return s.guardStreet.MrtvejChlap && s.police.ctrl_nuz;
+        case Step::TakeMatches:
+            return s.map.vid_unknown;
+        case Step::LightCigarette:
+            return s.street.ctrl_sirky && s.pub.ctrl_ciga;
         case Step::FightTheBoss:
             return s.cellar.trubky && s.police.ctrl_nuz &&
                    m.winsWith(m.beersHeld, s.inventory.ctrl_FireCigo);
@@ -213,13 +241,20 @@ Situation situationOf(Game& game, std::optional<FightStanding> fight) {
 
 std::vector<std::string> flagsOf(Step step, const GameState& s) {
     switch (step) {
-        case Step::TakeKey: return {flag("Form3", "obj_klic")};
-        case Step::OpenCabinet: return {flag("Form3", "obj_skrinka")};
-        case Step::TakeWallet: return {flag("Form3", "obj_penize")};
-        case Step::TakeBandage: return {flag("Form3", "obj_obvaz")};
-        case Step::TakeMedicine: return {flag("Form3", "obj_leky")};
-        case Step::BuyCigarettes: return {flag("Form7", "obj_ciga")};
-        case Step::TakePencil: return {flag("Form7", "obj_tuzka")};
+        case Step::TakeKey:
+            return {flag("Form3", "obj_klic")};
+        case Step::OpenCabinet:
+            return {flag("Form3", "obj_skrinka")};
+        case Step::TakeWallet:
+            return {flag("Form3", "obj_penize")};
+        case Step::TakeBandage:
+            return {flag("Form3", "obj_obvaz")};
+        case Step::TakeMedicine:
+            return {flag("Form3", "obj_leky")};
+        case Step::BuyCigarettes:
+            return {flag("Form7", "obj_ciga")};
+        case Step::TakePencil:
+            return {flag("Form7", "obj_tuzka")};
         case Step::BuyBeer: {
             std::vector<std::string> glasses;
             if (!s.pub.obj_pivo1) glasses.push_back(flag("Form7", "obj_pivo1"));
@@ -227,18 +262,30 @@ std::vector<std::string> flagsOf(Step step, const GameState& s) {
             if (!s.pub.obj_pivo3) glasses.push_back(flag("Form7", "obj_pivo3"));
             return glasses;
         }
-        case Step::TreatTheMan: return {flag("Form8", "UzdravHum")};
-        case Step::TakePaper: return {flag("Form8", "obj_papir")};
-        case Step::CopyPaper: return {flag("Form3", "CopyText")};
-        case Step::TellTheCop: return {flag("Form10", "AktivFizl")};
-        case Step::TakeKnife: return {flag("Form10", "obj_nuz")};
-        case Step::PoisonTheCake: return {flag("Form4", "ctrl_OtravKolac")};
-        case Step::CallTheNumber: return {flag("Form3", "AktivVolano")};
-        case Step::FeedTheGuard: return {flag("Form14", "MrtvejChlap")};
-        case Step::CutThePipe: return {flag("Form13", "trubky")};
-        case Step::TakeMatches: return {flag("Form11", "obj_sirky")};
-        case Step::LightCigarette: return {flag("Form4", "ctrl_FireCigo")};
-        case Step::FightTheBoss: return {};
+        case Step::TreatTheMan:
+            return {flag("Form8", "UzdravHum")};
+        case Step::TakePaper:
+            return {flag("Form8", "obj_papir")};
+        case Step::CopyPaper:
+            return {flag("Form3", "CopyText")};
+        case Step::TellTheCop:
+            return {flag("Form10", "AktivFizl")};
+        case Step::TakeKnife:
+            return {flag("Form10", "obj_nuz")};
+        case Step::PoisonTheCake:
+            return {flag("Form4", "ctrl_OtravKolac")};
+        case Step::CallTheNumber:
+            return {flag("Form3", "AktivVolano")};
+        case Step::FeedTheGuard:
+            return {flag("Form14", "MrtvejChlap")};
+        case Step::CutThePipe:
+            return {flag("Form13", "trubky")};
+        case Step::TakeMatches:
+            return {flag("Form11", "obj_sirky")};
+        case Step::LightCigarette:
+            return {flag("Form4", "ctrl_FireCigo")};
+        case Step::FightTheBoss:
+            return {};
     }
     return {};
 }

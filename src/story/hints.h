@@ -87,10 +87,10 @@ std::string hintText(const Advice& advice, int level);
 // F1: the box "Nápověda" with the hint for the next step; pressed again for the same step it
 // gives the next level. Where the game can no longer be won, it says so.
 class HintBook {
-public:
+  public:
     void show(Game& game, const Situation& where);
 
-private:
+  private:
     std::optional<Step> lastStep_;
     int level_ = 0;
 };

@@ -44,7 +44,7 @@ struct Adjacency {
 
 // Every situation from which one of the seeds can be reached.
 inline std::vector<char> reaching(const Adjacency& a, std::vector<std::uint32_t> queue,
-                                   std::size_t n) {
+                                  std::size_t n) {
     std::vector<char> in(n, 0);
     for (std::uint32_t s : queue) in[s] = 1;
     for (std::size_t q = 0; q < queue.size(); ++q) {

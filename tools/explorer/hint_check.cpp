@@ -11,8 +11,8 @@ namespace {
 
 // Every situation from which a seed can be reached over the transitions `usable` allows.
 template <class Usable>
-std::vector<char> reachingOver(const Adjacency& a, std::vector<std::uint32_t> queue,
-                               std::size_t n, Usable usable) {
+std::vector<char> reachingOver(const Adjacency& a, std::vector<std::uint32_t> queue, std::size_t n,
+                               Usable usable) {
     std::vector<char> in(n, 0);
     for (std::uint32_t s : queue) in[s] = 1;
     for (std::size_t q = 0; q < queue.size(); ++q) {
@@ -30,10 +30,14 @@ std::vector<char> reachingOver(const Adjacency& a, std::vector<std::uint32_t> qu
 
 const char* verdictName(HintSeen::Verdict v) {
     switch (v) {
-        case HintSeen::Verdict::Winnable: return "can be won";
-        case HintSeen::Verdict::Won: return "won";
-        case HintSeen::Verdict::Lost: return "lost";
-        case HintSeen::Verdict::None: break;
+        case HintSeen::Verdict::Winnable:
+            return "can be won";
+        case HintSeen::Verdict::Won:
+            return "won";
+        case HintSeen::Verdict::Lost:
+            return "lost";
+        case HintSeen::Verdict::None:
+            break;
     }
     return "no verdict";
 }
@@ -93,9 +97,8 @@ HintCheck checkHints(const Graph& g, const Analysis& a, const Rules& rules) {
             }
         }
         const std::vector<char> next = reachingOver(
-            adj, seeds, n, [&](std::uint32_t u, std::uint32_t e) {
-                return !sets(u, e, rules.hintFlags);
-            });
+            adj, seeds, n,
+            [&](std::uint32_t u, std::uint32_t e) { return !sets(u, e, rules.hintFlags); });
         // Where the victory can be reached without ever doing the step, it is not needed.
         std::vector<char> without;
         if (step != 0) {
@@ -125,8 +128,7 @@ std::string hintReport(const Graph& g, const HintCheck& c) {
     if (!c.ran) return {};
     std::string out = "hints: " + std::to_string(c.live) + " live situations and " +
                       std::to_string(c.deadEnds) + " dead ends checked, the step named at " +
-                      std::to_string(c.steps) + "; " + std::to_string(c.wrongCount) +
-                      " wrong\n";
+                      std::to_string(c.steps) + "; " + std::to_string(c.wrongCount) + " wrong\n";
     for (const auto& w : c.wrong) {
         out += "  wrong hint: " + w.why + "; the way there:";
         for (std::uint32_t id : g.way(w.situation)) out += "\n    " + g.strings[id];
