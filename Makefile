@@ -54,6 +54,7 @@ screenshots: build
 # with its figures, the dead ends checked against the reviewed list, and the puzzle map drawn
 # into $(BUILD)/story/puzzle-map.svg (the report as JSON and every way it names as a
 # walkthrough beside it). STORY_SELF_USES bounds how often one game uses an item on the player.
+# Every search also holds the game's hints against what it found (tools/explorer/README.md).
 STORY_SELF_USES ?= 1
 story: build
 	./tools/explorer/need-graphviz.sh
@@ -62,6 +63,8 @@ story: build
 	$(BUILD)/kyrvo-explore --self-uses $(STORY_SELF_USES) --progress \
 	    --json-file $(BUILD)/story/report.json --puzzle-map $(BUILD)/story/puzzle-map.dot \
 	    --write-walks $(BUILD)/story/walks --check tools/explorer/dead-ends.story.txt
+	# Two uses on oneself can already put the fight out of reach: the hints must see it too.
+	$(BUILD)/kyrvo-explore --quick --self-uses 2 --check tools/explorer/dead-ends.two-uses.txt
 	dot -Tsvg $(BUILD)/story/puzzle-map.dot -o $(BUILD)/story/puzzle-map.svg
 	@echo "puzzle map: $(BUILD)/story/puzzle-map.svg"
 

@@ -113,7 +113,7 @@ std::string beers(int n) {
 std::string hintText(const Advice& advice, int level) {
     if (advice.verdict == Advice::Verdict::Won) return "Boss je vyřízenej. Vyhrál jsi!";
     if (advice.verdict == Advice::Verdict::Lost) {
-        const std::string why = advice.lost == "tahle hra skončila"
+        const std::string why = advice.lost.empty()
                                     ? "Tahle hra skončila."
                                     : "Tuhle hru už nevyhraješ: " + advice.lost + ".";
         return why +

@@ -56,7 +56,7 @@ std::optional<std::string> whyLost(const Situation& where, const Means& m) {
     const GameState& s = *where.state;
     if (where.shown("Form20") || where.loaded("Form15") || !(s.inventory.Zivot > 0) ||
         playing(where, videos::kDefeat)) {
-        return "tahle hra skončila";
+        return "";
     }
     if (where.fight) {
         const FightStanding& f = *where.fight;

@@ -67,7 +67,7 @@ struct Advice {
     enum class Verdict { Winnable, Won, Lost };
     Verdict verdict = Verdict::Winnable;
     Step step = Step::TakeKey;  // the next step, while the game can be won
-    std::string lost;           // why not, when it cannot
+    std::string lost;           // why not, when it cannot; empty when the game is over
     int beersToBuy = 0;         // for the beer's hints
 };
 

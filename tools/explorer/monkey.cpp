@@ -229,7 +229,7 @@ class Monkey {
             ++figures_.keys;
             static const Qt::Key kKeys[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space,
                                             Qt::Key_Tab,    Qt::Key_A,      Qt::Key_5,
-                                            Qt::Key_F4,     Qt::Key_Left};
+                                            Qt::Key_F4,     Qt::Key_Left,   Qt::Key_F1};
             QTest::keyClick(&w, kKeys[pick(static_cast<int>(std::size(kKeys)))]);
         }
     }
