@@ -41,8 +41,8 @@ protected:
 };
 
 TEST_F(KeyboardView, SpacePaintsTheOutlinesUntilItIsLetGo) {
-    // The left edge of Image1, whose missing picture is drawn as a grey frame.
-    const QPoint edge(10, 25);
+    // The top edge of Image1, whose missing picture is drawn as a grey frame.
+    const QPoint edge(40, 10);
     EXPECT_EQ(pixel(edge), QColor(128, 128, 128));
     QTest::keyPress(widget, Qt::Key_Space);
     EXPECT_EQ(pixel(edge), QColor(255, 255, 255));

@@ -71,19 +71,28 @@ void paintHotspots(QPainter& p, const Scene& scene, QSize window) {
     p.setFont(smallBold());
     const QFontMetrics metrics(p.font());
     for (const Hotspot& h : hotspots) {
-        // The pointer's picture where a click lands, on a disc that sets it off any background.
-        const QRect icon(h.x - kIconSize / 2, h.y - kIconSize / 2, kIconSize, kIconSize);
+        // The pointer's picture just left of the hotspot, on a disc that sets it off any
+        // background: in the middle it would hide the very thing (or the name) it marks.
+        const QRect r = SceneWidget::pixelRect(h.control->rect);
+        const QRect icon = within(QRect(r.left() - kIconSize - 5, r.center().y() - kIconSize / 2,
+                                        kIconSize, kIconSize),
+                                  window);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 150));
         p.drawEllipse(icon.adjusted(-3, -3, 3, 3));
-        const QPixmap pix =
-            picture(cursorPicture(h.control->cursor), icon.size(), dpr);
+        const QPixmap pix = picture(cursorPicture(h.control->cursor), icon.size(), dpr);
         if (!pix.isNull()) p.drawPixmap(icon.topLeft(), pix);
+    }
+    for (const Hotspot& h : hotspots) {
         if (h.control->tooltip.empty()) continue;
+        const QRect r = SceneWidget::pixelRect(h.control->rect);
         const QString name = QString::fromStdString(h.control->tooltip);
         const QRect text(0, 0, metrics.horizontalAdvance(name) + 8, metrics.height() + 2);
-        badge(p, within(text.translated(h.x - text.width() / 2, icon.bottom() + 5), window), name,
+        // Below the hotspot, or above it where the window ends first.
+        const bool roomBelow = r.bottom() + 4 + text.height() < window.height();
+        const int top = roomBelow ? r.bottom() + 4 : r.top() - 4 - text.height();
+        badge(p, within(text.translated(r.center().x() - text.width() / 2, top), window), name,
               QColor(0, 0, 0, 190), QColor(255, 255, 255));
     }
 }
