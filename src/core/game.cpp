@@ -25,6 +25,10 @@ std::vector<Scene*> Game::scenes() const {
     return out;
 }
 
+void Game::storyReplaced() {
+    for (const auto& [type, scene] : byType_) scene->storyReplaced();
+}
+
 std::filesystem::path Game::programPath(std::string_view gamePath) {
     return platform_.programFolder() / toPortablePath(gamePath);
 }

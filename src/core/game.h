@@ -50,6 +50,8 @@ public:
     void closeIfOpen(std::string_view form);
     // Every scene object created so far.
     std::vector<Scene*> scenes() const;
+    // A new game or a loaded one has replaced the state: tells every scene (Scene::storyReplaced).
+    void storyReplaced();
 
     // Paths of the game ("Files\call.mp3", "save1.saw") resolved against the program folder.
     std::filesystem::path programPath(std::string_view gamePath);

@@ -22,6 +22,7 @@ void Scene::ensureLoaded() {
     loaded_ = true;
     shown_ = false;
     modal_ = false;
+    guide_ = {};
     window_ = game_.platform().createWindow(*this);
     onLoad();
 }

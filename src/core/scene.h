@@ -10,6 +10,7 @@
 
 #include "core/control.h"
 #include "core/design.h"
+#include "core/hotspot_guide.h"
 #include "core/platform.h"
 
 namespace kyrvo {
@@ -79,6 +80,15 @@ public:
     const Control* controlAt(int xPixels, int yPixels) const;
     Window* window() const { return window_.get(); }
 
+    // Where the keyboard's way through the hotspots stands in this window (hotspot_guide.h).
+    HotspotGuide& guide() { return guide_; }
+    const HotspotGuide& guide() const { return guide_; }
+    // Controls the scene marks as new to the player; the view draws the mark beside them.
+    virtual std::vector<std::string> newMarks() const { return {}; }
+    // The game state was replaced as a whole (a new game, a loaded one): what a scene remembers
+    // of the story so far starts again from it.
+    virtual void storyReplaced() {}
+
 protected:
     virtual void onLoad() {}
     virtual void onUnload() {}
@@ -112,6 +122,7 @@ private:
     bool loaded_ = false;
     bool shown_ = false;
     bool modal_ = false;
+    HotspotGuide guide_;
 };
 
 // The title of every window and of message boxes that give none.

@@ -243,6 +243,7 @@ void SaveLoad::refuseLoad(int slot, const std::string& why) {
 
 void SaveLoad::Load() {
     applyRecord(text(kIncoming), state());
+    game().storyReplaced();
     message("Uložená hra byla úspěšně načtena... Klikněte na tlačítko pokračovat.", "Načteno",
             Buttons::Ok, Icon::Information);
     state().menu.Tl19 = true;

@@ -48,6 +48,7 @@ void newGameReset(Game& game) {
     s.inventory.Zivot = 100;
     s.inventory.penize = 0;
     s.pub.ctrl_pivo = 0;
+    game.storyReplaced();
 }
 
 }  // namespace kyrvo

@@ -1,5 +1,8 @@
 #include "town/map.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/game.h"
 #include "inventory/inventory.h"
 #include "shell/main_menu.h"
@@ -24,7 +27,27 @@ ControlDesign destination(std::string name, Rect rect, std::string text, bool re
             .visible = revealed};
 }
 
+// The places the story reveals, with the flag that reveals each.
+struct Revealed {
+    const char* control;
+    bool MapState::*flag;
+};
+constexpr Revealed kRevealed[] = {
+    {Map::kMine, &MapState::vid_dul},
+    {Map::kPolice, &MapState::vid_policie},
+    {Map::kStreet, &MapState::vid_unknown},
+    {Map::kSewer, &MapState::vid_kan},
+};
+
+bool isRevealed(std::string_view control) {
+    return std::any_of(std::begin(kRevealed), std::end(kRevealed),
+                       [&](const Revealed& r) { return control == r.control; });
+}
+
 }  // namespace
+
+// Nothing revealed before the map's first use is news: the story began (or was loaded) with it.
+Map::Map(Game& game) : Scene(game, designTable()) { Map::storyReplaced(); }
 
 const SceneDesign& Map::designTable() {
     static const LocationArt art("Form5");
@@ -45,13 +68,29 @@ const SceneDesign& Map::designTable() {
 
 void Map::onLoad() {
     const MapState& m = state().map;
-    if (m.vid_dul) setVisible(kMine, true);
-    if (m.vid_policie) setVisible(kPolice, true);
-    if (m.vid_unknown) setVisible(kStreet, true);
-    if (m.vid_kan) setVisible(kSewer, true);
+    for (const Revealed& r : kRevealed) {
+        if (m.*r.flag) setVisible(r.control, true);
+    }
+}
+
+std::vector<std::string> Map::newMarks() const {
+    std::vector<std::string> marks;
+    for (const Revealed& r : kRevealed) {
+        const Control* c = find(r.control);
+        if (c && c->visible && !known_.contains(r.control)) marks.emplace_back(r.control);
+    }
+    return marks;
+}
+
+void Map::storyReplaced() {
+    known_.clear();
+    for (const Revealed& r : kRevealed) {
+        if (state().map.*r.flag) known_.emplace(r.control);
+    }
 }
 
 void Map::onClick(std::string_view c) {
+    if (isRevealed(c)) known_.emplace(c);
     if (c == kHouse) {
         goTo(game().scene<House>());
     } else if (c == kPub) {

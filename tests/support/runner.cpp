@@ -1,12 +1,16 @@
 #include "support/runner.h"
 
 #include <cstdlib>
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 
 #include "core/files.h"
 #include "core/game.h"
+#include "core/hotspot_guide.h"
+#include "core/keys.h"
 #include "core/text.h"
 #include "shell/start.h"
 #include "story/sounds.h"
@@ -103,6 +107,61 @@ std::optional<Icon> iconNamed(const std::string& word) {
     }
     return std::nullopt;
 }
+
+std::string keyNames() {
+    std::string names;
+    for (const KeyAction& k : keyActions()) {
+        names += (names.empty() ? "" : ", ") + std::string(k.name);
+    }
+    return names;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) out += (out.empty() ? "" : " ") + n;
+    return out;
+}
+
+// What the keyboard shows in a window: `expect WHAT FORM WANTED`. Each check answers what it
+// found when that is not what was wanted.
+struct KeyboardCheck {
+    std::string_view what;
+    std::optional<std::string> (*check)(const Step& step, Scene& scene, const Token& wanted);
+};
+
+const KeyboardCheck kKeyboardChecks[] = {
+    // The outlined hotspots in Tab order, as one quoted list of names ("" while none).
+    {"hotspots",
+     [](const Step& step, Scene& scene, const Token& wanted) -> std::optional<std::string> {
+         if (!wanted.quoted) fail(step, "expect hotspots FORM \"NAME NAME ...\"");
+         std::vector<std::string> names;
+         for (const Hotspot& h : outlinedHotspots(scene)) names.push_back(h.control->name());
+         std::istringstream in(wanted.text);
+         std::vector<std::string> expected{std::istream_iterator<std::string>(in), {}};
+         if (names == expected) return std::nullopt;
+         return quoteText(joined(names));
+     }},
+    // The hotspot Tab moved to, or none.
+    {"focus",
+     [](const Step&, Scene& scene, const Token& wanted) -> std::optional<std::string> {
+         const auto focused = focusedHotspot(scene);
+         const std::string found = focused ? focused->control->name() : "none";
+         if (found == wanted.text) return std::nullopt;
+         return found;
+     }},
+    {"new",
+     [](const Step&, Scene& scene, const Token& wanted) -> std::optional<std::string> {
+         const auto marks = scene.newMarks();
+         if (std::find(marks.begin(), marks.end(), wanted.text) != marks.end()) return std::nullopt;
+         return "new: " + (marks.empty() ? std::string("none") : joined(marks));
+     }},
+    {"not-new",
+     [](const Step&, Scene& scene, const Token& wanted) -> std::optional<std::string> {
+         const auto marks = scene.newMarks();
+         if (std::find(marks.begin(), marks.end(), wanted.text) == marks.end()) return std::nullopt;
+         return "it marked new";
+     }},
+};
 
 }  // namespace
 
@@ -287,14 +346,9 @@ void Runner::act(const Step& step) {
         requireCount(step, 3);
         Scene& scene = openScene(step, word(step, 1, "form"));
         requireTakesInput(step, scene);
-        const std::string key = word(step, 2, "key");
-        if (key == "Escape") {
-            scene.keyPress(Key::Escape);
-        } else if (key == "F1") {
-            scene.keyPress(Key::Help);
-        } else {
-            fail(step, "the keys known are Escape and F1");
-        }
+        const KeyAction* key = keyNamed(word(step, 2, "key"));
+        if (!key) fail(step, "unknown key " + step.tokens[2].text + "; the keys are " + keyNames());
+        key->press(scene);
     } else if (verb == "box") {
         if (step.tokens.size() < 3 || step.tokens.size() > 5) {
             fail(step, "box \"TITLE\" \"TEXT\" [ok|yes|no] [none|information|exclamation|critical]");
@@ -479,8 +533,25 @@ void Runner::expect(const Step& step) {
         requireCount(step, 2);
         if (!platform_.ended()) fail(step, "expected the program to have ended, it runs");
     } else {
-        fail(step, "unknown expectation " + what);
+        expectOfKeyboard(step);
     }
+}
+
+void Runner::expectOfKeyboard(const Step& step) {
+    const std::string& what = step.tokens[1].text;
+    for (const KeyboardCheck& k : kKeyboardChecks) {
+        if (k.what != what) continue;
+        requireCount(step, 4);
+        Scene& scene = loadedScene(step, word(step, 2, "form"));
+        const Token& wanted = step.tokens[3];
+        if (auto found = k.check(step, scene, wanted)) {
+            fail(step, "expected " + scene.form() + " " + what + " " +
+                           (wanted.quoted ? quoteText(wanted.text) : wanted.text) + ", found " +
+                           *found);
+        }
+        return;
+    }
+    fail(step, "unknown expectation " + what);
 }
 
 namespace {

@@ -42,6 +42,7 @@ private:
     void prepare(const Step& step);
     void act(const Step& step);
     void expect(const Step& step);
+    void expectOfKeyboard(const Step& step);
     Scene& openScene(const Step& step, const std::string& form);
     Scene& loadedScene(const Step& step, const std::string& form);
     const Control& control(const Step& step, Scene& scene, const std::string& name);

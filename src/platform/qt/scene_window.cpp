@@ -16,6 +16,8 @@
 #include <QToolTip>
 #include <cmath>
 
+#include "platform/qt/hotspot_overlay.h"
+#include "platform/qt/keyboard_play.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/qt_platform.h"
 
@@ -454,10 +456,16 @@ void SceneWidget::paintEvent(QPaintEvent* event) {
         if (!event->region().intersects(paintedRect(c))) continue;
         paintControl(p, c);
     }
+    paintHotspotOverlay(p, *scene_, size());
 }
 
 bool SceneWidget::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && scene_) platform_.windowShown(this);
+    // Before Qt's own use of Tab for the buttons, which the game leaves them when it declines.
+    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) &&
+        handleGameKey(*this, *static_cast<QKeyEvent*>(e))) {
+        return true;
+    }
     if (e->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(e);
         const Control* c = scene_ ? scene_->controlAt(help->pos().x(), help->pos().y()) : nullptr;
@@ -499,6 +507,7 @@ void SceneWidget::leaveEvent(QEvent* event) {
 void SceneWidget::mouseMoveEvent(QMouseEvent* event) {
     mouse_ = event->position().toPoint();
     updateHover(*mouse_);
+    followPointer(*this, *mouse_);
     QWidget::mouseMoveEvent(event);
 }
 
@@ -541,18 +550,6 @@ void SceneWidget::mouseDoubleClickEvent(QMouseEvent* event) {
         const std::string name = c->name();
         scene_->doubleClick(name);
     }
-}
-
-void SceneWidget::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && scene_) {
-        scene_->keyPress(Key::Escape);
-        return;
-    }
-    if (event->key() == Qt::Key_F1 && scene_) {
-        scene_->keyPress(Key::Help);
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void SceneWidget::closeEvent(QCloseEvent* event) {

@@ -1,0 +1,32 @@
+#include "core/keys.h"
+
+#include <algorithm>
+
+#include "core/hotspot_guide.h"
+#include "core/scene.h"
+
+namespace kyrvo {
+
+namespace {
+
+const KeyAction kKeys[] = {
+    {"Escape", [](Scene& s) { s.keyPress(Key::Escape); return true; }},
+    {"F1", [](Scene& s) { s.keyPress(Key::Help); return true; }},
+    {"Space", [](Scene& s) { showHotspots(s, true); return true; }},
+    {"Space-up", [](Scene& s) { showHotspots(s, false); return true; }},
+    {"Tab", [](Scene& s) { return moveFocus(s, 1); }},
+    {"Shift+Tab", [](Scene& s) { return moveFocus(s, -1); }},
+    {"Return", [](Scene& s) { return clickFocus(s); }},
+};
+
+}  // namespace
+
+std::span<const KeyAction> keyActions() { return kKeys; }
+
+const KeyAction* keyNamed(std::string_view name) {
+    const auto it = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                 [&](const KeyAction& k) { return k.name == name; });
+    return it == std::end(kKeys) ? nullptr : it;
+}
+
+}  // namespace kyrvo

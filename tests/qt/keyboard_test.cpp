@@ -1,0 +1,88 @@
+// The keyboard in the real window: Space paints the outlines and letting go takes them away,
+// Tab puts the pointer (and its tooltip) on the next hotspot, Return clicks there, and a
+// button that has the keyboard keeps its own keys.
+
+#include <QCursor>
+#include <QTest>
+#include <QToolButton>
+#include <QToolTip>
+#include <gtest/gtest.h>
+
+#include "core/game.h"
+#include "platform/qt/pictures.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/scene_window.h"
+#include "probe_scene.h"
+
+namespace kyrvo::qttest {
+namespace {
+
+class KeyboardView : public ::testing::Test {
+protected:
+    void SetUp() override {
+        probe.show();
+        widget = qt::QtPlatform::widgetOf(probe);
+        ASSERT_NE(widget, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
+        widget->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(widget));
+        widget->setFocus();
+    }
+    void TearDown() override {
+        probe.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QColor pixel(QPoint at) { return widget->grab().toImage().pixelColor(at); }
+
+    qt::QtPlatform platform;
+    Game game{platform};
+    Probe& probe = game.scene<Probe>();
+    QPointer<qt::SceneWidget> widget;
+};
+
+TEST_F(KeyboardView, SpacePaintsTheOutlinesUntilItIsLetGo) {
+    // The top edge of Image1, whose missing picture is drawn as a grey frame.
+    const QPoint edge(40, 10);
+    EXPECT_EQ(pixel(edge), QColor(128, 128, 128));
+    QTest::keyPress(widget, Qt::Key_Space);
+    EXPECT_EQ(pixel(edge), QColor(255, 255, 255));
+    QTest::keyRelease(widget, Qt::Key_Space);
+    EXPECT_EQ(pixel(edge), QColor(128, 128, 128));
+}
+
+TEST_F(KeyboardView, TabPutsThePointerOnTheNextHotspotAndReturnClicksThere) {
+    struct Step {
+        CursorKind cursor;
+        QPoint at;  // where a click lands on it
+        const char* tooltip;
+    };
+    // Image2's middle lies under Image1: the pointer goes to the middle of what is left.
+    const Step steps[] = {{CursorKind::Look, {29, 29}, "Oko"},
+                          {CursorKind::Take, {49, 59}, "Ruka"}};
+    for (const Step& s : steps) {
+        QTest::keyClick(widget, Qt::Key_Tab);
+        EXPECT_EQ(QCursor::pos(), widget->mapToGlobal(s.at));
+        EXPECT_TRUE(pumpUntil([&] {
+            return widget->cursor().hotSpot() == qt::cursorHotSpot(s.cursor);
+        }, 2000));
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text(), QString::fromUtf8(s.tooltip));
+    }
+    QTest::keyClick(widget, Qt::Key_Return);
+    QTest::keyClick(widget, Qt::Key_Escape);
+    EXPECT_EQ(probe.events, (std::vector<std::string>{"click Image2", "escape"}));
+}
+
+TEST_F(KeyboardView, AButtonWithTheKeyboardKeepsSpaceAndTab) {
+    auto* item = widget->findChild<QToolButton*>(QStringLiteral("Check1"));
+    ASSERT_NE(item, nullptr);
+    item->setFocus();
+    QTest::keyClick(item, Qt::Key_Space);
+    EXPECT_EQ(probe.events, std::vector<std::string>{"click Check1"});
+    EXPECT_FALSE(probe.guide().shown);
+    QTest::keyClick(item, Qt::Key_Tab);
+    EXPECT_TRUE(probe.guide().focus.empty());
+}
+
+}  // namespace
+}  // namespace kyrvo::qttest
