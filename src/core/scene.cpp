@@ -23,7 +23,14 @@ void Scene::ensureLoaded() {
     shown_ = false;
     modal_ = false;
     window_ = game_.platform().createWindow(*this);
+    if (design_.waitsForClick) setWaitingForClick(true);
     onLoad();
+}
+
+void Scene::setWaitingForClick(bool waiting) {
+    if (!loaded_ || waitingForClick_ == waiting) return;
+    waitingForClick_ = waiting;
+    game_.platform().waitForClick(*this, waiting);
 }
 
 void Scene::show() {
@@ -45,6 +52,7 @@ void Scene::showModal() {
 void Scene::close() {
     if (!loaded_) return;
     onUnload();
+    setWaitingForClick(false);
     loaded_ = false;
     shown_ = false;
     modal_ = false;

@@ -78,6 +78,11 @@ public:
     const Control* controlAt(int xPixels, int yPixels) const;
     Window* window() const { return window_.get(); }
 
+    // Whether the window waits for a click anywhere to go on; the platform tells the player so
+    // after a while. Cards wait from their design on; the video player once its video has ended.
+    bool waitingForClick() const { return waitingForClick_; }
+    void setWaitingForClick(bool waiting);
+
 protected:
     virtual void onLoad() {}
     virtual void onUnload() {}
@@ -111,6 +116,7 @@ private:
     bool loaded_ = false;
     bool shown_ = false;
     bool modal_ = false;
+    bool waitingForClick_ = false;
 };
 
 // The title of every window and of message boxes that give none.
