@@ -57,7 +57,9 @@ int subtitleMs(const Line& line) {
     return std::max({speaking, reading, kShortestMs});
 }
 
-bool sameWords(std::string_view a, std::string_view b) { return normalised(a) == normalised(b); }
+bool sameWords(std::string_view a, std::string_view b) {
+    return normalised(a) == normalised(b);
+}
 
 std::optional<Subtitle> subtitleFor(std::string_view sound, std::string_view boxText) {
     const Line* line = lineOf(sound);

@@ -13,7 +13,7 @@ struct Line {
     std::string_view sound;    // the file the scenes play, "h1.mp3"
     std::string_view speaker;  // the voice that speaks it (assets/sounds/voices.txt)
     std::string_view words;
-    int wordsPerMinute = 0;    // the voice's speed
+    int wordsPerMinute = 0;  // the voice's speed
 };
 
 // Every recorded line; generated at build time (tools/spoken_lines.cmake).

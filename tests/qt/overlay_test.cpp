@@ -1,10 +1,11 @@
 // What the windows put over themselves for a player who cannot hear or does not know what to do
 // next: the subtitle band and the click prompt. Both must leave the window's clicks alone.
 
+#include <gtest/gtest.h>
+
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "core/game.h"
 #include "platform/qt/click_prompt.h"
@@ -18,7 +19,7 @@ namespace kyrvo::qttest {
 namespace {
 
 class Overlays : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         probe.show();
         widget = qt::QtPlatform::widgetOf(probe);
@@ -87,6 +88,22 @@ TEST_F(Overlays, ThePromptComesAfterTheDelayWithoutInputAndAPressStartsTheWaitAn
 
     qt::ClickPrompt::set(*widget, false, 60);
     EXPECT_EQ(qt::ClickPrompt::find(*widget), nullptr);
+}
+
+TEST_F(Overlays, ThePromptStandsWhereNoControlWouldCatchTheClickItAsksFor) {
+    // Room is left only above the button, the item button and the label.
+    probe.setVisible("Image1", false);
+    probe.setVisible("Image2", false);
+    probe.setEnabled("Command1", true);
+    qt::ClickPrompt::set(*widget, true, 1);
+    qt::ClickPrompt* prompt = qt::ClickPrompt::find(*widget);
+    ASSERT_TRUE(pumpUntil([&] { return prompt->isVisible(); }, 2000));
+    const QRect r = prompt->geometry();
+    EXPECT_TRUE(widget->rect().contains(r));
+    for (const Control& c : probe.controls()) {
+        if (!c.visible || !c.enabled || !c.isClickable()) continue;
+        EXPECT_FALSE(qt::SceneWidget::pixelRect(c.rect).intersects(r)) << c.name();
+    }
 }
 
 TEST(ClickPromptOfCards, TheStoryCardWaitsForAClickUntilItCloses) {

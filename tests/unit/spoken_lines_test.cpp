@@ -1,13 +1,14 @@
 // The words of the recorded lines: every line the scenes play has them, they stay up long
 // enough to be heard out and read, and a box that spells them out makes a subtitle needless.
 
+#include "story/spoken_lines.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
 #include "story/sounds.h"
-#include "story/spoken_lines.h"
 
 namespace kyrvo {
 namespace {
@@ -76,7 +77,8 @@ TEST(SpokenLines, ABoxWithTheSameWordsIsTheirSubtitle) {
         {"Hej, ty! Kam se tlačíš?", "Kam si myslíš že deš??", false},
         {"Jo, dík", "", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(speech::sameWords(c.a, c.b), c.same) << c.a << " | " << c.b;
+    for (const Case& c : cases)
+        EXPECT_EQ(speech::sameWords(c.a, c.b), c.same) << c.a << " | " << c.b;
 }
 
 TEST(SpokenLines, ASubtitleComesForSpokenWordsThatNoBoxShows) {

@@ -5,6 +5,8 @@
 #include <QPainter>
 
 #include "core/platform.h"
+#include "core/scene.h"
+#include "platform/qt/scene_window.h"
 
 namespace kyrvo::qt {
 
@@ -13,11 +15,13 @@ namespace {
 constexpr int kBottomMargin = 8;
 constexpr int kPadding = 5;
 
-QString promptText() { return QString::fromUtf8(kClickPromptText.data(), kClickPromptText.size()); }
+QString promptText() {
+    return QString::fromUtf8(kClickPromptText.data(), kClickPromptText.size());
+}
 
 }  // namespace
 
-void ClickPrompt::set(QWidget& window, bool waiting, int delayMs) {
+void ClickPrompt::set(SceneWidget& window, bool waiting, int delayMs) {
     ClickPrompt* prompt = find(window);
     if (!waiting) {
         delete prompt;
@@ -30,16 +34,14 @@ ClickPrompt* ClickPrompt::find(const QWidget& window) {
     return window.findChild<ClickPrompt*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-ClickPrompt::ClickPrompt(QWidget& window, int delayMs) : QWidget(&window) {
+ClickPrompt::ClickPrompt(SceneWidget& window, int delayMs) : QWidget(&window), window_(window) {
     setObjectName(QStringLiteral("clickPrompt"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(12);
     setFont(font);
     const QSize text = QFontMetrics(font).size(Qt::TextSingleLine, promptText());
-    const QSize size = text + QSize(4 * kPadding, 2 * kPadding);
-    setGeometry((window.width() - size.width()) / 2,
-                window.height() - kBottomMargin - size.height(), size.width(), size.height());
+    resize(text + QSize(4 * kPadding, 2 * kPadding));
     hide();
     idle_.setSingleShot(true);
     idle_.setInterval(delayMs);
@@ -53,8 +55,29 @@ void ClickPrompt::restart() {
     idle_.start();
 }
 
+QRect ClickPrompt::place() const {
+    const QRect bottom(
+        QPoint((window_.width() - width()) / 2, window_.height() - kBottomMargin - height()),
+        size());
+    const Scene* scene = window_.scene();
+    if (!scene) return bottom;
+    QRect r = bottom;
+    while (r.top() >= 0) {
+        const Control* inTheWay = nullptr;
+        for (const Control& c : scene->controls()) {
+            if (!c.visible || !c.enabled || !c.isClickable()) continue;
+            if (!SceneWidget::pixelRect(c.rect).intersects(r)) continue;
+            if (!inTheWay || c.rect.top < inTheWay->rect.top) inTheWay = &c;
+        }
+        if (!inTheWay) return r;
+        r.moveBottom(SceneWidget::pixelRect(inTheWay->rect).top() - kBottomMargin);
+    }
+    return bottom;
+}
+
 void ClickPrompt::appear() {
-    // Above a video's picture, which comes into the window after the wait began.
+    // Where the controls are now; above a video's picture, which came after the wait began.
+    setGeometry(place());
     raise();
     show();
 }
@@ -65,8 +88,11 @@ bool ClickPrompt::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
         case QEvent::Show:
         // Back from a box over the window: the player has just done something.
-        case QEvent::WindowActivate: restart(); break;
-        default: break;
+        case QEvent::WindowActivate:
+            restart();
+            break;
+        default:
+            break;
     }
     return QWidget::eventFilter(watched, event);
 }
