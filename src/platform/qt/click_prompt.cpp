@@ -12,8 +12,10 @@ namespace kyrvo::qt {
 
 namespace {
 
-constexpr int kBottomMargin = 8;
-constexpr int kPadding = 5;
+// Small enough to fit under the last line of the story card, whose text is its picture.
+constexpr int kBottomMargin = 5;
+constexpr int kPadding = 1;
+constexpr int kTextPixels = 11;
 
 QString promptText() {
     return QString::fromUtf8(kClickPromptText.data(), kClickPromptText.size());
@@ -38,10 +40,10 @@ ClickPrompt::ClickPrompt(SceneWidget& window, int delayMs) : QWidget(&window), w
     setObjectName(QStringLiteral("clickPrompt"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(12);
+    font.setPixelSize(kTextPixels);
     setFont(font);
     const QSize text = QFontMetrics(font).size(Qt::TextSingleLine, promptText());
-    resize(text + QSize(4 * kPadding, 2 * kPadding));
+    resize(text + QSize(text.height(), 2 * kPadding));
     hide();
     idle_.setSingleShot(true);
     idle_.setInterval(delayMs);
