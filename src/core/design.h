@@ -97,6 +97,8 @@ struct SceneDesign {
     int screenLeft = 0;        // tool windows only: screen position in pixels
     int screenTop = 0;
     std::vector<ControlDesign> controls{};  // design order: the first control is on top
+    // A card that a click anywhere puts away: it waits for that click from the moment it loads.
+    bool waitsForClick = false;
 };
 
 }  // namespace kyrvo

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/control.h"
 
@@ -71,6 +72,18 @@ public:
     virtual std::filesystem::path programFolder() = 0;
     // Where the game writes what outlives a run: the save slots and the videos file.
     virtual std::filesystem::path dataFolder() { return programFolder(); }
+
+    // Spoken words in writing, for a player who cannot hear them (no sound device, no sound
+    // file, the sound turned down): shown at the bottom of the scene's window for `ms`
+    // milliseconds, replacing whatever words it showed before. No words take them down.
+    virtual void subtitle(Scene& /*scene*/, const std::string& /*words*/, int /*ms*/) {}
+    // The scene's window waits for a click anywhere to go on, or no longer does. A player who
+    // has not touched it for a while is told so (kClickPromptText).
+    virtual void waitForClick(Scene& /*scene*/, bool /*waiting*/) {}
 };
+
+// What a window that waits for a click says, once it has had no input for kClickPromptDelayMs.
+inline constexpr std::string_view kClickPromptText = "Klikni pro pokračování";
+inline constexpr int kClickPromptDelayMs = 4000;
 
 }  // namespace kyrvo

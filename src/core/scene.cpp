@@ -24,7 +24,14 @@ void Scene::ensureLoaded() {
     modal_ = false;
     guide_ = {};
     window_ = game_.platform().createWindow(*this);
+    if (design_.waitsForClick) setWaitingForClick(true);
     onLoad();
+}
+
+void Scene::setWaitingForClick(bool waiting) {
+    if (!loaded_ || waitingForClick_ == waiting) return;
+    waitingForClick_ = waiting;
+    game_.platform().waitForClick(*this, waiting);
 }
 
 void Scene::show() {
@@ -46,6 +53,7 @@ void Scene::showModal() {
 void Scene::close() {
     if (!loaded_) return;
     onUnload();
+    setWaitingForClick(false);
     loaded_ = false;
     shown_ = false;
     modal_ = false;

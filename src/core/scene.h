@@ -88,6 +88,10 @@ public:
     // The game state was replaced as a whole (a new game, a loaded one): what a scene remembers
     // of the story so far starts again from it.
     virtual void storyReplaced() {}
+    // Whether the window waits for a click anywhere to go on; the platform tells the player so
+    // after a while. Cards wait from their design on; the video player once its video has ended.
+    bool waitingForClick() const { return waitingForClick_; }
+    void setWaitingForClick(bool waiting);
 
 protected:
     virtual void onLoad() {}
@@ -123,6 +127,7 @@ private:
     bool shown_ = false;
     bool modal_ = false;
     HotspotGuide guide_;
+    bool waitingForClick_ = false;
 };
 
 // The title of every window and of message boxes that give none.

@@ -21,7 +21,8 @@ const SceneDesign& GameOverCard::designTable() {
             cardLine("Label3", Rect{1335, 1080, 6945, 240},
                      "O tvůj hrob se už 4 roky stará jedna 86 paní, která má rakovinu :-( ..."),
             cardLine("Label4", Rect{3960, 1560, 1695, 240}, "End of the line..."),
-        }};
+        },
+        .waitsForClick = true};
     return design;
 }
 

@@ -24,7 +24,8 @@ const SceneDesign& VictoryCard::designTable() {
             cardLine("Label3", Rect{1305, 1320, 6885, 240},
                      "O 2 roky později tě uštkl jedovatý had a zemřel jsi na otravu krve..."),
             cardLine("Label4", Rect{3900, 1800, 1695, 240}, "End of the line..."),
-        }};
+        },
+        .waitsForClick = true};
     return design;
 }
 

@@ -10,6 +10,7 @@ const SceneDesign& StoryCard::designTable() {
         .width = 320,
         .height = 158,
         .background = "form9/background",
+        .waitsForClick = true,
     };
     return design;
 }

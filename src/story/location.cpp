@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/sound.h"
+#include "story/spoken_lines.h"
 #include "town/map.h"
 
 namespace kyrvo {
@@ -10,10 +11,30 @@ void Location::lookAt(const std::string& text, std::string_view title) {
     message(text, std::string(title));
 }
 
+namespace {
+// Whether or not the recording is there or can be heard: a player without sound must not
+// miss what is said. A new line speaks over the last one, so its words go even where the box
+// says this one.
+void showSubtitle(Scene& scene, Platform& platform, std::string_view soundFile,
+                  std::string_view boxText) {
+    if (auto subtitle = speech::subtitleFor(soundFile, boxText)) {
+        platform.subtitle(scene, subtitle->words, subtitle->ms);
+    } else if (speech::lineOf(soundFile)) {
+        platform.subtitle(scene, {}, 0);
+    }
+}
+}  // namespace
+
 void Location::say(std::string_view soundFile, const std::string& speaker,
                    const std::string& line) {
     sound().play(soundFile);
+    showSubtitle(*this, platform(), soundFile, line);
     message(line, speaker);
+}
+
+void Location::speak(std::string_view soundFile) {
+    sound().play(soundFile);
+    showSubtitle(*this, platform(), soundFile, {});
 }
 
 void Location::hideTaken(std::span<const Thing> things) {

@@ -44,8 +44,11 @@ protected:
 
     // A description of what the player looks at.
     void lookAt(const std::string& text, std::string_view title = kLookTitle);
-    // A character speaks: the recording starts, and the line stays up while it plays.
+    // A character speaks: the recording starts, and the line stays up while it plays. Where
+    // the box shows other words than the voice says, the spoken ones come as a subtitle.
     void say(std::string_view sound, const std::string& speaker, const std::string& line);
+    // A character speaks without a box: the recording starts, its words come as a subtitle.
+    void speak(std::string_view sound);
 
     // On load: things already taken stay gone.
     void hideTaken(std::span<const Thing> things);

@@ -70,8 +70,7 @@ void PubBar::onClick(std::string_view c) {
 // Too little money is the only refusal, and the barman says so.
 bool PubBar::affords(float price) {
     if (state().inventory.penize >= price) return true;
-    sound().play(sounds::kBarmanRefuses);
-    message("Máš málo peněz", "Prachy");
+    say(sounds::kBarmanRefuses, "Prachy", "Máš málo peněz");
     return false;
 }
 
@@ -93,7 +92,7 @@ void PubBar::takePencil() { take(kPencilOnBar); }
 
 void PubBar::lookAtEmptyGlass() { lookAt("Sklenice, bohužel prázdná"); }
 
-void PubBar::talkToBarman() { sound().play(sounds::kBarman); }
+void PubBar::talkToBarman() { speak(sounds::kBarman); }
 
 void PubBar::leave() { goTo(game().scene<PubFront>()); }
 

@@ -34,7 +34,7 @@ namespace {
 constexpr std::string_view kOfficeLookTitle = "Co je to?";
 }  // namespace
 
-void BossOffice::onLoad() { sound().play(sounds::kBoss); }
+void BossOffice::onLoad() { speak(sounds::kBoss); }
 
 void BossOffice::onClick(std::string_view c) {
     handle<BossOffice>(c, {{kWallPicture, &BossOffice::lookAtWallPicture},

@@ -142,6 +142,8 @@ void VideoPlayer::showRemainingTime() {
     // Half a second added, so the count reads like a clock that ticks down to its last second.
     const double remaining = roundHalfEven(roundHalfEven(*length) - *position, 1) + 0.5;
     setText("Label1", numberText(static_cast<float>(remaining), platform().decimalSeparator()));
+    // The last picture stays until the player clicks; nothing else tells that it is over.
+    if (*position >= *length) setWaitingForClick(true);
 }
 
 void VideoPlayer::onClick(std::string_view c) {

@@ -320,6 +320,7 @@ void Runner::act(const Step& step) {
         if (!c.visible) fail(step, scene.form() + " " + c.name() + " is hidden");
         if (!c.enabled) fail(step, scene.form() + " " + c.name() + " is disabled");
         requireTakesInput(step, scene);
+        platform_.touched(scene);
         const std::string name = c.name();
         if (verb == "click") {
             scene.click(name);
@@ -330,6 +331,7 @@ void Runner::act(const Step& step) {
         requireCount(step, 4);
         Scene& scene = openScene(step, word(step, 1, "form"));
         requireTakesInput(step, scene);
+        platform_.touched(scene);
         const Control* c = scene.controlAt(integer(step, 2, "x"), integer(step, 3, "y"));
         if (c) {
             const std::string name = c->name();
@@ -341,6 +343,7 @@ void Runner::act(const Step& step) {
         requireCount(step, 2);
         Scene& scene = openScene(step, word(step, 1, "form"));
         requireTakesInput(step, scene);
+        platform_.touched(scene);
         scene.clickWindow();
     } else if (verb == "key") {
         requireCount(step, 3);
@@ -348,6 +351,7 @@ void Runner::act(const Step& step) {
         requireTakesInput(step, scene);
         const KeyAction* key = keyNamed(word(step, 2, "key"));
         if (!key) fail(step, "unknown key " + step.tokens[2].text + "; the keys are " + keyNames());
+        platform_.touched(scene);
         key->press(scene);
     } else if (verb == "box") {
         if (step.tokens.size() < 3 || step.tokens.size() > 5) {
@@ -515,6 +519,38 @@ void Runner::expect(const Step& step) {
         requireCount(step, 2);
         const auto& log = platform_.mediaCommands();
         if (soundSeen_ < log.size()) fail(step, "expected no sound, found " + quoteText(log[soundSeen_]));
+    } else if (what == "subtitle") {
+        requireCount(step, 4);
+        const std::string& form = word(step, 2, "form");
+        const std::string& expected = quoted(step, 3, "text");
+        const auto& log = platform_.subtitles();
+        for (size_t i = subtitleSeen_; i < log.size(); ++i) {
+            if (log[i].form == form && textMatches(expected, log[i].words)) {
+                subtitleSeen_ = i + 1;
+                return;
+            }
+        }
+        std::string found;
+        for (size_t i = subtitleSeen_; i < log.size(); ++i) {
+            found += (found.empty() ? "" : ", ") + log[i].form + " " + quoteText(log[i].words);
+        }
+        fail(step, "expected the subtitle " + form + " " + quoteText(expected) + ", found " +
+                       (found.empty() ? "none" : found));
+    } else if (what == "no-subtitle") {
+        requireCount(step, 2);
+        const auto& log = platform_.subtitles();
+        if (subtitleSeen_ < log.size()) {
+            fail(step, "expected no subtitle, found " + log[subtitleSeen_].form + " " +
+                           quoteText(log[subtitleSeen_].words));
+        }
+    } else if (what == "prompt" || what == "no-prompt") {
+        requireCount(step, 3);
+        Scene& scene = loadedScene(step, word(step, 2, "form"));
+        const bool showing = platform_.promptShowing(scene);
+        if (showing != (what == "prompt")) {
+            fail(step, "expected " + scene.form() + (showing ? " not" : "") + " to say " +
+                           quoteText(std::string(kClickPromptText)) + (showing ? ", it does" : ", it does not"));
+        }
     } else if (what == "file" || what == "no-file") {
         requireCount(step, what == "file" ? 4 : 3);
         const auto path = folder_ / toPortablePath(quoted(step, 2, "file name"));

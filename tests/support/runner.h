@@ -59,6 +59,7 @@ private:
     bool started_ = false;
     size_t soundSeen_ = 0;
     size_t urlSeen_ = 0;
+    size_t subtitleSeen_ = 0;
 };
 
 // Runs a script file in a fresh temporary program folder, removed afterwards.

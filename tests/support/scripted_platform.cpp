@@ -17,7 +17,10 @@ public:
             if (c.kind() == ControlKind::Timer) platform_.timerChanged(scene_, c);
         }
     }
-    ~ScriptedWindow() override { platform_.dropTimers(scene_); }
+    ~ScriptedWindow() override {
+        platform_.dropTimers(scene_);
+        platform_.windowGone(scene_);
+    }
     void show(bool) override {}
     void hide() override {}
     void controlChanged(const Control& c) override {
@@ -198,6 +201,32 @@ int ScriptedPlatform::media(const std::string& command) {
 
 std::unique_ptr<VideoGraph> ScriptedPlatform::createVideoGraph() {
     return std::make_unique<ScriptedVideoGraph>(*this);
+}
+
+void ScriptedPlatform::subtitle(Scene& scene, const std::string& words, int ms) {
+    if (!words.empty()) subtitles_.push_back({scene.form(), words, ms, elapsedMs()});
+}
+
+void ScriptedPlatform::waitForClick(Scene& scene, bool waiting) {
+    std::erase_if(waiting_, [&](const Waiting& w) { return w.scene == &scene; });
+    if (waiting) waiting_.push_back({&scene, elapsedMs()});
+}
+
+bool ScriptedPlatform::promptShowing(const Scene& scene) const {
+    for (const Waiting& w : waiting_) {
+        if (w.scene == &scene) return elapsedMs() - w.since >= kClickPromptDelayMs;
+    }
+    return false;
+}
+
+void ScriptedPlatform::touched(const Scene& scene) {
+    for (Waiting& w : waiting_) {
+        if (w.scene == &scene) w.since = elapsedMs();
+    }
+}
+
+void ScriptedPlatform::windowGone(const Scene& scene) {
+    std::erase_if(waiting_, [&](const Waiting& w) { return w.scene == &scene; });
 }
 
 void ScriptedPlatform::openUrl(const std::string& address) { urls_.push_back(address); }

@@ -68,6 +68,19 @@ public:
     }
 
     const std::vector<std::string>& mediaCommands() const { return media_; }
+    // Every subtitle put up, in order; taking one down is not one.
+    struct ShownSubtitle {
+        std::string form;
+        std::string words;
+        int ms = 0;
+        long long at = 0;  // elapsedMs() when it went up
+    };
+    const std::vector<ShownSubtitle>& subtitles() const { return subtitles_; }
+    // Whether a scene's window says that it waits for a click: it has waited, and not been
+    // touched, for the prompt's delay.
+    bool promptShowing(const Scene& scene) const;
+    // The player acted in a scene's window: a prompt there starts its wait anew.
+    void touched(const Scene& scene);
     const std::vector<std::string>& openedUrls() const { return urls_; }
     bool ended() const { return ended_; }
     void setVideoLength(std::optional<double> seconds) { videoLength_ = seconds; }
@@ -86,6 +99,8 @@ public:
     std::string shortDate(const DateTime& when) override;
     std::string decimalSeparator() override { return ","; }
     std::filesystem::path programFolder() override { return folder_; }
+    void subtitle(Scene& scene, const std::string& words, int ms) override;
+    void waitForClick(Scene& scene, bool waiting) override;
 
 private:
     friend class ScriptedWindow;
@@ -98,6 +113,7 @@ private:
     };
     void timerChanged(Scene& scene, const Control& timer);
     void dropTimers(Scene& scene);
+    void windowGone(const Scene& scene);
     Driver& driver();
 
     std::filesystem::path folder_;
@@ -111,6 +127,12 @@ private:
     std::vector<Scene*> modal_;
     std::vector<WaitKind> waits_;
     std::vector<std::string> media_;
+    std::vector<ShownSubtitle> subtitles_;
+    struct Waiting {
+        const Scene* scene;
+        long long since;  // the wait began, or the player last acted in the window
+    };
+    std::vector<Waiting> waiting_;
     std::vector<std::string> urls_;
     std::optional<double> videoLength_;
     bool ended_ = false;

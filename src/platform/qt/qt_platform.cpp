@@ -13,11 +13,13 @@
 #include <cstdlib>
 
 #include "core/scene.h"
+#include "platform/qt/click_prompt.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/media_stack.h"
 #include "platform/qt/qt_video_graph.h"
 #include "platform/qt/scene_window.h"
 #include "platform/qt/silent_audio.h"
+#include "platform/qt/subtitle_band.h"
 
 namespace kyrvo::qt {
 
@@ -109,6 +111,22 @@ std::string QtPlatform::inputBox(const std::string& prompt, const std::string& t
     std::string typed = showInputBox(prompt, title, dialogParent());
     activateLatest();
     return typed;
+}
+
+void QtPlatform::subtitle(Scene& scene, const std::string& words, int ms) {
+    SceneWidget* window = widgetOf(scene);
+    if (!window) return;
+    if (words.empty()) {
+        if (SubtitleBand* band = SubtitleBand::find(*window)) band->takeDown();
+        return;
+    }
+    SubtitleBand::of(*window).showWords(QString::fromStdString(words), ms);
+}
+
+void QtPlatform::waitForClick(Scene& scene, bool waiting) {
+    if (SceneWidget* window = widgetOf(scene)) {
+        ClickPrompt::set(*window, waiting, kClickPromptDelayMs);
+    }
 }
 
 int QtPlatform::media(const std::string& command) { return sound_.command(command); }

@@ -1,0 +1,38 @@
+#pragma once
+// The words of a spoken line at the bottom of the window it is spoken in: white on a dark,
+// translucent band that any background shows through, for as long as the line lasts. It takes
+// no clicks and no pointer: the hotspots under it stay as they are. Boxes are windows of their
+// own, in front of it.
+
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+namespace kyrvo::qt {
+
+class SubtitleBand : public QWidget {
+    Q_OBJECT
+public:
+    // The band of a scene's window, made with its first words.
+    static SubtitleBand& of(QWidget& window);
+    // The band of a scene's window if it ever showed words, else nullptr.
+    static SubtitleBand* find(const QWidget& window);
+
+    // Puts the words up for `ms` milliseconds in place of any others.
+    void showWords(const QString& words, int ms);
+    void takeDown();
+    // The words up now, or an empty text.
+    QString words() const { return isVisible() ? words_ : QString(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    explicit SubtitleBand(QWidget& window);
+    QRect textRect() const;
+
+    QString words_;
+    QTimer expiry_;
+};
+
+}  // namespace kyrvo::qt
