@@ -18,8 +18,8 @@ using Texts = std::array<const char*, kLevels>;
 // In the order of the steps.
 constexpr std::array<Texts, kStepCount> kTexts{{
     // TakeKey
-    {"Bez klíče z baráku nevylezeš.", "Klíč leží doma na zemi u stolu.",
-     "Doma klikni na klíč na zemi u stolu (Vzít klíč). Pak se vlevo dole objeví šipka ven."},
+    {"Bez klíče z baráku nevylezeš.", "Klíč leží doma na stole.",
+     "Doma klikni na klíč na stole (Vzít klíč). Pak se vlevo dole objeví šipka ven."},
     // OpenCabinet
     {"Co asi schovává ta skříňka na zdi?", "Skříňka visí doma na zdi, vlevo od okna.",
      "Doma klikni na dvířka skříňky na zdi vlevo od okna (Otevřít skříňku)."},
