@@ -12,32 +12,21 @@
 #include "platform/qt/pictures.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/scene_window.h"
-#include "probe_scene.h"
+#include "probe_window.h"
 
 namespace kyrvo::qttest {
 namespace {
 
-class KeyboardView : public ::testing::Test {
+class KeyboardView : public ProbeWindow {
 protected:
     void SetUp() override {
-        probe.show();
-        widget = qt::QtPlatform::widgetOf(probe);
-        ASSERT_NE(widget, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
+        ProbeWindow::SetUp();
+        if (HasFatalFailure()) return;
         widget->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(widget));
         widget->setFocus();
     }
-    void TearDown() override {
-        probe.close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
     QColor pixel(QPoint at) { return widget->grab().toImage().pixelColor(at); }
-
-    qt::QtPlatform platform;
-    Game game{platform};
-    Probe& probe = game.scene<Probe>();
-    QPointer<qt::SceneWidget> widget;
 };
 
 TEST_F(KeyboardView, SpacePaintsTheOutlinesUntilItIsLetGo) {

@@ -12,30 +12,15 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/scene_window.h"
 #include "platform/qt/subtitle_band.h"
-#include "probe_scene.h"
+#include "probe_window.h"
 #include "shell/story_card.h"
 
 namespace kyrvo::qttest {
 namespace {
 
-class Overlays : public ::testing::Test {
+class Overlays : public ProbeWindow {
   protected:
-    void SetUp() override {
-        probe.show();
-        widget = qt::QtPlatform::widgetOf(probe);
-        ASSERT_NE(widget, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
-    }
-    void TearDown() override {
-        probe.close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
     qt::SubtitleBand* band() const { return qt::SubtitleBand::find(*widget); }
-
-    qt::QtPlatform platform;
-    Game game{platform};
-    Probe& probe = game.scene<Probe>();
-    QPointer<qt::SceneWidget> widget;
 };
 
 TEST_F(Overlays, ASubtitleStandsAtTheBottomAboveTheButtonsAndLetsTheirClicksThrough) {

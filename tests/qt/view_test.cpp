@@ -19,26 +19,15 @@
 #include "platform/qt/pictures.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/scene_window.h"
-#include "probe_scene.h"
+#include "probe_window.h"
 #include "shell/main_menu.h"
 #include "shell/scene_directory.h"
 
 namespace kyrvo::qttest {
 namespace {
 
-class SceneView : public ::testing::Test {
+class SceneView : public ProbeWindow {
 protected:
-    void SetUp() override {
-        probe.show();
-        widget = qt::QtPlatform::widgetOf(probe);
-        ASSERT_NE(widget, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
-    }
-    void TearDown() override {
-        probe.close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     void hover(QPoint pos) {
         QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
@@ -70,11 +59,6 @@ protected:
     W* child(const char* name) {
         return widget->findChild<W*>(QString::fromLatin1(name));
     }
-
-    qt::QtPlatform platform;
-    Game game{platform};
-    Probe& probe = game.scene<Probe>();
-    QPointer<qt::SceneWidget> widget;
 };
 
 TEST_F(SceneView, PointerAndTooltipFollowTheTopmostVisibleHotspot) {

@@ -2,6 +2,7 @@
 // The transitions as adjacency lists, for the analyses that walk them backwards and forwards.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "graph.h"
@@ -42,22 +43,30 @@ struct Adjacency {
     }
 };
 
-// Every situation from which one of the seeds can be reached.
-inline std::vector<char> reaching(const Adjacency& a, std::vector<std::uint32_t> queue,
-                                  std::size_t n) {
+// Every situation from which a seed can be reached over the transitions `usable(from, edge)`
+// allows.
+template <class Usable>
+std::vector<char> reachingOver(const Adjacency& a, std::vector<std::uint32_t> queue, std::size_t n,
+                               Usable usable) {
     std::vector<char> in(n, 0);
     for (std::uint32_t s : queue) in[s] = 1;
     for (std::size_t q = 0; q < queue.size(); ++q) {
         const std::uint32_t v = queue[q];
-        for (std::uint32_t e = a.rstart[v]; e < a.rstart[v + 1]; ++e) {
-            const std::uint32_t u = a.from[e];
-            if (!in[u]) {
+        for (std::uint32_t r = a.rstart[v]; r < a.rstart[v + 1]; ++r) {
+            const std::uint32_t u = a.from[r];
+            if (!in[u] && usable(u, a.edge[r])) {
                 in[u] = 1;
                 queue.push_back(u);
             }
         }
     }
     return in;
+}
+
+// Every situation from which one of the seeds can be reached.
+inline std::vector<char> reaching(const Adjacency& a, std::vector<std::uint32_t> queue,
+                                  std::size_t n) {
+    return reachingOver(a, std::move(queue), n, [](std::uint32_t, std::uint32_t) { return true; });
 }
 
 }  // namespace kyrvo::explore

@@ -9,25 +9,6 @@ namespace kyrvo::explore {
 
 namespace {
 
-// Every situation from which a seed can be reached over the transitions `usable` allows.
-template <class Usable>
-std::vector<char> reachingOver(const Adjacency& a, std::vector<std::uint32_t> queue, std::size_t n,
-                               Usable usable) {
-    std::vector<char> in(n, 0);
-    for (std::uint32_t s : queue) in[s] = 1;
-    for (std::size_t q = 0; q < queue.size(); ++q) {
-        const std::uint32_t v = queue[q];
-        for (std::uint32_t r = a.rstart[v]; r < a.rstart[v + 1]; ++r) {
-            const std::uint32_t u = a.from[r];
-            if (!in[u] && usable(u, a.edge[r])) {
-                in[u] = 1;
-                queue.push_back(u);
-            }
-        }
-    }
-    return in;
-}
-
 const char* verdictName(HintSeen::Verdict v) {
     switch (v) {
         case HintSeen::Verdict::Winnable:

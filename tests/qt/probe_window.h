@@ -1,0 +1,36 @@
+#pragma once
+// The probe window shown for real, for the tests that look at what the view does with it.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTest>
+
+#include "core/game.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/scene_window.h"
+#include "probe_scene.h"
+
+namespace kyrvo::qttest {
+
+class ProbeWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        probe.show();
+        widget = qt::QtPlatform::widgetOf(probe);
+        ASSERT_NE(widget, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
+    }
+    void TearDown() override {
+        probe.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    qt::QtPlatform platform;
+    Game game{platform};
+    Probe& probe = game.scene<Probe>();
+    QPointer<qt::SceneWidget> widget;
+};
+
+}  // namespace kyrvo::qttest
