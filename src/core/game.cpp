@@ -1,12 +1,14 @@
 #include "core/game.h"
 
+#include <stdexcept>
 #include <system_error>
 
 #include "core/text.h"
 
 namespace kyrvo {
 
-Game::Game(Platform& platform) : platform_(platform), sound_(*this) {}
+Game::Game(Platform& platform, SceneMaker maker)
+    : platform_(platform), maker_(maker), sound_(*this) {}
 
 Game::~Game() = default;
 
@@ -14,6 +16,16 @@ Scene* Game::findScene(std::string_view form) const {
     auto it = byForm_.find(form);
     return it == byForm_.end() ? nullptr : it->second;
 }
+
+Scene& Game::scene(std::string_view form) {
+    if (Scene* s = findScene(form)) return *s;
+    if (Scene* made = maker_ ? maker_(*this, form) : nullptr) return *made;
+    throw std::logic_error("the game has no window " + std::string(form));
+}
+
+void Game::show(std::string_view form) { scene(form).show(); }
+
+void Game::showModal(std::string_view form) { scene(form).showModal(); }
 
 void Game::closeIfOpen(std::string_view form) {
     if (Scene* s = findScene(form)) s->close();

@@ -20,9 +20,17 @@
 
 namespace kyrvo {
 
+// Makes the scene object of a form ("Form5") on its first use, or nullptr for a name the game
+// has no window for. The scene directory is the one maker of the game's windows; core knows none.
+using SceneMaker = Scene* (*)(Game&, std::string_view form);
+
 class Game {
 public:
+    // A game with every window of Kyrvo: defined beside the scene directory, so that whatever
+    // links the windows gets them by name.
     explicit Game(Platform& platform);
+    // A game whose windows come from the given maker (nullptr: only those created by type).
+    Game(Platform& platform, SceneMaker maker);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -44,7 +52,12 @@ public:
         return ref;
     }
 
-    // An existing scene object by form name ("Form7"), or nullptr when it was never created.
+    // The scene object of a form ("Form7"), created on first use like scene<S>(): windows open,
+    // show and close each other by name, so that no room needs another room's class.
+    Scene& scene(std::string_view form);
+    void show(std::string_view form);
+    void showModal(std::string_view form);
+    // An existing scene object by form name, or nullptr when it was never created.
     Scene* findScene(std::string_view form) const;
     // Closes a scene by form name; nothing happens when it does not exist or is not loaded.
     void closeIfOpen(std::string_view form);
@@ -74,6 +87,7 @@ public:
 
 private:
     Platform& platform_;
+    SceneMaker maker_;
     GameState state_;
     Sound sound_;
     std::map<std::type_index, std::unique_ptr<Scene>> byType_;

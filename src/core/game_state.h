@@ -2,6 +2,7 @@
 // The whole progress of a game: every state variable, grouped by the window that owns it and
 // named as the game names it. New game, save and load all work on this one struct.
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -66,6 +67,13 @@ struct GuardStreetState {  // Form14
     bool MrtvejChlap = false;
 };
 
+// What the player holds in hand this moment: the items whose inventory buttons are pressed, in
+// button order (Check1 to Check11). Not a variable of the game's saves, and so not in
+// stateVariables(): a new inventory window starts with empty hands.
+struct HandState {
+    std::array<bool, 11> items{};
+};
+
 struct GameState {
     MenuState menu;
     HouseState house;
@@ -77,6 +85,7 @@ struct GameState {
     StreetState street;
     CellarState cellar;
     GuardStreetState guardStreet;
+    HandState hand;
 };
 
 // Access to a variable by its owner form and name ("Form3", "obj_klic"), for tools that name

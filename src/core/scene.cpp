@@ -192,4 +192,6 @@ void Scene::goTo(Scene& next) {
     next.show();
 }
 
+void Scene::goTo(std::string_view form) { goTo(game_.scene(form)); }
+
 }  // namespace kyrvo

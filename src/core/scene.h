@@ -114,6 +114,7 @@ protected:
     std::string input(const std::string& prompt, const std::string& title);
     // The standard move between locations: close this scene, then show the next modeless.
     void goTo(Scene& next);
+    void goTo(std::string_view form);
 
 private:
     Control& loadedControl(std::string_view name);

@@ -3,12 +3,9 @@
 #include "core/game.h"
 #include "core/hotspots.h"
 #include "core/text.h"
-#include "fight/game_over_card.h"
-#include "fight/victory_card.h"
-#include "inventory/inventory.h"
-#include "shell/main_menu.h"
+#include "story/progress.h"
 #include "story/videos.h"
-#include "underground/boss_office.h"
+#include "story/windows.h"
 
 namespace kyrvo {
 
@@ -114,11 +111,12 @@ void BossFight::smoke() {
 }
 
 std::optional<hints::FightStanding> BossFight::standingIn(Game& game) {
-    Scene* scene = game.findScene(designTable().form);
-    if (!scene || !scene->isLoaded()) return std::nullopt;
-    auto& fight = static_cast<BossFight&>(*scene);
-    return hints::FightStanding{fight.playerLife_, fight.bossLife_, fight.beers_,
-                                fight.enabled(kSmoke)};
+    return hints::fightStanding(game);
+}
+
+std::optional<hints::FightStanding> BossFight::standing() const {
+    const Control* smoke = find(kSmoke);
+    return hints::FightStanding{playerLife_, bossLife_, beers_, smoke && smoke->enabled};
 }
 
 void BossFight::onTick(std::string_view) {
@@ -135,9 +133,9 @@ void BossFight::onTick(std::string_view) {
 
 void BossFight::leaveTheOffice() {
     close();
-    game().scene<BossOffice>().close();
-    game().scene<Inventory>().close();
-    game().scene<MainMenu>().setEnabled("Command19", false);
+    game().scene(windows::kBossOffice).close();
+    game().scene(windows::kInventory).close();
+    progress::ended(game());
 }
 
 void BossFight::lose() {
@@ -146,7 +144,7 @@ void BossFight::lose() {
     message("Mohl jsi to vyhrát, ale... to je život, teda smrt", "Konec hry");
     leaveTheOffice();
     videos::play(game(), videos::kDefeat);
-    game().scene<GameOverCard>().show();
+    game().show(windows::kGameOverCard);
 }
 
 void BossFight::win() {
@@ -154,7 +152,7 @@ void BossFight::win() {
     message("Jseš dobrej zabil jsi Bosse a bereš si domů diamant", "Konec hry");
     leaveTheOffice();
     videos::play(game(), videos::kOutro);
-    game().scene<VictoryCard>().show();
+    game().show(windows::kVictoryCard);
 }
 
 }  // namespace kyrvo

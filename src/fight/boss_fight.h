@@ -10,7 +10,7 @@
 
 namespace kyrvo {
 
-class BossFight : public Scene {
+class BossFight : public Scene, public hints::FightReferee {
 public:
     explicit BossFight(Game& game) : Scene(game, designTable()) {}
     static const SceneDesign& designTable();
@@ -30,6 +30,7 @@ public:
 
     // How the fight stands, for the hints: nothing while no fight runs.
     static std::optional<hints::FightStanding> standingIn(Game& game);
+    std::optional<hints::FightStanding> standing() const override;
 
 protected:
     void onLoad() override;

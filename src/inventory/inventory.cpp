@@ -121,7 +121,16 @@ const std::array<Holding, 12> kHoldings{{
 
 }  // namespace
 
+// A new window starts with its buttons up, and so with empty hands; they stay empty while it is
+// closed.
+void Inventory::onLoad() { state().hand = {}; }
+void Inventory::onUnload() { state().hand = {}; }
+
 void Inventory::onClick(std::string_view c) {
+    for (std::size_t i = 0; i < kItemButtons.size(); ++i) {
+        // The click has just moved the button: the hand follows it.
+        if (c == kItemButtons[i]) state().hand.items[i] = value(c) == 1;
+    }
     if (c == kUseOnYourself) {
         useOnYourself();
     } else if (c == kCombine) {
@@ -129,25 +138,30 @@ void Inventory::onClick(std::string_view c) {
     }
 }
 
+bool Inventory::inHand(Item item) { return state().hand.items[index(item)]; }
+
+void Inventory::letGo(Item item) {
+    state().hand.items[index(item)] = false;
+    setValue(buttonOf(item), 0);
+}
+
 int Inventory::countSelected() {
     int n = 0;
-    for (std::string_view b : kItemButtons) {
-        if (value(b) == 1) ++n;
+    for (bool held : state().hand.items) {
+        if (held) ++n;
     }
-    selected_ = static_cast<float>(n);
     return n;
 }
 
 void Inventory::releaseAll() {
-    for (std::string_view b : kItemButtons) setValue(b, 0);
+    for (std::size_t i = 0; i < kItemButtons.size(); ++i) letGo(static_cast<Item>(i));
 }
 
 void Inventory::useOnYourself() {
-    selected_ = 0;
     // Two things at once cannot be eaten: nothing happens, and nothing stays selected.
     if (countSelected() > 1) releaseAll();
     for (const SelfUse& use : kSelfUses) {
-        if (value(buttonOf(use.item)) != 1) continue;
+        if (!inHand(use.item)) continue;
         use.useUp(state());
         message(use.text, "Ekšn");
         // Neither capped nor judged here: the monitor does both at its next tick.
@@ -156,13 +170,10 @@ void Inventory::useOnYourself() {
     releaseAll();
 }
 
-bool Inventory::selected(Item a, Item b) {
-    return value(buttonOf(a)) == 1 && value(buttonOf(b)) == 1;
-}
+bool Inventory::selected(Item a, Item b) { return inHand(a) && inHand(b); }
 
 // Three pairs mix, and they share no item, so at most one of them applies to two selected.
 void Inventory::combine() {
-    selected_ = 0;
     // A third thing in hand spoils any mixing.
     if (countSelected() > 2) releaseAll();
     GameState& s = state();
@@ -181,8 +192,8 @@ void Inventory::combine() {
         message("Ztvořil jsi otrávenej koláč", "Zkřížení");
     }
     if (selected(Item::Match, Item::Cigarettes)) {
-        setValue(buttonOf(Item::Match), 0);
-        setValue(buttonOf(Item::Cigarettes), 0);
+        letGo(Item::Match);
+        letGo(Item::Cigarettes);
         setVisible(buttonOf(Item::Match), false);
         setVisible(buttonOf(Item::Cigarettes), false);
         s.street.ctrl_sirky = false;

@@ -21,20 +21,22 @@ public:
     static constexpr const char* kMonitor = "Timer1";
 
 protected:
+    void onLoad() override;
+    void onUnload() override;
     void onClick(std::string_view control) override;
     void onTick(std::string_view timer) override;
 
 private:
     void useOnYourself();
     void combine();
+    bool inHand(Item item);
+    void letGo(Item item);
     bool selected(Item a, Item b);
     int countSelected();
     void releaseAll();
     void monitor();
     void die();
     void followHoldings();
-
-    float selected_ = 0;  // how many items the last button click found selected
 };
 
 }  // namespace kyrvo

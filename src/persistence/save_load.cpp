@@ -12,7 +12,7 @@
 #include "core/game.h"
 #include "core/hotspots.h"
 #include "persistence/save_record.h"
-#include "shell/main_menu.h"
+#include "story/progress.h"
 
 namespace kyrvo {
 
@@ -155,7 +155,7 @@ std::optional<std::string> readSlot(const std::filesystem::path& path) {
 void SaveLoad::onLoad() {
     setText(kStatus, "...");
     // Saving needs a game in progress, which the menu's own Save button stands for.
-    const bool inProgress = game().scene<MainMenu>().enabled("Command10");
+    const bool inProgress = progress::saveOffered(game());
     for (const Slot& s : kSlots) setEnabled(s.save, inProgress);
     showSlots();
     // The snapshot a Save in this window stores, taken now even if the state moves on.
@@ -246,8 +246,7 @@ void SaveLoad::Load() {
     game().storyReplaced();
     message("Uložená hra byla úspěšně načtena... Klikněte na tlačítko pokračovat.", "Načteno",
             Buttons::Ok, Icon::Information);
-    state().menu.Tl19 = true;
-    game().scene<MainMenu>().setEnabled("Command19", true);
+    progress::begin(game());
     close();
 }
 

@@ -11,16 +11,10 @@
 #include "core/maker.h"
 #include "core/text.h"
 #include "core/version.h"
-#include "extras/credits.h"
-#include "inventory/inventory.h"
-#include "extras/making_of.h"
-#include "persistence/save_load.h"
-#include "shell/new_game.h"
-#include "shell/story_card.h"
+#include "story/new_game.h"
+#include "story/progress.h"
 #include "story/videos.h"
-#include "town/house.h"
-#include "town/map.h"
-#include "video/video_player.h"
+#include "story/windows.h"
 
 namespace kyrvo {
 
@@ -75,10 +69,10 @@ const SceneDesign& MainMenu::designTable() {
         .backColor = {27, 36, 64},
         .controls = {
             button("Command1", pxRect(8, 56, 97, 25), "Nová hra", "Spustí novou hru", true),
-            button("Command19", pxRect(136, 56, 97, 25), "Pokračovat",
+            button(std::string(progress::kContinueButton), pxRect(136, 56, 97, 25), "Pokračovat",
                    "Budeš pokračovat v rozehranej hře", false),
             button("Command4", pxRect(8, 96, 97, 25), "Načíst", "Načte uloženou hru", true),
-            button("Command10", pxRect(8, 136, 97, 25), "Uložit", "Uloží rozehranou hru", false),
+            button(std::string(progress::kSaveButton), pxRect(8, 136, 97, 25), "Uložit", "Uloží rozehranou hru", false),
             button("Command3", pxRect(8, 176, 97, 25), "Videa", "Seznam videí", true),
             button("Command8", pxRect(136, 176, 209, 25), "Video 1 - Intro", "Intro", false),
             button("Command9", pxRect(136, 208, 209, 25), "Video 2 - Příchod do dolu",
@@ -132,7 +126,7 @@ void MainMenu::onLoad() {
         if (!game().programFileExists(videos::file(b.video))) setEnabled(b.control, false);
     }
     quitCount_ = 0;
-    if (state().menu.Tl19) setEnabled("Command19", true);
+    progress::restore(game());
     writeClock();
 
     videoFileCount_ = 6;
@@ -150,7 +144,7 @@ void MainMenu::onTick(std::string_view) {
     writeClock();
     animateTitle();
     followVideoFlags();
-    setEnabled("Command10", enabled("Command19"));
+    setEnabled(progress::kSaveButton, enabled(progress::kContinueButton));
     showSlotPictures();
 }
 
@@ -201,23 +195,23 @@ void MainMenu::onClick(std::string_view c) {
     for (const auto& b : kVideoButtons) {
         if (c != b.control) continue;
         // A button the tick enabled for a reached video may still lack its file.
-        if (videos::present(state().menu, b.video)) playVideo(game(), videos::file(b.video));
+        if (videos::present(state().menu, b.video)) videos::playFile(game(), videos::file(b.video));
         return;
     }
     if (c == "Command1") {
         newGame();
-    } else if (c == "Command19") {
+    } else if (c == progress::kContinueButton) {
         continueGame();
     } else if (c == "Command3") {
         videosHelp();
     } else if (c == "Command5") {
         platform().openUrl(std::string(kMakerWebSite));
-    } else if (c == "Command4" || c == "Command10") {
-        game().scene<SaveLoad>().showModal();
+    } else if (c == "Command4" || c == progress::kSaveButton) {
+        game().showModal(windows::kSaveLoad);
     } else if (c == "Command6") {
-        game().scene<Credits>().showModal();
+        game().showModal(windows::kCredits);
     } else if (c == "Command11") {
-        game().scene<MakingOf>().showModal();
+        game().showModal(windows::kMakingOf);
     } else if (c == "Command7") {
         quit();
     } else if (c == "Label4") {
@@ -238,40 +232,36 @@ void MainMenu::onDoubleClick(std::string_view c) {
     }
 }
 
-bool MainMenu::gameInProgress() { return enabled("Command19"); }
-
 void MainMenu::newGame() {
     MenuState& menu = state().menu;
-    if (gameInProgress()) {
+    if (progress::inProgress(game())) {
         message("Spuštěním nové hry ztratíte veškerý neuložený postup ve hře", "Varování",
                 Buttons::Ok, Icon::Exclamation);
         if (message("Chcete spustit novou hru?", "Nová hra", Buttons::YesNo, Icon::None,
                     Answer::Yes) == Answer::No) {
             return;
         }
-        setEnabled("Command19", true);
-        menu.Tl19 = true;
+        progress::begin(game());
         menu.PlayVideo0 = menu.PlayVideo1 = menu.PlayVideo2 = menu.PlayVideo3 =
             menu.PlayVideo4 = false;
         newGameReset(game());
         videos::play(game(), videos::kIntro);
     } else {
         // Videos reached earlier in this run keep their menu buttons.
-        setEnabled("Command19", true);
-        menu.Tl19 = true;
+        progress::begin(game());
         videos::play(game(), videos::kIntro);
         newGameReset(game());
     }
     close();
-    game().scene<House>().show();
-    game().scene<Inventory>().show();
-    game().scene<StoryCard>().showModal();
+    game().show(windows::kHouse);
+    game().show(windows::kInventory);
+    game().showModal(windows::kStoryCard);
 }
 
 void MainMenu::continueGame() {
     // The menu stays open behind the map.
-    game().scene<Map>().show();
-    game().scene<Inventory>().show();
+    game().show(windows::kMap);
+    game().show(windows::kInventory);
 }
 
 void MainMenu::videosHelp() {

@@ -25,7 +25,6 @@ protected:
     void onDoubleClick(std::string_view control) override;
 
 private:
-    bool gameInProgress();
     void newGame();
     void continueGame();
     void writeClock();

@@ -2,15 +2,15 @@
 
 #include "core/game.h"
 #include "extras/credits.h"
+#include "endings/game_over_card.h"
+#include "endings/victory_card.h"
 #include "extras/making_of.h"
 #include "fight/boss_fight.h"
-#include "fight/game_over_card.h"
-#include "fight/victory_card.h"
 #include "inventory/inventory.h"
 #include "persistence/save_load.h"
 #include "shell/main_menu.h"
 #include "shell/story_card.h"
-#include "video/video_player.h"
+#include "story/windows.h"
 #include "town/house.h"
 #include "town/map.h"
 #include "town/mine_entrance.h"
@@ -25,13 +25,14 @@
 #include "underground/hallway.h"
 #include "underground/sewer.h"
 #include "underground/street.h"
+#include "video/video_player.h"
 
 namespace kyrvo {
 
 namespace {
 
 struct Entry {
-    std::string form;
+    std::string_view form;
     Scene& (*create)(Game&);
 };
 
@@ -41,31 +42,32 @@ Scene& make(Game& game) {
 }
 
 const std::vector<Entry>& entries() {
+    using namespace windows;
     static const std::vector<Entry> table{
-        {"Form0", &make<Credits>},
-        {"Form1", &make<MainMenu>},
-        {"Form2", &make<VideoPlayer>},
-        {"Form3", &make<House>},
-        {"Form4", &make<Inventory>},
-        {"Form5", &make<Map>},
-        {"Form6", &make<PubFront>},
-        {"Form7", &make<PubBar>},
-        {"Form8", &make<MineEntrance>},
-        {"Form9", &make<StoryCard>},
-        {"Form10", &make<PoliceStation>},
-        {"Form11", &make<Street>},
-        {"Form12", &make<Hallway>},
-        {"Form13", &make<Cellar>},
-        {"Form14", &make<GuardedStreet>},
-        {"Form15", &make<AmbushFloor>},
-        {"Form16", &make<FirstFloor>},
-        {"Form17", &make<BossOffice>},
-        {"Form18", &make<Sewer>},
-        {"Form19", &make<BossFight>},
-        {"Form20", &make<GameOverCard>},
-        {"Form21", &make<VictoryCard>},
-        {"Form22", &make<SaveLoad>},
-        {"Form23", &make<MakingOf>},
+        {kCredits, &make<Credits>},
+        {kMenu, &make<MainMenu>},
+        {kVideoPlayer, &make<VideoPlayer>},
+        {kHouse, &make<House>},
+        {kInventory, &make<Inventory>},
+        {kMap, &make<Map>},
+        {kPubFront, &make<PubFront>},
+        {kPubBar, &make<PubBar>},
+        {kMineEntrance, &make<MineEntrance>},
+        {kStoryCard, &make<StoryCard>},
+        {kPoliceStation, &make<PoliceStation>},
+        {kStreet, &make<Street>},
+        {kHallway, &make<Hallway>},
+        {kCellar, &make<Cellar>},
+        {kGuardedStreet, &make<GuardedStreet>},
+        {kAmbushFloor, &make<AmbushFloor>},
+        {kFirstFloor, &make<FirstFloor>},
+        {kBossOffice, &make<BossOffice>},
+        {kSewer, &make<Sewer>},
+        {kBossFight, &make<BossFight>},
+        {kGameOverCard, &make<GameOverCard>},
+        {kVictoryCard, &make<VictoryCard>},
+        {kSaveLoad, &make<SaveLoad>},
+        {kMakingOf, &make<MakingOf>},
     };
     return table;
 }
@@ -75,7 +77,7 @@ const std::vector<Entry>& entries() {
 const std::vector<std::string>& allForms() {
     static const std::vector<std::string> forms = [] {
         std::vector<std::string> out;
-        for (const auto& e : entries()) out.push_back(e.form);
+        for (const auto& e : entries()) out.emplace_back(e.form);
         return out;
     }();
     return forms;
@@ -87,5 +89,8 @@ Scene* sceneByForm(Game& game, std::string_view form) {
     }
     return nullptr;
 }
+
+// Every game of Kyrvo opens its windows by name through this directory.
+Game::Game(Platform& platform) : Game(platform, &sceneByForm) {}
 
 }  // namespace kyrvo

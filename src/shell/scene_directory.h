@@ -1,6 +1,7 @@
 #pragma once
-// Every window of the game by its form name, for tools that name windows the way the game does
-// (the screenshot tool, the contact sheet).
+// Every window of the game by its form name: the one place that knows every room's class. Each
+// Game made with a platform alone opens its windows through it (game.show("Form5")), and tools
+// that name windows the way the game does (the screenshot tool, the contact sheet) list them.
 
 #include <string>
 #include <string_view>

@@ -3,9 +3,8 @@
 #include <memory>
 
 #include "core/game.h"
-#include "fight/boss_fight.h"
-#include "shell/main_menu.h"
 #include "story/hints.h"
+#include "story/windows.h"
 
 namespace kyrvo {
 
@@ -16,7 +15,7 @@ void installHints(Game& game) {
     auto book = std::make_shared<hints::HintBook>();
     game.setHelpHandler([book](Game& g, Scene&) {
         if (!g.state().menu.Tl19) return;
-        book->show(g, hints::situationOf(g, BossFight::standingIn(g)));
+        book->show(g, hints::situationOf(g, hints::fightStanding(g)));
     });
 }
 
@@ -24,7 +23,7 @@ void installHints(Game& game) {
 
 void startGame(Game& game) {
     installHints(game);
-    game.scene<MainMenu>().show();
+    game.show(windows::kMenu);
 }
 
 }  // namespace kyrvo

@@ -228,6 +228,14 @@ Advice advise(const Situation& where) {
     return a;
 }
 
+std::optional<FightStanding> fightStanding(const Game& game) {
+    for (const Scene* scene : game.scenes()) {
+        const auto* referee = dynamic_cast<const FightReferee*>(scene);
+        if (referee && scene->isLoaded()) return referee->standing();
+    }
+    return std::nullopt;
+}
+
 Situation situationOf(Game& game, std::optional<FightStanding> fight) {
     Situation where;
     where.state = &game.state();

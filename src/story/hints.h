@@ -51,6 +51,17 @@ struct FightStanding {
     bool cigaretteLeft = false;
 };
 
+// The window that referees a fight (the boss fight) tells how it stands while it is loaded.
+class FightReferee {
+public:
+    virtual std::optional<FightStanding> standing() const = 0;
+
+protected:
+    ~FightReferee() = default;
+};
+// How the fight stands in the game, from its referee; nothing while no fight runs.
+std::optional<FightStanding> fightStanding(const Game& game);
+
 // Where the player is, as far as hints care: the state, the windows up and a fight under way.
 struct Situation {
     const GameState* state = nullptr;

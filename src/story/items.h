@@ -1,9 +1,13 @@
 #pragma once
-// The items of the inventory window, by what they are. A scene that needs an item in hand asks
-// whether its button in the inventory is pressed; the button names stay the game's own.
+// The items of the inventory window, by what they are, and the items in hand: the game state
+// keeps what the player holds, and the inventory's pressed buttons show it. The button names stay
+// the game's own.
 
 #include <array>
+#include <cstddef>
 #include <string_view>
+
+#include "core/game_state.h"
 
 namespace kyrvo {
 
@@ -27,12 +31,14 @@ enum class Item {
 inline constexpr std::array<std::string_view, 11> kItemButtons{
     "Check1", "Check2", "Check3", "Check4",  "Check5", "Check6",
     "Check7", "Check8", "Check9", "Check10", "Check11"};
+static_assert(kItemButtons.size() == HandState{}.items.size(), "one place in hand per button");
 
-constexpr std::string_view buttonOf(Item item) { return kItemButtons[static_cast<int>(item)]; }
+constexpr std::size_t index(Item item) { return static_cast<std::size_t>(item); }
+constexpr std::string_view buttonOf(Item item) { return kItemButtons[index(item)]; }
 
-// The item is in hand: its button in the inventory window is selected.
+// The item is in hand: the player has selected it in the inventory.
 bool holding(Game& game, Item item);
-// Releases the item's button, as a scene does with an item it has used up.
+// Lets go of the item, as a scene does with an item it has used up; its button comes up.
 void release(Game& game, Item item);
 
 }  // namespace kyrvo

@@ -3,7 +3,7 @@
 #include "core/game.h"
 #include "core/sound.h"
 #include "story/spoken_lines.h"
-#include "town/map.h"
+#include "story/windows.h"
 
 namespace kyrvo {
 
@@ -56,6 +56,6 @@ const Thing* Location::thingAt(std::span<const Thing> things, std::string_view c
     return nullptr;
 }
 
-void Location::goToMap() { goTo(game().scene<Map>()); }
+void Location::goToMap() { goTo(windows::kMap); }
 
 }  // namespace kyrvo

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/game.h"
-#include "video/video_player.h"
+#include "story/windows.h"
 
 namespace kyrvo::videos {
 
@@ -19,11 +19,16 @@ bool* reached(MenuState& m, int video) {
     return flags.at(static_cast<size_t>(video));
 }
 
+void playFile(Game& game, const std::string& path) {
+    game.state().menu.Playvideo = path;
+    game.showModal(windows::kVideoPlayer);
+}
+
 bool play(Game& game, int video) {
     MenuState& menu = game.state().menu;
     if (!present(menu, video)) return false;
     if (bool* seen = reached(menu, video)) *seen = true;
-    playVideo(game, file(video));
+    playFile(game, file(video));
     return true;
 }
 

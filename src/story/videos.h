@@ -28,6 +28,9 @@ bool& present(MenuState& menu, int video);
 // nullptr for the defeat video, which has no button.
 bool* reached(MenuState& menu, int video);
 
+// Plays a video the way every caller does: names the file in Playvideo and waits in the
+// player window until it is closed. Callers check the file's presence flag first.
+void playFile(Game& game, const std::string& path);
 // Plays a story video in the player window and waits until it is closed: only when its file is
 // present, and marking it reached first. Returns whether it played.
 bool play(Game& game, int video);

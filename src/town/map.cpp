@@ -4,16 +4,8 @@
 #include <iterator>
 
 #include "core/game.h"
-#include "inventory/inventory.h"
-#include "shell/main_menu.h"
-#include "town/house.h"
-#include "town/mine_entrance.h"
-#include "town/police_station.h"
-#include "town/pub_front.h"
-#include "underground/guarded_street.h"
-#include "underground/sewer.h"
-#include "underground/street.h"
 #include "story/location_art.h"
+#include "story/windows.h"
 
 namespace kyrvo {
 
@@ -92,17 +84,17 @@ void Map::storyReplaced() {
 void Map::onClick(std::string_view c) {
     if (isRevealed(c)) known_.emplace(c);
     if (c == kHouse) {
-        goTo(game().scene<House>());
+        goTo(windows::kHouse);
     } else if (c == kPub) {
-        goTo(game().scene<PubFront>());
+        goTo(windows::kPubFront);
     } else if (c == kMine) {
-        goTo(game().scene<MineEntrance>());
+        goTo(windows::kMineEntrance);
     } else if (c == kPolice) {
-        goTo(game().scene<PoliceStation>());
+        goTo(windows::kPoliceStation);
     } else if (c == kStreet) {
         goToStreet();
     } else if (c == kSewer) {
-        goTo(game().scene<Sewer>());
+        goTo(windows::kSewer);
     } else if (c == kMenu) {
         backToMenu();
     }
@@ -114,17 +106,17 @@ void Map::goToStreet() {
     const bool guarded = state().police.AktivFizl && state().house.AktivVolano;
     close();
     if (guarded) {
-        game().scene<GuardedStreet>().show();
+        game().show(windows::kGuardedStreet);
     } else {
-        game().scene<Street>().show();
+        game().show(windows::kStreet);
     }
 }
 
 void Map::backToMenu() {
     close();
-    game().scene<Inventory>().close();
+    game().scene(windows::kInventory).close();
     // Shown again when it was closed; brought to the front when it waited behind the map.
-    game().scene<MainMenu>().show();
+    game().show(windows::kMenu);
 }
 
 }  // namespace kyrvo

@@ -8,7 +8,7 @@
 #include "core/sound.h"
 #include "story/location_art.h"
 #include "story/sounds.h"
-#include "town/pub_front.h"
+#include "story/windows.h"
 
 namespace kyrvo {
 
@@ -94,6 +94,6 @@ void PubBar::lookAtEmptyGlass() { lookAt("Sklenice, bohužel prázdná"); }
 
 void PubBar::talkToBarman() { speak(sounds::kBarman); }
 
-void PubBar::leave() { goTo(game().scene<PubFront>()); }
+void PubBar::leave() { goTo(windows::kPubFront); }
 
 }  // namespace kyrvo

@@ -3,7 +3,7 @@
 #include "core/game.h"
 #include "core/hotspots.h"
 #include "story/location_art.h"
-#include "town/pub_bar.h"
+#include "story/windows.h"
 
 namespace kyrvo {
 
@@ -27,7 +27,7 @@ void PubFront::onClick(std::string_view c) {
                          {kLamp, &PubFront::lookAtLamp}});
 }
 
-void PubFront::goInside() { goTo(game().scene<PubBar>()); }
+void PubFront::goInside() { goTo(windows::kPubBar); }
 void PubFront::leave() { goToMap(); }
 void PubFront::lookAtWindow() { lookAt("Microsoft Window 1958"); }
 void PubFront::lookAtLamp() { lookAt("Světlo, vole"); }

@@ -3,12 +3,11 @@
 #include "core/hotspots.h"
 #include "core/game.h"
 #include "core/sound.h"
-#include "fight/boss_fight.h"
-#include "inventory/inventory.h"
 #include "story/game_over.h"
 #include "story/items.h"
 #include "story/location_art.h"
 #include "story/sounds.h"
+#include "story/windows.h"
 
 namespace kyrvo {
 
@@ -54,8 +53,8 @@ void BossOffice::lookAtDesk() {
 void BossOffice::attackTheBoss() {
     if (holding(game(), Item::Knife)) {
         // The fight has the screen to itself; it closes this office when it ends.
-        game().scene<Inventory>().close();
-        game().scene<BossFight>().showModal();
+        game().scene(windows::kInventory).close();
+        game().showModal(windows::kBossFight);
         return;
     }
     shotDead("Pokusil jsi se zautočit holejma rukama, boss je silnější");

@@ -4,7 +4,7 @@
 #include "core/game.h"
 #include "story/items.h"
 #include "story/location_art.h"
-#include "underground/hallway.h"
+#include "story/windows.h"
 
 namespace kyrvo {
 
@@ -48,6 +48,6 @@ void Cellar::cutThePipe() {
 }
 
 void Cellar::lookAtRedLight() { lookAt("Malý červený světlo"); }
-void Cellar::leave() { goTo(game().scene<Hallway>()); }
+void Cellar::leave() { goTo(windows::kHallway); }
 
 }  // namespace kyrvo

@@ -4,8 +4,7 @@
 #include "core/game.h"
 #include "story/location_art.h"
 #include "story/videos.h"
-#include "underground/boss_office.h"
-#include "underground/hallway.h"
+#include "story/windows.h"
 
 namespace kyrvo {
 
@@ -40,10 +39,10 @@ void FirstFloor::onClick(std::string_view c) {
                            {kBossDoor, &FirstFloor::goToTheBoss}});
 }
 
-void FirstFloor::goDown() { goTo(game().scene<Hallway>()); }
+void FirstFloor::goDown() { goTo(windows::kHallway); }
 void FirstFloor::lookAtDeadGunman() { message("Nechtěl bych...", "Masakr"); }
 void FirstFloor::lookAtWasteBin() { lookAt("Odpaďák"); }
 void FirstFloor::lookAtWallLight() { lookAt("Zase ňáký zamrdaný světlo"); }
-void FirstFloor::goToTheBoss() { goTo(game().scene<BossOffice>()); }
+void FirstFloor::goToTheBoss() { goTo(windows::kBossOffice); }
 
 }  // namespace kyrvo

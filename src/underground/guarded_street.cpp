@@ -5,9 +5,9 @@
 #include "core/sound.h"
 #include "story/items.h"
 #include "story/location_art.h"
+#include "story/street_259.h"
 #include "story/sounds.h"
-#include "underground/hallway.h"
-#include "underground/street.h"
+#include "story/windows.h"
 
 namespace kyrvo {
 
@@ -34,7 +34,7 @@ const SceneDesign& GuardedStreet::designTable() {
 }
 
 void GuardedStreet::onLoad() {
-    const Thing matches = Street::matchesAt(kMatches);
+    const Thing matches = street259::matchesAt(kMatches);
     hideTaken({&matches, 1});
     if (state().guardStreet.MrtvejChlap) showBody();
 }
@@ -49,9 +49,9 @@ void GuardedStreet::onClick(std::string_view c) {
                               {kBody, &GuardedStreet::lookAtTheBody}});
 }
 
-void GuardedStreet::takeMatches() { take(Street::matchesAt(kMatches)); }
-void GuardedStreet::lookAtBollard() { lookAt(Street::kBollardText); }
-void GuardedStreet::lookAtCartridges() { lookAt(Street::kCartridgesText); }
+void GuardedStreet::takeMatches() { take(street259::matchesAt(kMatches)); }
+void GuardedStreet::lookAtBollard() { lookAt(street259::kBollardText); }
+void GuardedStreet::lookAtCartridges() { lookAt(street259::kCartridgesText); }
 void GuardedStreet::leave() { goToMap(); }
 void GuardedStreet::lookAtTheBody() { message("Vzdechlina nějakýho chlapa", "Smrt"); }
 
@@ -62,7 +62,7 @@ void GuardedStreet::showBody() {
 
 void GuardedStreet::enterTheHouse() {
     if (state().guardStreet.MrtvejChlap) {
-        goTo(game().scene<Hallway>());
+        goTo(windows::kHallway);
         return;
     }
     say(sounds::kGuard1, "Chlap:", "Kam si myslíš že deš??");

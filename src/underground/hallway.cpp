@@ -3,10 +3,7 @@
 #include "core/hotspots.h"
 #include "core/game.h"
 #include "story/location_art.h"
-#include "underground/ambush_floor.h"
-#include "underground/cellar.h"
-#include "underground/first_floor.h"
-#include "underground/guarded_street.h"
+#include "story/windows.h"
 
 namespace kyrvo {
 
@@ -45,14 +42,14 @@ void Hallway::onClick(std::string_view c) {
 void Hallway::goUpstairs() {
     // Decided at the click: the gunman upstairs is dead only once the pipe has been cut.
     if (state().cellar.trubky) {
-        goTo(game().scene<FirstFloor>());
+        goTo(windows::kFirstFloor);
     } else {
-        goTo(game().scene<AmbushFloor>());
+        goTo(windows::kAmbushFloor);
     }
 }
 
-void Hallway::goOut() { goTo(game().scene<GuardedStreet>()); }
-void Hallway::goDown() { goTo(game().scene<Cellar>()); }
+void Hallway::goOut() { goTo(windows::kGuardedStreet); }
+void Hallway::goDown() { goTo(windows::kCellar); }
 void Hallway::lookAtGlassCube() { lookAt("Nějaká skleněná krychle na zdi"); }
 void Hallway::lookAtWasteBin() { lookAt("Nepoznáš odpaďák?"); }
 void Hallway::lookAtWallLight() { lookAt("Nástěnný světlo a svítí"); }

@@ -2,6 +2,7 @@
 
 #include "core/hotspots.h"
 #include "story/location_art.h"
+#include "story/street_259.h"
 
 namespace kyrvo {
 
@@ -24,13 +25,8 @@ const SceneDesign& Street::designTable() {
     return design;
 }
 
-Thing Street::matchesAt(std::string_view control) {
-    return {control, flag<&GameState::street, &StreetState::obj_sirky>,
-            flag<&GameState::street, &StreetState::ctrl_sirky>};
-}
-
 void Street::onLoad() {
-    const Thing matches = matchesAt(kMatches);
+    const Thing matches = street259::matchesAt(kMatches);
     hideTaken({&matches, 1});
 }
 
@@ -42,10 +38,10 @@ void Street::onClick(std::string_view c) {
                        {kCartridges, &Street::lookAtCartridges}});
 }
 
-void Street::takeMatches() { take(matchesAt(kMatches)); }
-void Street::lookAtBollard() { lookAt(kBollardText); }
+void Street::takeMatches() { take(street259::matchesAt(kMatches)); }
+void Street::lookAtBollard() { lookAt(street259::kBollardText); }
 void Street::tryTheDoor() { message("Jsou zamklý...", "Dveře"); }
-void Street::lookAtCartridges() { lookAt(kCartridgesText); }
+void Street::lookAtCartridges() { lookAt(street259::kCartridgesText); }
 void Street::leave() { goToMap(); }
 
 }  // namespace kyrvo

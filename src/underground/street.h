@@ -16,13 +16,6 @@ public:
     static constexpr const char* kDoorHandle = "Image4";
     static constexpr const char* kCartridges = "Image5";
 
-    // Both variants of the street show the same things and say the same of them.
-    static constexpr const char* kBollardText = "Patník - asi hodně vochcanej od psů";
-    static constexpr const char* kCartridgesText =
-        "Nějaký náboje, pravděpodobně tu byla nějaká bitka";
-    // The one box of matches, lying in whichever variant the player stands in.
-    static Thing matchesAt(std::string_view control);
-
 protected:
     void onLoad() override;
     void onClick(std::string_view control) override;

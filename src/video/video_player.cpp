@@ -187,9 +187,4 @@ void VideoPlayer::showHelp() {
             "Nápověda - přehrávač videí", Buttons::Ok, Icon::Information);
 }
 
-void playVideo(Game& game, const std::string& path) {
-    game.state().menu.Playvideo = path;
-    game.scene<VideoPlayer>().showModal();
-}
-
 }  // namespace kyrvo

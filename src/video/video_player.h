@@ -43,8 +43,4 @@ private:
     std::uint8_t cycles_ = 0;
 };
 
-// Plays a video the way every caller does: names the file in Playvideo and waits in the
-// player until it is closed. Callers check the file's presence flag first.
-void playVideo(Game& game, const std::string& path);
-
 }  // namespace kyrvo

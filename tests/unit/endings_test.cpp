@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/game.h"
-#include "fight/victory_card.h"
+#include "endings/victory_card.h"
 #include "shell/main_menu.h"
 #include "support/fresh_folder.h"
 #include "support/scripted_platform.h"

@@ -1,9 +1,9 @@
-#include "fight/victory_card.h"
+#include "endings/victory_card.h"
 
 #include "core/game.h"
-#include "fight/card_text.h"
-#include "shell/main_menu.h"
+#include "story/card_text.h"
 #include "story/videos.h"
+#include "story/windows.h"
 
 namespace kyrvo {
 
@@ -32,7 +32,7 @@ const SceneDesign& VictoryCard::designTable() {
 void VictoryCard::onWindowClick() {
     close();
     videos::play(game(), videos::kCredits);
-    game().scene<MainMenu>().show();
+    game().show(windows::kMenu);
 }
 
 }  // namespace kyrvo

@@ -1,8 +1,9 @@
-#include "fight/game_over_card.h"
+#include "endings/game_over_card.h"
 
 #include "core/game.h"
-#include "fight/card_text.h"
-#include "shell/main_menu.h"
+#include "story/card_text.h"
+#include "story/progress.h"
+#include "story/windows.h"
 
 namespace kyrvo {
 
@@ -28,9 +29,8 @@ const SceneDesign& GameOverCard::designTable() {
 
 void GameOverCard::onWindowClick() {
     close();
-    MainMenu& menu = game().scene<MainMenu>();
-    menu.setEnabled("Command19", false);
-    menu.show();
+    progress::ended(game());
+    game().show(windows::kMenu);
 }
 
 }  // namespace kyrvo

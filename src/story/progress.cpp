@@ -1,0 +1,37 @@
+#include "story/progress.h"
+
+#include "core/game.h"
+#include "story/windows.h"
+
+namespace kyrvo::progress {
+
+namespace {
+
+Scene& menu(Game& game) { return game.scene(windows::kMenu); }
+
+// Loads the menu hidden when it is closed: its load handler restores Continue from Tl19 first.
+void offerContinue(Game& game, bool offered) { menu(game).setEnabled(kContinueButton, offered); }
+
+}  // namespace
+
+bool inProgress(Game& game) { return menu(game).enabled(kContinueButton); }
+
+bool saveOffered(Game& game) { return menu(game).enabled(kSaveButton); }
+
+void restore(Game& game) {
+    if (game.state().menu.Tl19) offerContinue(game, true);
+}
+
+void begin(Game& game) {
+    offerContinue(game, true);
+    game.state().menu.Tl19 = true;
+}
+
+void ended(Game& game) { offerContinue(game, false); }
+
+void lost(Game& game) {
+    game.state().menu.Tl19 = false;
+    offerContinue(game, false);
+}
+
+}  // namespace kyrvo::progress
