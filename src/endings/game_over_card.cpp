@@ -1,4 +1,4 @@
-#include "endings/game_over_card.h"
+#include "game_over_card.h"
 
 #include "core/game.h"
 #include "story/card_text.h"

@@ -1,4 +1,4 @@
-#include "endings/victory_card.h"
+#include "victory_card.h"
 
 #include "core/game.h"
 #include "story/card_text.h"

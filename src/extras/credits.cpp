@@ -1,4 +1,4 @@
-#include "extras/credits.h"
+#include "credits.h"
 
 #include <string>
 #include <string_view>

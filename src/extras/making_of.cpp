@@ -1,4 +1,4 @@
-#include "extras/making_of.h"
+#include "making_of.h"
 
 #include <array>
 #include <string>

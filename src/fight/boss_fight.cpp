@@ -1,4 +1,4 @@
-#include "fight/boss_fight.h"
+#include "boss_fight.h"
 
 #include "core/game.h"
 #include "core/hotspots.h"

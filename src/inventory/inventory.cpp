@@ -1,4 +1,4 @@
-#include "inventory/inventory.h"
+#include "inventory.h"
 
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "persistence/save_load.h"
+#include "save_load.h"
 
 #include <array>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "shell/story_card.h"
+#include "story_card.h"
 
 namespace kyrvo {
 

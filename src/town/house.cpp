@@ -1,4 +1,4 @@
-#include "town/house.h"
+#include "house.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "town/map.h"
+#include "map.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "town/mine_entrance.h"
+#include "mine_entrance.h"
 
 #include "core/game.h"
 #include "core/hotspots.h"

@@ -1,4 +1,4 @@
-#include "town/police_station.h"
+#include "police_station.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "town/pub_bar.h"
+#include "pub_bar.h"
 
 #include <array>
 #include <span>

@@ -1,4 +1,4 @@
-#include "town/pub_front.h"
+#include "pub_front.h"
 
 #include "core/game.h"
 #include "core/hotspots.h"

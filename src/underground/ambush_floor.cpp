@@ -1,4 +1,4 @@
-#include "underground/ambush_floor.h"
+#include "ambush_floor.h"
 #include "core/game.h"
 #include "core/hotspots.h"
 #include "core/sound.h"

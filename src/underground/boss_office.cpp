@@ -1,4 +1,4 @@
-#include "underground/boss_office.h"
+#include "boss_office.h"
 
 #include "core/hotspots.h"
 #include "core/game.h"

@@ -1,4 +1,4 @@
-#include "underground/cellar.h"
+#include "cellar.h"
 
 #include "core/hotspots.h"
 #include "core/game.h"

@@ -1,4 +1,4 @@
-#include "underground/first_floor.h"
+#include "first_floor.h"
 
 #include "core/hotspots.h"
 #include "core/game.h"

@@ -1,4 +1,4 @@
-#include "underground/guarded_street.h"
+#include "guarded_street.h"
 
 #include "core/hotspots.h"
 #include "core/game.h"

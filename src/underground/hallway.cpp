@@ -1,4 +1,4 @@
-#include "underground/hallway.h"
+#include "hallway.h"
 
 #include "core/hotspots.h"
 #include "core/game.h"

@@ -1,4 +1,4 @@
-#include "underground/sewer.h"
+#include "sewer.h"
 #include "story/location_art.h"
 
 namespace kyrvo {

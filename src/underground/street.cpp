@@ -1,4 +1,4 @@
-#include "underground/street.h"
+#include "street.h"
 
 #include "core/hotspots.h"
 #include "story/location_art.h"

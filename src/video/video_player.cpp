@@ -1,4 +1,4 @@
-#include "video/video_player.h"
+#include "video_player.h"
 
 #include <cmath>
 #include <optional>
