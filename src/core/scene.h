@@ -3,9 +3,11 @@
 // the program; its window (and the runtime copies of its controls) exists only while it is
 // loaded. Handlers are straight-line code: boxes and modal windows return when answered/closed.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/control.h"
@@ -106,6 +108,21 @@ protected:
     GameState& state();
     Platform& platform();
     Sound& sound();
+
+    // The handlers of a window, one per control, so that its file lists what the player can do
+    // there. Returns whether the control has a handler.
+    template <class S>
+    using Handlers = std::initializer_list<std::pair<std::string_view, void (S::*)()>>;
+    template <class S>
+    bool handle(std::string_view control, Handlers<S> handlers) {
+        for (const auto& [name, handler] : handlers) {
+            if (name == control) {
+                (static_cast<S*>(this)->*handler)();
+                return true;
+            }
+        }
+        return false;
+    }
 
     // A message box; an empty title shows the game's own title.
     Answer message(const std::string& text, const std::string& title = "",

@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/maker.h"
 #include "core/version.h"
+#include "story/phone.h"
 #include "story/sounds.h"
 
 namespace kyrvo {
@@ -19,7 +20,6 @@ constexpr std::string_view kVersionLine = "Label19";
 constexpr std::string_view kScroll = "Timer1";
 
 // The number that, dialled on the house telephone, reveals the sewer on the map.
-constexpr std::string_view kHiddenNumber = "468920175";
 
 // The file the build makes of the game; the information box names it as it lies on disk.
 constexpr std::string_view kProgramFile = "kyrvo";
@@ -103,14 +103,15 @@ void Credits::onTick(std::string_view) {
 }
 
 void Credits::onClick(std::string_view c) {
-    if (c == kLogo || c == kAddress) {
-        platform().openUrl(std::string(kMakerWebSite));
-    } else if (c == kOthers) {
-        message(std::string(kHiddenNumber), "Egg :-)");
-    } else if (c == kVersionLine) {
-        showApplicationInformation();
-    }
+    handle<Credits>(c, {{kLogo, &Credits::openMakerSite},
+                        {kAddress, &Credits::openMakerSite},
+                        {kOthers, &Credits::tellTheHiddenNumber},
+                        {kVersionLine, &Credits::showApplicationInformation}});
 }
+
+void Credits::openMakerSite() { platform().openUrl(std::string(kMakerWebSite)); }
+
+void Credits::tellTheHiddenNumber() { message(std::string(phone::kHiddenNumber), "Egg :-)"); }
 
 void Credits::onWindowClick() {
     // The names are the point of the window: nobody leaves before they have all gone by.

@@ -28,6 +28,8 @@ protected:
 
 private:
     void showApplicationInformation();
+    void openMakerSite();
+    void tellTheHiddenNumber();
 
     int position_ = 0;  // twips; every value it takes is whole
 };

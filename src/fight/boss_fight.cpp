@@ -77,13 +77,9 @@ void BossFight::onLoad() {
 }
 
 void BossFight::onClick(std::string_view c) {
-    if (c == kAttack) {
-        attack();
-    } else if (c == kDrink) {
-        drink();
-    } else if (c == kSmoke) {
-        smoke();
-    }
+    handle<BossFight>(c, {{kAttack, &BossFight::attack},
+                          {kDrink, &BossFight::drink},
+                          {kSmoke, &BossFight::smoke}});
 }
 
 // Blow for blow, at once on every click; the referee judges at his next tick.

@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "story/game_over.h"
 #include "story/items.h"
+#include "story/numbers.h"
 
 namespace kyrvo {
 
@@ -131,11 +132,8 @@ void Inventory::onClick(std::string_view c) {
         // The click has just moved the button: the hand follows it.
         if (c == kItemButtons[i]) state().hand.items[i] = value(c) == 1;
     }
-    if (c == kUseOnYourself) {
-        useOnYourself();
-    } else if (c == kCombine) {
-        combine();
-    }
+    handle<Inventory>(c, {{kUseOnYourself, &Inventory::useOnYourself},
+                          {kCombine, &Inventory::combine}});
 }
 
 bool Inventory::inHand(Item item) { return state().hand.items[index(item)]; }
@@ -209,7 +207,7 @@ void Inventory::onTick(std::string_view) { monitor(); }
 
 void Inventory::monitor() {
     float& life = state().inventory.Zivot;
-    if (life > 100) life = 100;
+    if (life > numbers::kFullLife) life = numbers::kFullLife;
     if (!(life > 0)) {
         die();
         return;
@@ -230,7 +228,7 @@ void Inventory::followHoldings() {
 }
 
 void Inventory::die() {
-    state().inventory.Zivot = -100;
+    state().inventory.Zivot = numbers::kLifeOfTheDead;
     // Stopped before the card shows, so that no tick judges the player a second time.
     setEnabled(kMonitor, false);
     gameOver(game(), *this);

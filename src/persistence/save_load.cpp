@@ -13,6 +13,7 @@
 #include "core/hotspots.h"
 #include "persistence/save_record.h"
 #include "story/progress.h"
+#include "story/save_files.h"
 
 namespace kyrvo {
 
@@ -129,8 +130,7 @@ constexpr const char* kOutgoing = "Text14";
 constexpr const char* kIncoming = "Text15";
 constexpr const char* kError = "Chyba";
 
-std::string baseName(int slot) { return "save" + std::to_string(slot); }
-std::string slotFile(int slot) { return baseName(slot) + ".saw"; }
+using saves::slotFile;
 std::string number(int slot) { return std::to_string(slot); }
 
 // The slot whose control this is, 1 to 3, or 0.
@@ -194,7 +194,7 @@ void SaveLoad::onDoubleClick(std::string_view control) {
 
 void SaveLoad::saveTo(int slot) {
     setText(kStatus, "Byla uložena hra do slotu " + number(slot));
-    slotBase_ = baseName(slot);
+    slotBase_ = saves::slotBase(slot);
     if (saw()) {
         close();
         return;
@@ -208,7 +208,7 @@ void SaveLoad::saveTo(int slot) {
 bool SaveLoad::saw() {
     // The new record goes beside the old one and replaces it in one step, so a save that stops
     // half-way (a full disk, a folder in the way) leaves the old save whole.
-    return replaceFile(game().dataPath(slotBase_ + ".saw"), text(kOutgoing));
+    return replaceFile(game().dataPath(slotBase_ + saves::kExtension), text(kOutgoing));
 }
 
 void SaveLoad::loadFrom(int slot) {

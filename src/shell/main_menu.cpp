@@ -13,6 +13,7 @@
 #include "core/version.h"
 #include "story/new_game.h"
 #include "story/progress.h"
+#include "story/save_files.h"
 #include "story/videos.h"
 #include "story/windows.h"
 
@@ -48,14 +49,26 @@ struct VideoButton {
     const char* control;
     int video;
 };
-constexpr std::array<VideoButton, 5> kVideoButtons{{
-    {"Command8", 0}, {"Command9", 1}, {"Command12", 2}, {"Command13", 3}, {"Command18", 5}}};
+constexpr std::array<VideoButton, 5> kVideoButtons{{{"Command8", videos::kIntro},
+                                                    {"Command9", videos::kMineArrival},
+                                                    {"Command12", videos::kRevelation},
+                                                    {"Command13", videos::kOutro},
+                                                    {"Command18", videos::kCredits}}};
+
+// The title swings on a tangent curve about its home; inside the band around home it reads
+// "Kyrvo", outside it shows a word drawn at random, its shadow a little to the right.
+constexpr int kTitleHome = 1800;      // twips
+constexpr float kTitleSwing = 250;    // twips
+constexpr int kTitleBandLeft = 1440;  // exclusive, twips
+constexpr int kTitleBandRight = 2640;
+constexpr float kTitleStep = 0.02f;   // radians per tick
+constexpr int kShadowOffset = 20;     // twips
+// One draw more than there are words: the last one keeps the word shown.
+constexpr float kTitleDraws = 22;
 
 constexpr std::array<const char*, 21> kTitleWords{
     "Dolly", "Marky", "Bunny", "Micha", "Qwery", "Abnrx", "Frqzi", "Drzid", "Roqlr", "Moghy", "Troly",
     "Dolly", "Marky", "Pwqrs", "Tfrsa", "Prfgs", "Marky", "Qnrfk", "Rrbfg", "Qcfsa", "Drwsz"};
-
-std::string slotFile(int slot) { return "save" + std::to_string(slot) + ".saw"; }
 
 }  // namespace
 
@@ -68,12 +81,12 @@ const SceneDesign& MainMenu::designTable() {
         .background = "form1/background",
         .backColor = {27, 36, 64},
         .controls = {
-            button("Command1", pxRect(8, 56, 97, 25), "Nová hra", "Spustí novou hru", true),
+            button(kNewGame, pxRect(8, 56, 97, 25), "Nová hra", "Spustí novou hru", true),
             button(std::string(progress::kContinueButton), pxRect(136, 56, 97, 25), "Pokračovat",
                    "Budeš pokračovat v rozehranej hře", false),
-            button("Command4", pxRect(8, 96, 97, 25), "Načíst", "Načte uloženou hru", true),
+            button(kLoad, pxRect(8, 96, 97, 25), "Načíst", "Načte uloženou hru", true),
             button(std::string(progress::kSaveButton), pxRect(8, 136, 97, 25), "Uložit", "Uloží rozehranou hru", false),
-            button("Command3", pxRect(8, 176, 97, 25), "Videa", "Seznam videí", true),
+            button(kVideos, pxRect(8, 176, 97, 25), "Videa", "Seznam videí", true),
             button("Command8", pxRect(136, 176, 209, 25), "Video 1 - Intro", "Intro", false),
             button("Command9", pxRect(136, 208, 209, 25), "Video 2 - Příchod do dolu",
                    "Co se ve skutečnosti stalo v dole", false),
@@ -81,11 +94,11 @@ const SceneDesign& MainMenu::designTable() {
                    "Odhalení vraždy", false),
             button("Command13", pxRect(136, 272, 209, 25), "Video 4 - Outro", "Konec?!", false),
             button("Command18", pxRect(136, 304, 209, 25), "Titulky", "Autoři...", false),
-            button("Command5", pxRect(8, 216, 97, 25), "Nemačkat !!!", "!!!!!!!", true),
-            button("Command11", pxRect(8, 248, 97, 25), "Tvorba hry !!!",
+            button(kDoNotPress, pxRect(8, 216, 97, 25), "Nemačkat !!!", "!!!!!!!", true),
+            button(kMakingOf, pxRect(8, 248, 97, 25), "Tvorba hry !!!",
                    "Pár obrázku z tvorby hry", true),
-            button("Command6", pxRect(8, 280, 97, 25), "Autoři", "Seznam autoru atd.", true),
-            button("Command7", pxRect(8, 312, 97, 25), "KONEC", "Quit (kvit)", true),
+            button(kAuthors, pxRect(8, 280, 97, 25), "Autoři", "Seznam autoru atd.", true),
+            button(kQuit, pxRect(8, 312, 97, 25), "KONEC", "Quit (kvit)", true),
             slot("Image4", 144, "Na pozici 1 je uložena rozehraná hra"),
             slot("Image5", 228, "Na pozici 2 je uložena rozehraná hra"),
             slot("Image6", 312, "Na pozici 3 je uložena rozehraná hra"),
@@ -94,9 +107,9 @@ const SceneDesign& MainMenu::designTable() {
             slot("Image3", 312, "Na pozici 3 není uložena rozehraná hra"),
             titleLabel("Label3", pxRect(120, 9, 95, 36), {192, 64, 0}),
             titleLabel("Label5", pxRect(121, 7, 95, 36), {255, 128, 0}),
-            textLabel("Label4", pxRect(261, 72, 96, 13), "Verze : 0.0 (000)"),
-            textLabel("Label1", pxRect(8, 376, 345, 17), "Čekej..."),
-            textLabel("Label2", pxRect(8, 392, 345, 17), "Čekej..."),
+            textLabel(kVersion, pxRect(261, 72, 96, 13), "Verze : 0.0 (000)"),
+            textLabel(kClock, pxRect(8, 376, 345, 17), "Čekej..."),
+            textLabel(kSeconds, pxRect(8, 392, 345, 17), "Čekej..."),
             {.name = "Timer1", .kind = K::Timer, .interval = 100},
         }};
     return design;
@@ -111,10 +124,10 @@ std::string MainMenu::versionText() const {
 
 void MainMenu::onLoad() {
     game().randomize();
-    setText("Label4", versionText());
+    setText(kVersion, versionText());
 
-    if (game().dataFileExists(kVideosFile)) {
-        const auto content = readWholeFile(game().dataPath(kVideosFile));
+    if (game().dataFileExists(saves::kVideosFile)) {
+        const auto content = readWholeFile(game().dataPath(saves::kVideosFile));
         const double n = content ? numericValue(*content) : 0.0;
         if (n >= 1) setEnabled("Command8", true);
         if (n >= 2) setEnabled("Command9", true);
@@ -129,8 +142,8 @@ void MainMenu::onLoad() {
     progress::restore(game());
     writeClock();
 
-    videoFileCount_ = 6;
-    for (int n = 0; n <= 5; ++n) {
+    videoFileCount_ = videos::kCount;
+    for (int n = 0; n < videos::kCount; ++n) {
         videos::present(state().menu, n) = true;
         if (!game().programFileExists(videos::file(n))) {
             videos::present(state().menu, n) = false;
@@ -150,29 +163,29 @@ void MainMenu::onTick(std::string_view) {
 
 void MainMenu::writeClock() {
     const DateTime t = platform().now();
-    setText("Label1", "Teď je : " + platform().shortDate(t) + "; " + std::to_string(t.hour) +
+    setText(kClock, "Teď je : " + platform().shortDate(t) + "; " + std::to_string(t.hour) +
                           " Hodin a " + std::to_string(t.minute) + " minut.");
-    setText("Label2",
+    setText(kSeconds,
             "Jo, a ješte " + std::to_string(t.second) + " vteřin, ale to není podstatný.");
 }
 
 void MainMenu::animateTitle() {
     const int x = left("Label3");
-    if (x > 1440 && x < 2640) {
+    if (x > kTitleBandLeft && x < kTitleBandRight) {
         setText("Label3", "Kyrvo");
     } else {
         game().randomize();
-        wordIndex_ = static_cast<std::uint8_t>(std::floor(game().rnd() * 22.0f));
+        wordIndex_ = static_cast<std::uint8_t>(std::floor(game().rnd() * kTitleDraws));
         if (wordIndex_ < kTitleWords.size()) setText("Label3", kTitleWords[wordIndex_]);
     }
     setText("Label5", text("Label3"));
 
-    titlePhase_ += 0.02f;
-    const float edge = 1800.0f + 250.0f * std::tan(titlePhase_);
+    titlePhase_ += kTitleStep;
+    const float edge = static_cast<float>(kTitleHome) + kTitleSwing * std::tan(titlePhase_);
     // Near the poles of the tangent the title is far outside the window anyway.
     const float clamped = std::fmax(-1e8f, std::fmin(1e8f, edge));
     setLeft("Label3", static_cast<int>(std::lround(clamped)));
-    setLeft("Label5", left("Label3") + 20);
+    setLeft("Label5", left("Label3") + kShadowOffset);
 }
 
 void MainMenu::followVideoFlags() {
@@ -185,7 +198,7 @@ void MainMenu::showSlotPictures() {
     static constexpr std::array<const char*, 3> kOccupied{"Image4", "Image5", "Image6"};
     static constexpr std::array<const char*, 3> kEmpty{"Image1", "Image2", "Image3"};
     for (int slot = 1; slot <= 3; ++slot) {
-        const bool occupied = game().dataFileExists(slotFile(slot));
+        const bool occupied = game().dataFileExists(saves::slotFile(slot));
         setVisible(kOccupied[slot - 1], occupied);
         setVisible(kEmpty[slot - 1], !occupied);
     }
@@ -198,38 +211,40 @@ void MainMenu::onClick(std::string_view c) {
         if (videos::present(state().menu, b.video)) videos::playFile(game(), videos::file(b.video));
         return;
     }
-    if (c == "Command1") {
-        newGame();
-    } else if (c == progress::kContinueButton) {
-        continueGame();
-    } else if (c == "Command3") {
-        videosHelp();
-    } else if (c == "Command5") {
-        platform().openUrl(std::string(kMakerWebSite));
-    } else if (c == "Command4" || c == progress::kSaveButton) {
-        game().showModal(windows::kSaveLoad);
-    } else if (c == "Command6") {
-        game().showModal(windows::kCredits);
-    } else if (c == "Command11") {
-        game().showModal(windows::kMakingOf);
-    } else if (c == "Command7") {
-        quit();
-    } else if (c == "Label4") {
-        message("beta 2 - " + text("Label4"), "Informace o verzi");
-    }
+    handle<MainMenu>(c, {{kNewGame, &MainMenu::newGame},
+                         {progress::kContinueButton, &MainMenu::continueGame},
+                         {kVideos, &MainMenu::videosHelp},
+                         {kDoNotPress, &MainMenu::openMakerSite},
+                         {kLoad, &MainMenu::openSaveWindow},
+                         {progress::kSaveButton, &MainMenu::openSaveWindow},
+                         {kAuthors, &MainMenu::showCredits},
+                         {kMakingOf, &MainMenu::showMakingOf},
+                         {kQuit, &MainMenu::quit},
+                         {kVersion, &MainMenu::showVersion}});
 }
 
 void MainMenu::onDoubleClick(std::string_view c) {
-    if (c == "Label1") {
-        const std::string title = "ČERNÁ kniha";
-        message("Ňáká učitelce ze Žamberka (ze základny) - podcenila grafika postav!", title);
-        message("Ilja Trnov - nakreslil postavy tak, že se jich lekl i betatester!", title);
-        message("Eda Mrkvan - betatestoval tři minuty a pak hlásil, že je všechno OK!", title);
-    } else if (c == "Label2") {
-        message("Tohleto všechno je důležitý, a pak jsou jiný věci, který jsou důležitý a to je "
-                "podstatný",
-                "Jestli mi rozumíš?");
-    }
+    handle<MainMenu>(c, {{kClock, &MainMenu::readBlackBook}, {kSeconds, &MainMenu::whatMatters}});
+}
+
+void MainMenu::openMakerSite() { platform().openUrl(std::string(kMakerWebSite)); }
+void MainMenu::openSaveWindow() { game().showModal(windows::kSaveLoad); }
+void MainMenu::showCredits() { game().showModal(windows::kCredits); }
+void MainMenu::showMakingOf() { game().showModal(windows::kMakingOf); }
+
+void MainMenu::showVersion() { message("beta 2 - " + text(kVersion), "Informace o verzi"); }
+
+void MainMenu::readBlackBook() {
+    const std::string title = "ČERNÁ kniha";
+    message("Ňáká učitelce ze Žamberka (ze základny) - podcenila grafika postav!", title);
+    message("Ilja Trnov - nakreslil postavy tak, že se jich lekl i betatester!", title);
+    message("Eda Mrkvan - betatestoval tři minuty a pak hlásil, že je všechno OK!", title);
+}
+
+void MainMenu::whatMatters() {
+    message("Tohleto všechno je důležitý, a pak jsou jiný věci, který jsou důležitý a to je "
+            "podstatný",
+            "Jestli mi rozumíš?");
 }
 
 void MainMenu::newGame() {
@@ -265,7 +280,7 @@ void MainMenu::continueGame() {
 }
 
 void MainMenu::videosHelp() {
-    if (videoFileCount_ >= 6) {
+    if (videoFileCount_ >= videos::kCount) {
         message("Kliknutím na aktivní tlačítko ze skupiny spustíte přehrávání videa", "Videa");
         return;
     }
@@ -277,13 +292,13 @@ void MainMenu::videosHelp() {
 }
 
 void MainMenu::quit() {
-    if (videoFileCount_ == 6) {
+    if (videoFileCount_ == videos::kCount) {
         quitCount_ = 0;
         for (const auto& b : kVideoButtons) {
             if (enabled(b.control)) ++quitCount_;
         }
         // The count replaces the old file in one step, so a failed write keeps the old count.
-        replaceFile(game().dataPath(kVideosFile), std::to_string(quitCount_));
+        replaceFile(game().dataPath(saves::kVideosFile), std::to_string(quitCount_));
     }
     if (message("Opravdu to chceš skončit ?", "Jo, nebo ne?", Buttons::YesNo, Icon::None,
                 Answer::No) == Answer::Yes) {

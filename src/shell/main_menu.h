@@ -13,7 +13,16 @@ public:
     explicit MainMenu(Game& game);
     static const SceneDesign& designTable();
 
-    static constexpr const char* kVideosFile = "save0.saw";
+    static constexpr const char* kNewGame = "Command1";
+    static constexpr const char* kLoad = "Command4";
+    static constexpr const char* kVideos = "Command3";
+    static constexpr const char* kDoNotPress = "Command5";
+    static constexpr const char* kMakingOf = "Command11";
+    static constexpr const char* kAuthors = "Command6";
+    static constexpr const char* kQuit = "Command7";
+    static constexpr const char* kVersion = "Label4";
+    static constexpr const char* kClock = "Label1";
+    static constexpr const char* kSeconds = "Label2";
 
     // The title's private values, visible for tests of the animation.
     float titlePhase() const { return titlePhase_; }
@@ -33,6 +42,13 @@ private:
     void showSlotPictures();
     void videosHelp();
     void quit();
+    void openMakerSite();
+    void openSaveWindow();
+    void showCredits();
+    void showMakingOf();
+    void showVersion();
+    void readBlackBook();
+    void whatMatters();
     std::string versionText() const;
 
     float videoFileCount_ = 0;

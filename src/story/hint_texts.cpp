@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "core/platform.h"
 #include "story/hints.h"
+#include "story/phone.h"
 
 namespace kyrvo::hints {
 
@@ -69,7 +70,7 @@ constexpr std::array<Texts, kStepCount> kTexts{{
      "V inventáři zamáčkni koláč a léky a klikni na => - <=."},
     // CallTheNumber
     {"Na tom papíře bylo číslo. Co takhle zavolat?", "Doma je telefon a v bloku máš opsaný číslo.",
-     "Doma klikni na telefon a zadej 555 753 159."},
+     "Doma klikni na telefon a zadej"},  // the notepad's number follows
     // FeedTheGuard
     {"Hlídač v Západní ulici tě dovnitř nepustí. Co kdyby dostal hlad?",
      "Hlídačovi v Západní ulici by přišel k chuti otrávenej koláč.",
@@ -122,6 +123,9 @@ std::string hintText(const Advice& advice, int level) {
     }
     const int i = std::clamp(level, 1, kLevels) - 1;
     std::string text = kTexts[static_cast<std::size_t>(advice.step)][static_cast<std::size_t>(i)];
+    if (advice.step == Step::CallTheNumber && i + 1 == kLevels) {
+        text += " " + std::string(phone::kNotepadNumber) + ".";
+    }
     if (advice.step == Step::BuyBeer && i == 1) {
         text += " Na bosse potřebuješ " + beers(advice.beersToBuy) + ".";
     }

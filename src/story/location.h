@@ -28,20 +28,6 @@ class Location : public Scene {
 protected:
     using Scene::Scene;
 
-    // The click handlers of a scene, one per control.
-    template <class S>
-    using Handlers = std::initializer_list<std::pair<std::string_view, void (S::*)()>>;
-    template <class S>
-    bool handle(std::string_view control, Handlers<S> handlers) {
-        for (const auto& [name, handler] : handlers) {
-            if (name == control) {
-                (static_cast<S*>(this)->*handler)();
-                return true;
-            }
-        }
-        return false;
-    }
-
     // A description of what the player looks at.
     void lookAt(const std::string& text, std::string_view title = kLookTitle);
     // A character speaks: the recording starts, and the line stays up while it plays. Where

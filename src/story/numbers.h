@@ -15,5 +15,7 @@ inline constexpr float kPlayerHit = 15;
 inline constexpr float kBeerHeals = 30;
 inline constexpr float kCigaretteHeals = 15;
 inline constexpr float kFullLife = 100;
+// The life the inventory writes down once the player has died, so that nothing reads it as alive.
+inline constexpr float kLifeOfTheDead = -100;
 
 }  // namespace kyrvo::numbers

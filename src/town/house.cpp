@@ -7,6 +7,7 @@
 #include "core/sound.h"
 #include "core/text.h"
 #include "story/location_art.h"
+#include "story/phone.h"
 #include "story/sounds.h"
 
 namespace kyrvo {
@@ -77,15 +78,18 @@ void House::lookAtDiploma() {
 }
 
 void House::readNotepad() {
-    message(state().house.CopyText ? "Tel.: 555 753 159; Západní ulice 259" : "Blok je prázdnej",
+    message(state().house.CopyText
+                ? "Tel.: " + std::string(phone::kNotepadNumber) + "; Západní ulice 259"
+                : "Blok je prázdnej",
             "Text v bloku");
 }
 
 void House::telephone() {
-    dialled_ = static_cast<float>(numericValue(input("Vložte telefonní číslo", "Telefon")));
+    const auto dialled =
+        static_cast<float>(numericValue(input(std::string(phone::kPrompt), "Telefon")));
     // Compared in single precision, as the number is kept: every number from 555753121 to
     // 555753183 reaches the notepad's line.
-    if (dialled_ != kNotepadNumber || !state().police.AktivFizl) {
+    if (dialled != phone::kNotepadValue || !state().police.AktivFizl) {
         message("Nikam ses nedovolal...", "Telefon...", Buttons::Ok, Icon::Information);
     } else {
         state().house.AktivVolano = true;
@@ -93,7 +97,7 @@ void House::telephone() {
         message("Nikdo to nebere", "Telefon zvoní...", Buttons::Ok, Icon::Information);
         sound().play(sounds::kTelephoneRing);
     }
-    if (dialled_ == kHiddenNumber) {
+    if (dialled == phone::kHiddenValue) {
         message("Egg :-)", "Kyrvo");
         state().map.vid_kan = true;
     }

@@ -21,9 +21,6 @@ public:
     static constexpr const char* kMedicine = "Image8";
     static constexpr const char* kExit = "Image9";
 
-    // The number written in the notepad, and the one nobody is told about.
-    static constexpr float kNotepadNumber = 555753159.0f;
-    static constexpr float kHiddenNumber = 468920175.0f;
     static constexpr float kWalletMoney = numbers::kWalletMoney;
 
 protected:
@@ -37,8 +34,6 @@ private:
     void readNotepad();
     void telephone();
     void leave();
-
-    float dialled_ = 0;
 };
 
 }  // namespace kyrvo

@@ -31,6 +31,19 @@ constexpr Revealed kRevealed[] = {
     {Map::kSewer, &MapState::vid_kan},
 };
 
+// Where each place on the map leads.
+struct Destination {
+    const char* control;
+    std::string_view window;
+};
+constexpr Destination kDestinations[] = {
+    {Map::kHouse, windows::kHouse},
+    {Map::kPub, windows::kPubFront},
+    {Map::kMine, windows::kMineEntrance},
+    {Map::kPolice, windows::kPoliceStation},
+    {Map::kSewer, windows::kSewer},
+};
+
 bool isRevealed(std::string_view control) {
     return std::any_of(std::begin(kRevealed), std::end(kRevealed),
                        [&](const Revealed& r) { return control == r.control; });
@@ -83,21 +96,13 @@ void Map::storyReplaced() {
 
 void Map::onClick(std::string_view c) {
     if (isRevealed(c)) known_.emplace(c);
-    if (c == kHouse) {
-        goTo(windows::kHouse);
-    } else if (c == kPub) {
-        goTo(windows::kPubFront);
-    } else if (c == kMine) {
-        goTo(windows::kMineEntrance);
-    } else if (c == kPolice) {
-        goTo(windows::kPoliceStation);
-    } else if (c == kStreet) {
-        goToStreet();
-    } else if (c == kSewer) {
-        goTo(windows::kSewer);
-    } else if (c == kMenu) {
-        backToMenu();
+    for (const Destination& d : kDestinations) {
+        if (c == d.control) {
+            goTo(d.window);
+            return;
+        }
     }
+    handle<Map>(c, {{kStreet, &Map::goToStreet}, {kMenu, &Map::backToMenu}});
 }
 
 void Map::goToStreet() {

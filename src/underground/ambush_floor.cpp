@@ -24,8 +24,10 @@ void AmbushFloor::onLoad() {
 }
 
 void AmbushFloor::onClick(std::string_view c) {
-    if (c == kGunman) message("Myslím že si tě všiml ...", "A kurva...");
+    handle<AmbushFloor>(c, {{kGunman, &AmbushFloor::lookAtGunman}});
 }
+
+void AmbushFloor::lookAtGunman() { message("Myslím že si tě všiml ...", "A kurva..."); }
 
 void AmbushFloor::onTick(std::string_view) {
     ticks_ += 1;

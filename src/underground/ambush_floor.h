@@ -21,6 +21,7 @@ protected:
     void onTick(std::string_view timer) override;
 
 private:
+    void lookAtGunman();
     float ticks_ = 0;
 };
 

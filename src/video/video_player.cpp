@@ -25,7 +25,8 @@ ControlDesign label(std::string name, Rect rect, std::string text, Color color,
             .font = std::move(font), .color = color, .align = align, .visible = visible};
 }
 
-// The four pictures of the loading animation, shown at phases 1, 2, 3 and 4.
+// The loading animation: one label, four pictures, shown at phases 1, 2, 3 and 4.
+constexpr const char* kSpinnerLabel = "Label6";
 constexpr const char* kSpinner1 = "|  -    |";
 constexpr const char* kSpinner2 = "/   -   \\";
 constexpr const char* kSpinner3 = "-    -  -";
@@ -52,16 +53,16 @@ const SceneDesign& VideoPlayer::designTable() {
                   "Přehrávač i videa vytvořila firma " + std::string(kCompanyName) +
                       ". Všechna práva vyhrazena.",
                   kWhite, {}, Align::Center),
-            label("Label4", pxRect(8, 64, 312, 16), "Jděte na " + site(), kLightBlue,
+            label(kSite, pxRect(8, 64, 312, 16), "Jděte na " + site(), kLightBlue,
                   {.underline = true}, Align::Center),
             label("Label5", pxRect(0, 104, 328, 20), "PROSÍM ČEKEJTE NAHRÁVÁM KLIP...", kWhite,
                   {.bold = true}, Align::Center),
-            label("Label6", pxRect(44, 132, 240, 48), kSpinner4, kRed,
+            label(kSpinnerLabel, pxRect(44, 132, 240, 48), kSpinner4, kRed,
                   {.family = "Courier New", .pointSize = 24, .bold = true}, Align::Center),
-            label("Label7", pxRect(8, 252, 180, 16), "...Nápověda (klikni)...", kWhite, {},
+            label(kHelp, pxRect(8, 252, 180, 16), "...Nápověda (klikni)...", kWhite, {},
                   Align::Left, false),
-            label("Label1", pxRect(8, 276, 200, 17), "Loading...", kLightGrey),
-            {.name = "Command1", .kind = K::Button, .rect = pxRect(272, 272, 48, 23),
+            label(kTimeLeft, pxRect(8, 276, 200, 17), "Loading...", kLightGrey),
+            {.name = kClose, .kind = K::Button, .rect = pxRect(272, 272, 48, 23),
              .text = "=X=", .tooltip = "Zavře přehrávač videa"},
             {.name = "Timer1", .kind = K::Timer, .interval = 100},
         }};
@@ -73,7 +74,7 @@ VideoPlayer::VideoPlayer(Game& game) : Scene(game, designTable()) {}
 VideoPlayer::~VideoPlayer() = default;
 
 void VideoPlayer::onLoad() {
-    setVisible("Label7", false);
+    setVisible(kHelp, false);
     cycles_ = 0;
     Nacti(state().menu.Playvideo);
     if (graph_) graph_->run();
@@ -115,20 +116,20 @@ void VideoPlayer::releaseGraph() {
 
 void VideoPlayer::onTick(std::string_view) {
     animate();
-    if (cycles_ == kCyclesBeforeHelp) setVisible("Label7", true);
+    if (cycles_ == kCyclesBeforeHelp) setVisible(kHelp, true);
     showRemainingTime();
 }
 
 void VideoPlayer::animate() {
     phase_ += 0.5f;
     if (phase_ == 1.0f) {
-        setText("Label6", kSpinner1);
+        setText(kSpinnerLabel, kSpinner1);
     } else if (phase_ == 2.0f) {
-        setText("Label6", kSpinner2);
+        setText(kSpinnerLabel, kSpinner2);
     } else if (phase_ == 3.0f) {
-        setText("Label6", kSpinner3);
+        setText(kSpinnerLabel, kSpinner3);
     } else if (phase_ >= 4.0f) {
-        setText("Label6", kSpinner4);
+        setText(kSpinnerLabel, kSpinner4);
         phase_ = 0;
         cycles_ = static_cast<std::uint8_t>((cycles_ + 1) % 128);
     }
@@ -141,22 +142,19 @@ void VideoPlayer::showRemainingTime() {
     if (!length || !position || !std::isfinite(*length) || !std::isfinite(*position)) return;
     // Half a second added, so the count reads like a clock that ticks down to its last second.
     const double remaining = roundHalfEven(roundHalfEven(*length) - *position, 1) + 0.5;
-    setText("Label1", numberText(static_cast<float>(remaining), platform().decimalSeparator()));
+    setText(kTimeLeft, numberText(static_cast<float>(remaining), platform().decimalSeparator()));
     // The last picture stays until the player clicks; nothing else tells that it is over.
     if (*position >= *length) setWaitingForClick(true);
 }
 
 void VideoPlayer::onClick(std::string_view c) {
-    if (c == "Command1") {
-        OdstranDirectShow();
-    } else if (c == "Label1") {
-        showLength();
-    } else if (c == "Label7") {
-        showHelp();
-    } else if (c == "Label4") {
-        platform().openUrl(site());
-    }
+    handle<VideoPlayer>(c, {{kClose, &VideoPlayer::OdstranDirectShow},
+                            {kTimeLeft, &VideoPlayer::showLength},
+                            {kHelp, &VideoPlayer::showHelp},
+                            {kSite, &VideoPlayer::openSite}});
 }
+
+void VideoPlayer::openSite() { platform().openUrl(site()); }
 
 void VideoPlayer::onWindowClick() { OdstranDirectShow(); }
 

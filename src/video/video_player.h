@@ -17,6 +17,11 @@ public:
     ~VideoPlayer() override;
     static const SceneDesign& designTable();
 
+    static constexpr const char* kClose = "Command1";
+    static constexpr const char* kTimeLeft = "Label1";
+    static constexpr const char* kSite = "Label4";
+    static constexpr const char* kHelp = "Label7";
+
     // Builds a graph for the file and puts its picture into this window. A step that fails is
     // skipped: a missing or damaged file leaves the waiting text up, and the help explains.
     void Nacti(const std::string& Cesta);
@@ -36,6 +41,7 @@ private:
     void showRemainingTime();
     void showLength();
     void showHelp();
+    void openSite();
     void releaseGraph();
 
     std::unique_ptr<VideoGraph> graph_;
