@@ -135,20 +135,22 @@ void BossFight::leaveTheOffice() {
 }
 
 void BossFight::lose() {
-    // Judged once: no tick may end the fight again while its box or video is up.
-    setEnabled(kReferee, false);
-    message("Mohl jsi to vyhrát, ale... to je život, teda smrt", "Konec hry");
-    leaveTheOffice();
-    videos::play(game(), videos::kDefeat);
-    game().show(windows::kGameOverCard);
+    end("Mohl jsi to vyhrát, ale... to je život, teda smrt", videos::kDefeat,
+        windows::kGameOverCard);
 }
 
 void BossFight::win() {
+    end("Jseš dobrej zabil jsi Bosse a bereš si domů diamant", videos::kOutro,
+        windows::kVictoryCard);
+}
+
+void BossFight::end(const std::string& verdict, int video, std::string_view card) {
+    // Judged once: no tick may end the fight again while its box or video is up.
     setEnabled(kReferee, false);
-    message("Jseš dobrej zabil jsi Bosse a bereš si domů diamant", "Konec hry");
+    message(verdict, "Konec hry");
     leaveTheOffice();
-    videos::play(game(), videos::kOutro);
-    game().show(windows::kVictoryCard);
+    videos::play(game(), video);
+    game().show(card);
 }
 
 }  // namespace kyrvo

@@ -44,6 +44,7 @@ private:
     void heal(float amount);
     void lose();
     void win();
+    void end(const std::string& verdict, int video, std::string_view card);
     void leaveTheOffice();
 
     float playerLife_ = 0;
