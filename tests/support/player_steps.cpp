@@ -8,28 +8,31 @@ namespace kyrvo::testing {
 
 namespace {
 
-// A visible, enabled control of a window that takes input.
-std::string clickable(RunnerState& s, const Step& step, Scene*& scene) {
+// A visible, enabled control of a window that takes input, about to be clicked.
+struct Clicked {
+    Scene& scene;
+    std::string control;
+};
+
+Clicked clickable(RunnerState& s, const Step& step) {
     requireCount(step, 3);
-    scene = &s.openScene(step, word(step, 1, "form"));
-    const Control& c = s.control(step, *scene, word(step, 2, "control"));
-    if (!c.visible) fail(step, scene->form() + " " + c.name() + " is hidden");
-    if (!c.enabled) fail(step, scene->form() + " " + c.name() + " is disabled");
-    s.requireTakesInput(step, *scene);
-    s.platform.touched(*scene);
-    return c.name();
+    Scene& scene = s.openScene(step, word(step, 1, "form"));
+    const Control& c = s.control(step, scene, word(step, 2, "control"));
+    if (!c.visible) fail(step, scene.form() + " " + c.name() + " is hidden");
+    if (!c.enabled) fail(step, scene.form() + " " + c.name() + " is disabled");
+    s.requireTakesInput(step, scene);
+    s.platform.touched(scene);
+    return {scene, c.name()};
 }
 
 void click(RunnerState& s, const Step& step) {
-    Scene* scene = nullptr;
-    const std::string name = clickable(s, step, scene);
-    scene->click(name);
+    const Clicked c = clickable(s, step);
+    c.scene.click(c.control);
 }
 
 void doubleClick(RunnerState& s, const Step& step) {
-    Scene* scene = nullptr;
-    const std::string name = clickable(s, step, scene);
-    scene->doubleClick(name);
+    const Clicked c = clickable(s, step);
+    c.scene.doubleClick(c.control);
 }
 
 void clickAt(RunnerState& s, const Step& step) {
