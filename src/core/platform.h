@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "core/control.h"
 
@@ -71,6 +72,12 @@ public:
     virtual std::filesystem::path programFolder() = 0;
     // Where the game writes what outlives a run: the save slots and the videos file.
     virtual std::filesystem::path dataFolder() { return programFolder(); }
+    // Replaces a file with exactly these bytes, all or nothing, in a way that outlasts a power
+    // cut: the new content reaches the disk before it takes the old file's place, and the
+    // folder's record of the swap follows it. On failure the old file is left as it was and the
+    // error (of the folder, the disk, the file) is given back.
+    virtual std::error_code replaceFile(const std::filesystem::path& file,
+                                        const std::string& bytes) = 0;
 };
 
 }  // namespace kyrvo

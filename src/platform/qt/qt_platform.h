@@ -36,6 +36,8 @@ public:
     std::filesystem::path programFolder() override;
     // The program folder when the player may write there, else $XDG_DATA_HOME/kyrvo.
     std::filesystem::path dataFolder() override;
+    std::error_code replaceFile(const std::filesystem::path& file,
+                                const std::string& bytes) override;
 
     // The widget that shows a loaded scene, or nullptr.
     static SceneWidget* widgetOf(const Scene& scene);
