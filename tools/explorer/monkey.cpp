@@ -253,10 +253,35 @@ class Monkey {
 };
 
 // Where a run starts: 0 at the program's start, n at the n-th story save.
-constexpr int kStarts = static_cast<int>(explore::kStorySaves.size()) + 1;
-// The order the runs take their starts in: the later saves twice, since their windows lie
-// several doors deep and a run often wanders back to the menu before it gets there.
-constexpr int kStartOrder[] = {0, 1, 2, 3, 4, 5, 3, 4, 5};
+// Places deeper than a save can hold, since Continue always lands on the map: from the last
+// story save, the way into house No. 259 (no box on it), and what is different there.
+struct Opening {
+    const char* where;
+    bool pipeWhole;  // the gunman still waits upstairs
+    bool wellStocked;  // three beers and a lit cigarette, so that a random fight may be won
+    std::vector<std::pair<const char*, const char*>> clicks;
+    // Clicked a moment after the monkey has begun (it opens the fight, a modal window), if the
+    // window is still there.
+    std::pair<const char*, const char*> last{nullptr, nullptr};
+};
+
+const std::vector<Opening>& openings() {
+    static const std::vector<Opening> list{
+        {"in the hallway of No. 259, the pipe whole", true, false,
+         {{"Form5", "Label4"}, {"Form14", "Image3"}}},
+        {"at the boss with the knife in hand", false, true,
+         {{"Form5", "Label4"}, {"Form14", "Image3"}, {"Form12", "Image1"}, {"Form16", "Image5"},
+          {"Form4", "Check8"}},
+         {"Form17", "Image3"}},
+    };
+    return list;
+}
+
+constexpr int kSaves = static_cast<int>(explore::kStorySaves.size());
+const int kStarts = 1 + kSaves + static_cast<int>(openings().size());
+// The order the runs take their starts in: the later saves and the openings twice, since their
+// windows lie several doors deep and a run often wanders back to the menu before it gets there.
+constexpr int kStartOrder[] = {0, 1, 2, 3, 4, 5, 6, 7, 3, 4, 5, 6, 7};
 
 // The run's folder. A run from a story save finds it in slot 1 and the next two saves in slots 2
 // and 3, so that the monkey's own loading leads into the story too.
@@ -266,8 +291,10 @@ std::filesystem::path makeFolder(int start) {
     const std::filesystem::path folder = pattern;
     testing::Runner::writeAssetFiles(folder);
     if (start > 0) {
+        // An opening starts from the last save.
+        const int first = std::min(start, kSaves);
         for (int slot = 1; slot <= 3; ++slot) {
-            const auto& save = explore::kStorySaves[(start - 1 + slot - 1) % explore::kStorySaves.size()];
+            const auto& save = explore::kStorySaves[(first - 1 + slot - 1) % explore::kStorySaves.size()];
             std::ofstream(folder / ("save" + std::to_string(slot) + ".saw"), std::ios::binary)
                 << save.record;
         }
@@ -312,6 +339,23 @@ int child(unsigned long long seed, double seconds, const std::string& statsFile,
     Monkey monkey(seed, seconds, figures, statsFile, clock);
     startGame(game);
     if (start > 0) continueFromSlot1(game, folder);
+    if (start > kSaves) {
+        const Opening& opening = openings()[static_cast<std::size_t>(start - kSaves - 1)];
+        game.state().cellar.trubky = !opening.pipeWhole;
+        if (opening.wellStocked) {
+            game.state().pub.ctrl_pivo = 3;
+            game.state().inventory.ctrl_FireCigo = true;
+        }
+        // The story video upstairs would wait for a click before the monkey runs.
+        game.state().menu.PlayVideo2 = true;
+        for (const auto& [form, control] : opening.clicks) sceneByForm(game, form)->click(control);
+        if (opening.last.first) {
+            QTimer::singleShot(60, [&game, opening] {
+                Scene* scene = sceneByForm(game, opening.last.first);
+                if (scene->isShown()) scene->click(opening.last.second);
+            });
+        }
+    }
     monkey.start();
     return app.exec();
 }
@@ -346,9 +390,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr,
                          "usage: kyrvo-monkey [--seconds N] [--seed S] [--start K] [--media]\n"
                          "  --start  begin with the K-th place (0 the program's start, 1 to %d the\n"
-                         "           games saved along the story); the runs after take them in turn\n"
+                         "           games saved along the story, then in house No. 259 with the\n"
+                         "           pipe whole and at the boss); the runs after take them in turn\n"
                          "  --media  play sounds and videos through the desktop's media stack\n",
-                         kStarts - 1);
+                         kSaves);
             return 2;
         }
     }
