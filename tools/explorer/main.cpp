@@ -193,7 +193,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const Analysis analysis = analyse(g, rules);
-    const HintCheck hintCheck = checkHints(g, analysis, rules);
+    // What is live is known only once the search has seen everything.
+    const HintCheck hintCheck =
+        stats.complete ? checkHints(g, analysis, rules) : HintCheck{};
     const std::vector<NamedWay> ways = namedWays(g, analysis);
     if (kinds) {
         // How the situations spread over what is on the screen, for tuning the search.
