@@ -1,6 +1,7 @@
 #pragma once
 // Form1: the start-up window and the hub outside the game.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -23,6 +24,9 @@ public:
     static constexpr const char* kVersion = "Label4";
     static constexpr const char* kClock = "Label1";
     static constexpr const char* kSeconds = "Label2";
+    // The game writes one digit there; the rest leaves room for a line break and spaces that a
+    // hand-edited file may carry.
+    static constexpr std::size_t kVideosFileLimit = 16;
 
     // The title's private values, visible for tests of the animation.
     float titlePhase() const { return titlePhase_; }
