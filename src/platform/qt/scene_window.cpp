@@ -289,32 +289,27 @@ void SceneWidget::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
 }
 
+ClickTracker::Target SceneWidget::targetAt(QPoint pos) const {
+    const Control* c = scene_->controlAt(pos.x(), pos.y());
+    return c ? static_cast<ClickTracker::Target>(indexOf(*c)) : ClickTracker::kBackground;
+}
+
 void SceneWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !scene_) return;
-    const QPoint pos = event->position().toPoint();
-    const Control* c = scene_->controlAt(pos.x(), pos.y());
-    pressed_ = c ? static_cast<long>(indexOf(*c)) : -1;
-    pressValid_ = true;
-    swallowRelease_ = false;
+    clicks_.press(targetAt(event->position().toPoint()));
 }
 
 void SceneWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !scene_ || !pressValid_) return;
-    pressValid_ = false;
-    if (swallowRelease_) {
-        // The second release of a double click: the double click was the event.
-        swallowRelease_ = false;
-        return;
-    }
-    const QPoint pos = event->position().toPoint();
-    const Control* c = scene_->controlAt(pos.x(), pos.y());
-    const long released = c ? static_cast<long>(indexOf(*c)) : -1;
-    if (released != pressed_) return;
-    if (c) {
-        const std::string name = c->name();  // the handler may rebuild the controls
-        scene_->click(name);
-    } else {
+    if (event->button() != Qt::LeftButton || !scene_) return;
+    const std::optional<ClickTracker::Target> clicked =
+        clicks_.release(targetAt(event->position().toPoint()));
+    if (!clicked) return;
+    if (*clicked == ClickTracker::kBackground) {
         scene_->clickWindow();
+    } else {
+        // A copy: the handler may rebuild the controls.
+        const std::string name = scene_->controls()[static_cast<std::size_t>(*clicked)].name();
+        scene_->click(name);
     }
 }
 
@@ -322,8 +317,7 @@ void SceneWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !scene_) return;
     const QPoint pos = event->position().toPoint();
     const Control* c = scene_->controlAt(pos.x(), pos.y());
-    pressValid_ = true;
-    swallowRelease_ = true;
+    clicks_.doubleClick();
     if (c) {
         const std::string name = c->name();
         scene_->doubleClick(name);

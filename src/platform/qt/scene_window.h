@@ -15,6 +15,7 @@
 
 #include "core/platform.h"
 #include "core/scene.h"
+#include "platform/qt/click_tracker.h"
 #include "platform/qt/frame_pacer.h"
 #include "platform/qt/game_text.h"
 #include "platform/qt/scene_painter.h"
@@ -63,6 +64,7 @@ private:
     void refreshHover();
     void updateHover(const QPoint& pos);
     void childClicked(std::size_t index);
+    ClickTracker::Target targetAt(QPoint pos) const;
 
     Scene* scene_;
     QtPlatform& platform_;
@@ -89,10 +91,7 @@ private:
     bool passQueued_ = false;
     CursorKind hoverCursor_ = CursorKind::Normal;
 
-    // A click is a press and a release on the same thing; -1 is the window's own background.
-    long pressed_ = -2;
-    bool pressValid_ = false;
-    bool swallowRelease_ = false;
+    ClickTracker clicks_;
 };
 
 // The core's handle on a SceneWidget. Destroyed by Scene::close(), possibly from inside one of
