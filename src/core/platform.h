@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "core/control.h"
 
@@ -80,6 +81,12 @@ public:
     // The scene's window waits for a click anywhere to go on, or no longer does. A player who
     // has not touched it for a while is told so (kClickPromptText).
     virtual void waitForClick(Scene& /*scene*/, bool /*waiting*/) {}
+    // Replaces a file with exactly these bytes, all or nothing, in a way that outlasts a power
+    // cut: the new content reaches the disk before it takes the old file's place, and the
+    // folder's record of the swap follows it. On failure the old file is left as it was and the
+    // error (of the folder, the disk, the file) is given back.
+    virtual std::error_code replaceFile(const std::filesystem::path& file,
+                                        const std::string& bytes) = 0;
 };
 
 // What a window that waits for a click says, once it has had no input for kClickPromptDelayMs.

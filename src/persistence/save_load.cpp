@@ -1,7 +1,8 @@
 #include "persistence/save_load.h"
 
+#include <errno.h>
+
 #include <array>
-#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -141,13 +142,26 @@ int slotOf(std::string_view control, const char* Slot::*role) {
     return 0;
 }
 
-std::optional<std::string> readSlot(const std::filesystem::path& path) {
-    try {
-        return readWholeFile(path);
-    } catch (const std::exception&) {
-        // The stream library reports some read errors (a folder where the file was) by throwing.
-        return std::nullopt;
+// What the save's error box says of a folder that takes no files at all: where the game tried
+// and why, so the player can mend it. Nothing for a fault of the slot itself.
+std::optional<std::string> folderFault(const std::error_code& error) {
+    if (error.category() != std::generic_category()) return std::nullopt;
+    switch (error.value()) {
+        case ENOENT: return "ta složka neexistuje";
+        case ENOTDIR: return "v cestě ke složce stojí soubor";
+        case EACCES:
+        case EPERM: return "do té složky nemáš právo zapisovat";
+        case EROFS: return "ta složka je jen pro čtení";
+        case ENOSPC:
+        case EDQUOT: return "na disku už není místo";
+        default: return std::nullopt;
     }
+}
+
+std::string folderOf(const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
+    return (ec ? file : absolute).parent_path().string();
 }
 
 }  // namespace
@@ -195,31 +209,43 @@ void SaveLoad::onDoubleClick(std::string_view control) {
 void SaveLoad::saveTo(int slot) {
     setText(kStatus, "Byla uložena hra do slotu " + number(slot));
     slotBase_ = baseName(slot);
-    if (saw()) {
+    const std::error_code error = saw();
+    if (!error) {
         close();
         return;
     }
     setText(kStatus, "Do slotu " + number(slot) + " nešlo uložit");
-    message("Hru se nepodařilo uložit do slotu " + number(slot) + ": soubor " + slotFile(slot) +
-                " nelze zapsat.",
-            kError, Buttons::Ok, Icon::Critical);
+    std::string text = "Hru se nepodařilo uložit do slotu " + number(slot) + ": soubor " +
+                       slotFile(slot) + " nelze zapsat";
+    if (const auto why = folderFault(error)) {
+        text += " do složky " + folderOf(game().dataPath(slotFile(slot))) + ": " + *why;
+    }
+    message(text + ".", kError, Buttons::Ok, Icon::Critical);
 }
 
-bool SaveLoad::saw() {
+std::error_code SaveLoad::saw() {
     // The new record goes beside the old one and replaces it in one step, so a save that stops
-    // half-way (a full disk, a folder in the way) leaves the old save whole.
-    return replaceFile(game().dataPath(slotBase_ + ".saw"), text(kOutgoing));
+    // half-way (a full disk, a folder in the way, a power cut) leaves the old save whole.
+    return platform().replaceFile(game().dataPath(slotBase_ + ".saw"), text(kOutgoing));
 }
 
 void SaveLoad::loadFrom(int slot) {
     setText(kStatus, "Byla načtena hra ze slotu " + number(slot));
-    const auto content = readSlot(game().dataPath(slotFile(slot)));
-    if (!content) {
+    // A slot may have become anything since the last tick looked at it: a FIFO, a link to a
+    // device, a file of gigabytes. Only as much as a slot can hold is ever read.
+    const BoundedRead file = readBoundedFile(game().dataPath(slotFile(slot)), kSlotFileLimit);
+    if (file.outcome == BoundedRead::Outcome::Unreadable) {
         refuseLoad(slot, "soubor " + slotFile(slot) + " nejde přečíst.");
         return;
     }
-    setText(kIncoming, *content);
-    switch (checkRecord(*content)) {
+    const RecordProblem problem = file.outcome == BoundedRead::Outcome::TooLong
+                                      ? RecordProblem::TooLong
+                                      : checkRecord(recordInFile(file.bytes));
+    // A file too long to read is not kept, not even in the hidden field.
+    if (file.outcome == BoundedRead::Outcome::Read) {
+        setText(kIncoming, std::string(recordInFile(file.bytes)));
+    }
+    switch (problem) {
         case RecordProblem::None: Load(); return;
         case RecordProblem::TooShort:
             refuseLoad(slot, "soubor " + slotFile(slot) +

@@ -2,6 +2,7 @@
 // Form22: the save/load window with its three slots.
 
 #include <string>
+#include <system_error>
 
 #include "core/scene.h"
 
@@ -25,7 +26,7 @@ private:
     void erase(int slot);
     void refuseLoad(int slot, const std::string& why);
     // Writes the record built at opening into the slot chosen by the last Save click.
-    bool saw();
+    std::error_code saw();
     // Applies the record read from a slot, tells the player and returns to the menu.
     void Load();
 

@@ -97,6 +97,12 @@ std::array<std::string, kRecordGroups> recordGroups(const GameState& state) {
     return groups;
 }
 
+std::string_view recordInFile(std::string_view content) {
+    if (content.ends_with("\r\n")) return content.substr(0, content.size() - 2);
+    if (content.ends_with('\n')) return content.substr(0, content.size() - 1);
+    return content;
+}
+
 RecordProblem checkRecord(std::string_view record) {
     if (record.size() < kRecordLength) return RecordProblem::TooShort;
     if (record.size() > kRecordLength) return RecordProblem::TooLong;

@@ -13,12 +13,18 @@
 namespace kyrvo {
 
 inline constexpr std::size_t kRecordLength = 56;
+// The most a slot file may hold: the record and the line break a text editor adds after it.
+inline constexpr std::size_t kSlotFileLimit = kRecordLength + 2;
 // The window keeps the record in thirteen pieces, one per owner window and one per number.
 inline constexpr std::size_t kRecordGroups = 13;
 
 // The record of a state, in its thirteen pieces; put together they are the whole record.
 std::array<std::string, kRecordGroups> recordGroups(const GameState& state);
 std::string buildRecord(const GameState& state);
+
+// The record in a slot file's content: the content without one line break (LF or CR LF) at its
+// end, which a text editor leaves after the digits. The game itself writes none.
+std::string_view recordInFile(std::string_view content);
 
 enum class RecordProblem { None, TooShort, TooLong, NotDigits };
 

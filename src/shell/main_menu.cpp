@@ -119,9 +119,12 @@ void MainMenu::onLoad() {
     game().randomize();
     setText("Label4", versionText());
 
-    if (game().dataFileExists(kVideosFile)) {
-        const auto content = readWholeFile(game().dataPath(kVideosFile));
-        const double n = content ? numericValue(*content) : 0.0;
+    {
+        // The menu waits for this read, so it never waits on a FIFO or a device, nor reads more
+        // than a count can take; anything else unlocks nothing, like a missing file.
+        const BoundedRead file = readBoundedFile(game().dataPath(kVideosFile), kVideosFileLimit);
+        const double n =
+            file.outcome == BoundedRead::Outcome::Read ? numericValue(file.bytes) : 0.0;
         if (n >= 1) setEnabled("Command8", true);
         if (n >= 2) setEnabled("Command9", true);
         if (n >= 3) setEnabled("Command12", true);
@@ -293,7 +296,7 @@ void MainMenu::quit() {
             if (enabled(b.control)) ++quitCount_;
         }
         // The count replaces the old file in one step, so a failed write keeps the old count.
-        replaceFile(game().dataPath(kVideosFile), std::to_string(quitCount_));
+        platform().replaceFile(game().dataPath(kVideosFile), std::to_string(quitCount_));
     }
     if (message("Opravdu to chceš skončit ?", "Jo, nebo ne?", Buttons::YesNo, Icon::None,
                 Answer::No) == Answer::Yes) {

@@ -1,6 +1,7 @@
 #pragma once
 // Form1: the start-up window and the hub outside the game.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -14,6 +15,9 @@ public:
     static const SceneDesign& designTable();
 
     static constexpr const char* kVideosFile = "save0.saw";
+    // The game writes one digit there; the rest leaves room for a line break and spaces that a
+    // hand-edited file may carry.
+    static constexpr std::size_t kVideosFileLimit = 16;
 
     // The title's private values, visible for tests of the animation.
     float titlePhase() const { return titlePhase_; }

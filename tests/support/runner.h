@@ -1,5 +1,7 @@
 #pragma once
-// Runs one walkthrough script against the game on the scripted platform.
+// Runs one walkthrough script against the game on the scripted platform. Each kind of step has
+// its handler in a table: the preparations (preparation_steps.h), the player's steps
+// (player_steps.h) and the expectations (expectations.h).
 
 #include <filesystem>
 #include <memory>
@@ -14,6 +16,8 @@ class Game;
 }
 
 namespace kyrvo::testing {
+
+struct RunnerState;
 
 struct RunResult {
     bool passed = true;
@@ -39,15 +43,6 @@ public:
 
 private:
     void execute(const Step& step);
-    void prepare(const Step& step);
-    void act(const Step& step);
-    void expect(const Step& step);
-    void expectOfKeyboard(const Step& step);
-    Scene& openScene(const Step& step, const std::string& form);
-    Scene& loadedScene(const Step& step, const std::string& form);
-    const Control& control(const Step& step, Scene& scene, const std::string& name);
-    void requireNoDialog(const Step& step);
-    void requireTakesInput(const Step& step, Scene& scene);
 
     std::vector<Step> steps_;
     size_t next_ = 0;
@@ -56,10 +51,8 @@ private:
     std::filesystem::path folder_;
     ScriptedPlatform platform_;
     std::unique_ptr<Game> game_;
+    std::unique_ptr<RunnerState> state_;  // what the steps act on, once the game is there
     bool started_ = false;
-    size_t soundSeen_ = 0;
-    size_t urlSeen_ = 0;
-    size_t subtitleSeen_ = 0;
 };
 
 // Runs a script file in a fresh temporary program folder, removed afterwards.

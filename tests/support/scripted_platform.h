@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "core/platform.h"
@@ -101,6 +102,13 @@ public:
     std::filesystem::path programFolder() override { return folder_; }
     void subtitle(Scene& scene, const std::string& words, int ms) override;
     void waitForClick(Scene& scene, bool waiting) override;
+    // Written beside and moved over, as on the desktop, but not flushed: a test's files need
+    // not outlive a power cut.
+    std::error_code replaceFile(const std::filesystem::path& file,
+                                const std::string& bytes) override;
+    // Plants a failure after the next replace has written its new file and before that file
+    // would take the old one's place: what a crash or a failing disk at that moment leaves.
+    void failNextReplaceBeforeRename(std::error_code error) { plantedFailure_ = error; }
 
 private:
     friend class ScriptedWindow;
@@ -136,6 +144,7 @@ private:
     std::vector<std::string> urls_;
     std::optional<double> videoLength_;
     bool ended_ = false;
+    std::error_code plantedFailure_;
 };
 
 }  // namespace kyrvo::testing

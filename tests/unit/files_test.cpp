@@ -2,6 +2,7 @@
 
 #include "core/files.h"
 #include "support/fresh_folder.h"
+#include "support/hostile_files.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,51 @@ TEST_F(Files, ReadingAFolderWhereTheFileShouldBeGivesNothing) {
 
 TEST_F(Files, ReadingAMissingFileGivesNothing) {
     EXPECT_FALSE(readWholeFile(folder / "save3.saw").has_value());
+}
+
+using Outcome = BoundedRead::Outcome;
+
+TEST_F(Files, ABoundedReadTakesAFileUpToItsLimitAndNoLonger) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"empty", "", Outcome::Read},
+        {"just fits", std::string(8, '7'), Outcome::Read},
+        {"one byte more", std::string(9, '7'), Outcome::TooLong},
+        {"far more", std::string(4096, '7'), Outcome::TooLong},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(folder / c.name, std::ios::binary) << c.bytes;
+        const BoundedRead read = readBoundedFile(folder / c.name, 8);
+        EXPECT_EQ(read.outcome, c.outcome) << c.name;
+        EXPECT_EQ(read.bytes, c.outcome == Outcome::Read ? c.bytes : "") << c.name;
+    }
+}
+
+TEST_F(Files, ABoundedReadOfAnythingButARegularFileGivesNothingAndNeverWaits) {
+    const testing::HangGuard guard;
+    testing::plantFifo(folder / "fifo");
+    testing::plantEndlessDevice(folder / "zero");
+    fs::create_directories(folder / "folder");
+    for (const char* name : {"fifo", "zero", "folder", "missing"}) {
+        const BoundedRead read = readBoundedFile(folder / name, 58);
+        EXPECT_EQ(read.outcome, Outcome::Unreadable) << name;
+        EXPECT_TRUE(read.bytes.empty()) << name;
+    }
+}
+
+TEST_F(Files, ABoundedReadOfAHugeFileAsksTheDiskForNoMoreThanTheLimitAndOneByte) {
+    testing::plantHugeFile(folder / "huge", std::uintmax_t{2} << 30);
+    const unsigned long long before = testing::bytesReadSoFar();
+    const BoundedRead read = readBoundedFile(folder / "huge", 58);
+    const unsigned long long asked = testing::bytesReadSoFar() - before;
+    EXPECT_EQ(read.outcome, Outcome::TooLong);
+    EXPECT_TRUE(read.bytes.empty());
+    // The look at /proc/self/io itself is counted too: a few hundred bytes.
+    EXPECT_LE(asked, 59u + 4096u);
 }
 
 }  // namespace

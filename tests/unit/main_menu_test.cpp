@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 
 #include "core/game.h"
 #include "shell/main_menu.h"
+#include "support/hostile_files.h"
 #include "support/no_driver.h"
+#include "support/runner.h"
 #include "support/scripted_platform.h"
 #include "support/fresh_folder.h"
 
@@ -97,6 +101,47 @@ TEST_F(MainMenuTest, DisablingContinueWhileClosedLoadsTheMenuHiddenFirst) {
     menu.show();
     EXPECT_TRUE(menu.isShown());
     EXPECT_FALSE(menu.enabled("Command19")) << "showing a loaded menu does not load it again";
+}
+
+// The menu reads the videos file before it shows: whatever stands there, it shows at once, and a
+// file it cannot take as a count unlocks nothing.
+TEST(MainMenuVideosFile, AnythingButASmallFileUnlocksNothingAndNeverHoldsTheMenuUp) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> plant;
+        bool unlocked;
+    };
+    const auto content = [](std::string bytes) {
+        return [bytes](const std::filesystem::path& at) { std::ofstream(at) << bytes; };
+    };
+    const Case cases[] = {
+        {"five", content("5"), true},
+        {"five and a line break", content("5\r\n"), true},
+        {"a FIFO", testing::plantFifo, false},
+        {"a link to /dev/zero", testing::plantEndlessDevice, false},
+        {"five and a gigabyte after",
+         [](const std::filesystem::path& at) { testing::plantHugeFile(at, 1u << 30); }, false},
+    };
+    const testing::HangGuard guard;
+    for (const Case& c : cases) {
+        testing::FreshFolder folder;
+        testing::Runner::writeAssetFiles(folder);
+        c.plant(folder.path() / "save0.saw");
+        // A huge file begins with its count, so only the bound keeps it from unlocking.
+        if (std::string(c.name).starts_with("five and a g")) {
+            std::fstream(folder.path() / "save0.saw", std::ios::in | std::ios::out) << "5";
+        }
+        testing::NoDriver driver;
+        testing::ScriptedPlatform platform(folder);
+        platform.setDriver(&driver);
+        Game game(platform);
+        const unsigned long long before = testing::bytesReadSoFar();
+        game.scene<MainMenu>().show();
+        EXPECT_LE(testing::bytesReadSoFar() - before, 1u << 20) << c.name;
+        for (const char* button : {"Command8", "Command9", "Command12", "Command13", "Command18"}) {
+            EXPECT_EQ(game.scene<MainMenu>().enabled(button), c.unlocked) << c.name << button;
+        }
+    }
 }
 
 }  // namespace

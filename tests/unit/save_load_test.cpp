@@ -19,6 +19,7 @@
 #include "persistence/save_load.h"
 #include "shell/main_menu.h"
 #include "support/fresh_folder.h"
+#include "support/hostile_files.h"
 #include "support/scripted_platform.h"
 
 namespace kyrvo {
@@ -157,6 +158,118 @@ TEST_F(SaveLoadFaults, ASlotThatCannotBeReadChangesNothing) {
     EXPECT_EQ(game.state().inventory.penize, 45.0f);
     EXPECT_FALSE(menu.enabled("Command19"));
     EXPECT_TRUE(fs::is_directory(slot(1)));
+}
+
+// What a player or a prank may swap in for a slot after the window's last look at it: the load
+// is refused at once with the box of a file that cannot be read or is too long, nothing of the
+// file is kept, and the game is as it was.
+TEST_F(SaveLoadFaults, ASlotSwappedForAFifoADeviceOrAHugeFileIsRefusedAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> plant;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"a FIFO", testing::plantFifo, "nejde přečíst."},
+        {"a link to /dev/zero", testing::plantEndlessDevice, "nejde přečíst."},
+        {"a file of 2 GB",
+         [](const fs::path& at) { testing::plantHugeFile(at, std::uintmax_t{2} << 30); },
+         "je příliš dlouhý, uložená hra má přesně 56 znaků."},
+    };
+    const testing::HangGuard guard;
+    write(slot(1), kOldSave);
+    window.show();
+    ASSERT_TRUE(window.enabled("Command4"));
+    for (const Case& c : cases) {
+        driver.boxes.clear();
+        fs::remove(slot(1));
+        c.plant(slot(1));
+        const unsigned long long before = testing::bytesReadSoFar();
+        window.click("Command4");
+        EXPECT_LE(testing::bytesReadSoFar() - before, 59u + 4096u) << c.name;
+        expectOneErrorBox("Hru ze slotu 1 nelze načíst: soubor save1.saw " + c.why);
+        EXPECT_EQ(window.text("Text15"), "") << c.name;
+        EXPECT_TRUE(game.state().house.obj_klic) << c.name;
+        EXPECT_EQ(game.state().inventory.penize, 45.0f) << c.name;
+    }
+}
+
+TEST_F(SaveLoadFaults, ALineBreakAfterTheRecordLoadsAndTheNextSaveWritesNone) {
+    for (const std::string lineBreak : {"\n", "\r\n"}) {
+        write(slot(1), kOldSave + lineBreak);
+        window.show();
+        window.click("Command4");
+        ASSERT_EQ(driver.boxes.size(), 1u);
+        EXPECT_EQ(driver.boxes[0].title, "Načteno");
+        EXPECT_EQ(game.state().inventory.penize, 300.0f);
+        driver.boxes.clear();
+        window.show();
+        window.click("Command2");
+        EXPECT_EQ(readWholeFile(slot(2)), kOldSave);
+        game.state().inventory.penize = 45;
+    }
+    // Two line breaks are more than an editor leaves: the file is too long, as before.
+    write(slot(3), kOldSave + "\n\n");
+    window.show();
+    window.click("Command6");
+    expectOneErrorBox(
+        "Hru ze slotu 3 nelze načíst: soubor save3.saw je příliš dlouhý, uložená hra má přesně "
+        "56 znaků.");
+}
+
+TEST_F(SaveLoadFaults, AFailureBetweenWritingAndMovingTheNewSaveKeepsTheOldOneByteForByte) {
+    write(slot(2), kOldSave);
+    window.show();
+    platform.failNextReplaceBeforeRename(std::make_error_code(std::errc::io_error));
+    window.click("Command2");
+    EXPECT_EQ(readWholeFile(slot(2)), kOldSave);
+    expectOneErrorBox("Hru se nepodařilo uložit do slotu 2: soubor save2.saw nelze zapsat.");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+    // The next try goes through.
+    window.click("Command2");
+    EXPECT_FALSE(window.isLoaded());
+    EXPECT_NE(readWholeFile(slot(2)), kOldSave);
+}
+
+// A data folder that takes no file: the box says where the game tried and why.
+class UnusableDataFolder : public testing::ScriptedPlatform {
+public:
+    UnusableDataFolder(const fs::path& program, fs::path data)
+        : ScriptedPlatform(program), data_(std::move(data)) {}
+    fs::path dataFolder() override { return data_; }
+
+private:
+    fs::path data_;
+};
+
+TEST(SaveIntoAnUnusableFolder, TheErrorBoxNamesTheFolderAndWhy) {
+    struct Case {
+        const char* data;  // under the test's folder
+        const char* why;
+    };
+    const Case cases[] = {
+        {"no-such-folder", "ta složka neexistuje"},
+        {"a-file/kyrvo", "v cestě ke složce stojí soubor"},
+    };
+    for (const Case& c : cases) {
+        testing::FreshFolder program;
+        std::ofstream(program.path() / "a-file") << "x";
+        const fs::path data = program.path() / c.data;
+        UnusableDataFolder platform(program, data);
+        BoxKeeper driver(platform);
+        platform.setDriver(&driver);
+        Game game(platform);
+        game.state().menu.Tl19 = true;
+        game.scene<MainMenu>().show();
+        platform.advance(100);
+        game.scene<SaveLoad>().show();
+        game.scene<SaveLoad>().click("Command1");
+        ASSERT_EQ(driver.boxes.size(), 1u) << c.data;
+        EXPECT_EQ(driver.boxes[0].title, "Chyba");
+        EXPECT_EQ(driver.boxes[0].text, "Hru se nepodařilo uložit do slotu 1: soubor save1.saw "
+                                        "nelze zapsat do složky " +
+                                            data.string() + ": " + c.why + ".");
+    }
 }
 
 }  // namespace

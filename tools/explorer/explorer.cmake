@@ -5,9 +5,15 @@ add_library(kyrvo_explore STATIC
   ${CMAKE_CURRENT_LIST_DIR}/explore_platform.cpp
   ${CMAKE_CURRENT_LIST_DIR}/graph.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hint_check.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/offered_actions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reach.cpp
   ${CMAKE_CURRENT_LIST_DIR}/replay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/screen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/situation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/walkthrough.cpp
 )
 target_include_directories(kyrvo_explore PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(kyrvo_explore PUBLIC kyrvo_testsupport)

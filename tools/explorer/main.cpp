@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -23,6 +22,7 @@
 #include "replay.h"
 #include "report.h"
 #include "search.h"
+#include "walkthrough.h"
 
 extern "C" void __sanitizer_set_death_callback(void (*)(void)) __attribute__((weak));
 
@@ -53,10 +53,22 @@ const char* kUsage =
     "  --kinds              how the situations spread over windows, waits and actions (stderr)\n"
     "  --explain NAME       every action where the named way ends, and where each leads (stderr)\n";
 
+// The replayer playing now, for the crash handler below (a signal handler can be given nothing
+// but what it finds): while one plays, a crash or a sanitizer's report says the way it played.
+const Replayer* g_playing = nullptr;
+
+struct Playing {
+    explicit Playing(const Replayer& replayer) { g_playing = &replayer; }
+    ~Playing() { g_playing = nullptr; }
+    Playing(const Playing&) = delete;
+    Playing& operator=(const Playing&) = delete;
+};
+
 // Where a crash or a sanitizer's report leaves the explorer: say how the game got there.
 void tellWay() {
-    const std::string way = Replayer::currentWay();
-    const std::string head = "\nkyrvo-explore: the game failed while playing this way:\n";
+    const std::string_view way = g_playing ? g_playing->wayPlayed() : std::string_view();
+    static constexpr std::string_view head =
+        "\nkyrvo-explore: the game failed while playing this way:\n";
     ssize_t ignored = write(2, head.data(), head.size());
     ignored = write(2, way.data(), way.size());
     (void)ignored;
@@ -81,71 +93,6 @@ std::vector<std::string> readList(const std::string& file) {
         if (!line.empty()) out.push_back(line);
     }
     return out;
-}
-
-std::string walkText(const Graph& g, const Rules& rules, const std::filesystem::path& folder,
-                     const NamedWay& w) {
-    std::vector<const Action*> way;
-    for (std::uint32_t id : w.actions) way.push_back(&g.action(id));
-    Replayer replayer(rules, folder);
-    const Outcome out = replayer.run(way, nullptr, true);
-    std::vector<std::string> lines = out.walk;
-    const std::size_t wayLines = lines.size();
-    // A walkthrough must not end while a box or a window waits for the player: close what
-    // waits with the fewest actions that lead to where nothing does (the card clicked away, the
-    // box answered), tried one after another.
-    if (out.kind == Outcome::Kind::Reached && !out.seen.waiting.empty()) {
-        std::deque<Action> store;
-        std::vector<std::vector<const Action*>> level;
-        for (const Action& a : out.seen.actions) {
-            store.push_back(a);
-            level.push_back({&store.back()});
-        }
-        std::vector<const Action*> closing;
-        bool found = false;
-        for (int depth = 0; depth < 3 && !found && !level.empty(); ++depth) {
-            std::vector<std::vector<const Action*>> next;
-            for (const auto& tail : level) {
-                std::vector<const Action*> longer = way;
-                longer.insert(longer.end(), tail.begin(), tail.end());
-                const Outcome o = replayer.run(longer, nullptr, false, true);
-                if (o.kind != Outcome::Kind::Reached) continue;
-                if (o.seen.waiting.empty()) {
-                    closing = tail;
-                    found = true;
-                    break;
-                }
-                for (const Action& a : o.seen.actions) {
-                    if (next.size() >= 64) break;
-                    store.push_back(a);
-                    next.push_back(tail);
-                    next.back().push_back(&store.back());
-                }
-            }
-            level = std::move(next);
-        }
-        if (found) {
-            std::vector<const Action*> longer = way;
-            longer.insert(longer.end(), closing.begin(), closing.end());
-            lines = replayer.run(longer, nullptr, true, true).walk;
-        }
-    }
-    std::ostringstream o;
-    o << "# Written by kyrvo-explore: " << w.title << " (" << w.actions.size() << " actions).\n";
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i == wayLines) {
-            if (!w.expectation.empty()) o << w.expectation << "\n";
-            o << "# What closes the window or box still waiting:\n";
-        }
-        o << lines[i] << "\n";
-    }
-    if (lines.size() == wayLines && !w.expectation.empty()) o << w.expectation << "\n";
-    if (w.name.rfind("dead-end-", 0) == 0)
-        o << "# From here the victory can no longer be reached.\n";
-    if (out.kind == Outcome::Kind::Crash || out.kind == Outcome::Kind::RunnerError) {
-        o << "# The game fails here: " << out.message << "\n";
-    }
-    return o.str();
 }
 
 }  // namespace
@@ -238,13 +185,17 @@ int main(int argc, char** argv) {
     Graph g;
     SearchStats stats;
     try {
-        stats = search(rules, folder, g, limits);
+        Replayer replayer(rules, folder);
+        const Playing playing(replayer);
+        stats = search(replayer, g, limits);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "kyrvo-explore: %s\n", e.what());
         return 2;
     }
     const Analysis analysis = analyse(g, rules);
-    const HintCheck hintCheck = checkHints(g, analysis, rules);
+    // What is live is known only once the search has seen everything.
+    const HintCheck hintCheck =
+        stats.complete ? checkHints(g, analysis, rules) : HintCheck{};
     const std::vector<NamedWay> ways = namedWays(g, analysis);
     if (kinds) {
         // How the situations spread over what is on the screen, for tuning the search.
@@ -333,15 +284,21 @@ int main(int argc, char** argv) {
 
     std::fputs(hintReport(g, hintCheck).c_str(), json ? stderr : stdout);
     int status = g.failures.empty() && hintCheck.wrongCount == 0 ? 0 : 1;
+    // Each way is played by a replayer of its own, as fresh as the search's first.
+    auto walkText = [&](const NamedWay& w) {
+        Replayer replayer(rules, folder);
+        const Playing playing(replayer);
+        return walkthrough(replayer, g, w);
+    };
     if (!walkFile.empty() || !walksDir.empty()) {
         for (const NamedWay& w : ways) {
             if (!walksDir.empty()) {
                 std::filesystem::create_directories(walksDir);
                 std::ofstream(std::filesystem::path(walksDir) / (w.name + ".walk"))
-                    << walkText(g, rules, folder, w);
+                    << walkText(w);
             }
             if (!walkFile.empty() && w.name == wayName) {
-                std::ofstream(walkFile) << walkText(g, rules, folder, w);
+                std::ofstream(walkFile) << walkText(w);
                 walkFile.clear();
             }
         }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,9 @@ class Scene;
 namespace kyrvo::explore {
 
 class ExplorePlatform;
+
+// The key the player presses in the windows with an Escape handler.
+inline constexpr std::string_view kEscapeKey = "Escape";
 
 // One thing the player does where the game waits for him.
 struct Action {
@@ -47,7 +51,10 @@ struct Action {
     Answer answer = Answer::Ok;
     std::string text;  // Type
 
-    // The canonical text: what ways are made of, and what the reports print.
+    // The canonical text: what ways are made of, and what the reports print. A click, double
+    // click, click on the window or Escape is its walkthrough line (a click's items in hand
+    // follow as " holding ITEM ..."); the answers to boxes are written out in full only in a
+    // walkthrough, which names the box.
     std::string id() const;
 };
 

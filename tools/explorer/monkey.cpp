@@ -1,7 +1,9 @@
 // kyrvo-monkey --seconds N --seed S: the real windows, offscreen, played by a monkey. It clicks,
 // double-clicks and presses keys at random places of the window in front, and answers boxes at
 // random, until the time is up. When the game is quit, a new run starts with the next seed; when
-// a run dies, the seed that replays it is printed. The seed fixes every choice of the monkey; the
+// a run dies, the seed that replays it is printed. The runs start in turn from the program's
+// start and from games saved along the story (story_saves.h), loaded as Load and Continue would:
+// at random the monkey rarely gets past the mine, and the story's later windows would go untried. The seed fixes every choice of the monkey; the
 // game's timers run on real time, so a replay makes the same choices but not always at the same
 // moments of the game.
 
@@ -30,11 +32,15 @@
 #include <vector>
 
 #include "core/game.h"
+#include "persistence/save_record.h"
 #include "platform/qt/null_video_graph.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_video_graph.h"
 #include "platform/qt/scene_window.h"
+#include "shell/main_menu.h"
+#include "shell/scene_directory.h"
 #include "shell/start.h"
+#include "story_saves.h"
 #include "support/runner.h"
 
 namespace {
@@ -204,9 +210,13 @@ class Monkey {
         // Half the time the click goes where something can be clicked, or the player would
         // rarely get past the first room.
         if (w.scene() && chance(0.5)) {
+            // Half of those go to a way out or a place on the map, as a player looks around
+            // before trying everything: the later windows are several doors deep.
+            const bool onlyWays = chance(0.5);
             std::vector<QRect> spots;
             for (const Control& c : w.scene()->controls()) {
-                if (c.visible && c.enabled && c.isClickable())
+                if (c.visible && c.enabled && c.isClickable() &&
+                    (!onlyWays || c.cursor == CursorKind::Go))
                     spots.push_back(qt::SceneWidget::pixelRect(c.rect));
             }
             if (!spots.empty()) {
@@ -242,12 +252,65 @@ class Monkey {
     QTimer timer_;
 };
 
-std::filesystem::path makeFolder() {
+// Where a run starts: 0 at the program's start, n at the n-th story save.
+// Places deeper than a save can hold, since Continue always lands on the map: from the last
+// story save, the way into house No. 259 (no box on it), and what is different there.
+struct Opening {
+    const char* where;
+    bool pipeWhole;  // the gunman still waits upstairs
+    bool wellStocked;  // three beers and a lit cigarette, so that a random fight may be won
+    std::vector<std::pair<const char*, const char*>> clicks;
+    // Clicked a moment after the monkey has begun (it opens the fight, a modal window), if the
+    // window is still there.
+    std::pair<const char*, const char*> last{nullptr, nullptr};
+};
+
+const std::vector<Opening>& openings() {
+    static const std::vector<Opening> list{
+        {"in the hallway of No. 259, the pipe whole", true, false,
+         {{"Form5", "Label4"}, {"Form14", "Image3"}}},
+        {"at the boss with the knife in hand", false, true,
+         {{"Form5", "Label4"}, {"Form14", "Image3"}, {"Form12", "Image1"}, {"Form16", "Image5"},
+          {"Form4", "Check8"}},
+         {"Form17", "Image3"}},
+    };
+    return list;
+}
+
+constexpr int kSaves = static_cast<int>(explore::kStorySaves.size());
+const int kStarts = 1 + kSaves + static_cast<int>(openings().size());
+// The order the runs take their starts in: the later saves and the openings twice, since their
+// windows lie several doors deep and a run often wanders back to the menu before it gets there.
+constexpr int kStartOrder[] = {0, 1, 2, 3, 4, 5, 6, 7, 3, 4, 5, 6, 7};
+
+// The run's folder. A run from a story save finds it in slot 1 and the next two saves in slots 2
+// and 3, so that the monkey's own loading leads into the story too.
+std::filesystem::path makeFolder(int start) {
     std::string pattern = (std::filesystem::temp_directory_path() / "kyrvo-monkey-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder");
     const std::filesystem::path folder = pattern;
     testing::Runner::writeAssetFiles(folder);
+    if (start > 0) {
+        // An opening starts from the last save.
+        const int first = std::min(start, kSaves);
+        for (int slot = 1; slot <= 3; ++slot) {
+            const auto& save = explore::kStorySaves[(first - 1 + slot - 1) % explore::kStorySaves.size()];
+            std::ofstream(folder / ("save" + std::to_string(slot) + ".saw"), std::ios::binary)
+                << save.record;
+        }
+    }
     return folder;
+}
+
+// What Load 1 and then Continue do, without the boxes between: the monkey starts in the game.
+void continueFromSlot1(Game& game, const std::filesystem::path& folder) {
+    std::ifstream in(folder / "save1.saw", std::ios::binary);
+    std::string record;
+    std::getline(in, record);
+    if (!applyRecord(record, game.state())) throw std::runtime_error("a story save was refused");
+    MainMenu& menu = game.scene<MainMenu>();
+    menu.setEnabled("Command19", true);
+    menu.click("Command19");
 }
 
 // The offscreen platform says so each time a window is raised or sized: no news to anyone.
@@ -260,7 +323,7 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext&, const QString& me
 
 // One run of the game under the monkey, in this process.
 int child(unsigned long long seed, double seconds, const std::string& statsFile, bool media,
-          const std::filesystem::path& folder) {
+          const std::filesystem::path& folder, int start) {
     qInstallMessageHandler(quietOffscreen);
     int argc = 1;
     char name[] = "kyrvo-monkey";
@@ -275,6 +338,24 @@ int child(unsigned long long seed, double seconds, const std::string& statsFile,
     Game game(platform);
     Monkey monkey(seed, seconds, figures, statsFile, clock);
     startGame(game);
+    if (start > 0) continueFromSlot1(game, folder);
+    if (start > kSaves) {
+        const Opening& opening = openings()[static_cast<std::size_t>(start - kSaves - 1)];
+        game.state().cellar.trubky = !opening.pipeWhole;
+        if (opening.wellStocked) {
+            game.state().pub.ctrl_pivo = 3;
+            game.state().inventory.ctrl_FireCigo = true;
+        }
+        // The story video upstairs would wait for a click before the monkey runs.
+        game.state().menu.PlayVideo2 = true;
+        for (const auto& [form, control] : opening.clicks) sceneByForm(game, form)->click(control);
+        if (opening.last.first) {
+            QTimer::singleShot(60, [&game, opening] {
+                Scene* scene = sceneByForm(game, opening.last.first);
+                if (scene->isShown()) scene->click(opening.last.second);
+            });
+        }
+    }
     monkey.start();
     return app.exec();
 }
@@ -289,6 +370,7 @@ int main(int argc, char** argv) {
     double seconds = 60;
     unsigned long long seed = 1;
     bool isChild = false, media = false;
+    int start = 0;
     std::string statsFile, folder;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -296,6 +378,8 @@ int main(int argc, char** argv) {
             seconds = std::stod(argv[++i]);
         } else if (a == "--seed" && i + 1 < argc) {
             seed = std::stoull(argv[++i]);
+        } else if (a == "--start" && i + 1 < argc) {
+            start = std::stoi(argv[++i]) % kStarts;
         } else if (a == "--media") {
             media = true;
         } else if (a == "--child" && i + 2 < argc) {
@@ -304,8 +388,12 @@ int main(int argc, char** argv) {
             folder = argv[++i];
         } else {
             std::fprintf(stderr,
-                         "usage: kyrvo-monkey [--seconds N] [--seed S] [--media]\n"
-                         "  --media  play sounds and videos through the desktop's media stack\n");
+                         "usage: kyrvo-monkey [--seconds N] [--seed S] [--start K] [--media]\n"
+                         "  --start  begin with the K-th place (0 the program's start, 1 to %d the\n"
+                         "           games saved along the story, then in house No. 259 with the\n"
+                         "           pipe whole and at the boss); the runs after take them in turn\n"
+                         "  --media  play sounds and videos through the desktop's media stack\n",
+                         kSaves);
             return 2;
         }
     }
@@ -314,7 +402,7 @@ int main(int argc, char** argv) {
         // Qt wants a private runtime folder; the run's own folder is one.
         if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
             qputenv("XDG_RUNTIME_DIR", folder.c_str());
-        return child(seed, seconds, statsFile, media, folder);
+        return child(seed, seconds, statsFile, media, folder, start);
     }
 
     // The supervisor: one child process per run of the game, so that quitting the game starts
@@ -329,13 +417,15 @@ int main(int argc, char** argv) {
         ++runs;
         std::filesystem::remove(statsFile2);
         // Every run in a program folder of its own: a fresh game, no saves from the last run.
-        const std::filesystem::path runFolder = makeFolder();
+        const int runStart =
+            runs == 1 ? start : kStartOrder[(runs - 1) % std::size(kStartOrder)];
+        const std::filesystem::path runFolder = makeFolder(runStart);
         const pid_t pid = fork();
         if (pid == 0) {
             const std::string s = std::to_string(seed), t = std::to_string(left);
             std::vector<std::string> args{
-                "kyrvo-monkey", "--seed",          s, "--seconds", t, "--child",
-                statsFile2,     runFolder.string()};
+                "kyrvo-monkey", "--seed",          s, "--seconds", t, "--start",
+                std::to_string(runStart), "--child", statsFile2, runFolder.string()};
             if (media) args.push_back("--media");
             std::vector<char*> cargs;
             for (auto& x : args) cargs.push_back(x.data());
@@ -360,18 +450,22 @@ int main(int argc, char** argv) {
                                     ? "signal " + std::to_string(WTERMSIG(status))
                                     : "exit code " + std::to_string(WEXITSTATUS(status));
         std::printf(
-            "kyrvo-monkey: run %d failed (%s). Replay it with: kyrvo-monkey --seed %llu --seconds "
-            "%.0f\n",
-            runs, how.c_str(), seed, std::ceil(left));
+            "kyrvo-monkey: run %d failed (%s). Replay it with: kyrvo-monkey --seed %llu --start %d "
+            "--seconds %.0f\n",
+            runs, how.c_str(), seed, runStart, std::ceil(left));
         return 1;
     }
-    std::string windows;
+    std::string windows, missed;
     for (const auto& w : total.windows) windows += (windows.empty() ? "" : " ") + w;
+    for (const std::string& form : allForms()) {
+        if (!total.windows.count(form)) missed += " " + form;
+    }
     std::printf(
         "kyrvo-monkey: %.1f s in %d run%s, %ld clicks, %ld double clicks, %ld keys, %ld boxes "
-        "answered, %ld input boxes, %ld web pages; %zu windows visited: %s\n",
+        "answered, %ld input boxes, %ld web pages; %zu of %zu windows visited: %s; not visited:%s\n",
         total.seconds, runs, runs == 1 ? "" : "s", total.clicks, total.doubleClicks, total.keys,
-        total.boxes, total.inputs, total.urls, total.windows.size(), windows.c_str());
+        total.boxes, total.inputs, total.urls, total.windows.size(), allForms().size(),
+        windows.c_str(), missed.empty() ? " none" : missed.c_str());
     std::filesystem::remove(statsFile2);
     return 0;
 }

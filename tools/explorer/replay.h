@@ -11,9 +11,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "game_run.h"
 #include "model.h"
+#include "reach.h"
+#include "screen.h"
+#include "situation.h"
 #include "support/scripted_platform.h"
 
 namespace kyrvo::explore {
@@ -46,36 +51,31 @@ class Replayer : public testing::Driver {
 
     void pumpUntil(const std::function<bool()>& done, const std::string& waitingFor) override;
 
-    // The actions played so far in the current run, for a crash handler that must say how the
-    // game got where it failed.
-    static std::string currentWay();
-
-    struct Run;
+    // The actions played so far in the current run, one a line, for a crash handler that must
+    // say how the game got where it failed (it allocates nothing).
+    std::string_view wayPlayed() const;
 
   private:
     void decide(const std::function<bool()>& done);
     void letGo();
-    void noteBeyond(const Action& action);
+    // Plays an action of the way or the policy, noting it in the way played and in what the
+    // search goes no further after.
+    void play(const Action& action);
     void noteBox(const MessageBox& box);
     Observation observe();
-    std::string situationKey();
-    std::vector<Action> actionsHere();
-    bool covered(const Scene& scene) const;
-    bool takesInput(const Scene& scene) const;
-    bool inBackground(const Scene& scene) const;
-    bool unimportant(const Scene& scene, const Control& control);
-    std::string quickLook();
+    Screen screen();
     void execute(const Action& action);
     void waitForChange();
     void prepareFolder();
-    void log(std::string line);
+    // A walkthrough line of what was played, when the run writes them.
+    void log(std::string step);
 
     const Rules& rules_;
     std::filesystem::path folder_;
-    std::unique_ptr<Run> run_;
+    std::unique_ptr<GameRun> run_;
     bool folderDirty_ = true;
-    std::vector<bool> counted_;  // per state variable: part of the situation
-    std::map<const Control*, std::string> looks_;
+    ReachCache reach_;
+    SituationText situation_{rules_};
 };
 
 }  // namespace kyrvo::explore

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "support/step_line.h"
+
 namespace kyrvo::explore {
 
 namespace {
@@ -79,7 +81,8 @@ std::vector<NamedWay> namedWays(const Graph& g, const Analysis& a) {
         const std::string& windows = g.strings[g.nodes[e.nearest].windows];
         const std::string front =
             windows.substr(windows.rfind(' ') == std::string::npos ? 0 : windows.rfind(' ') + 1);
-        w.expectation = e.kind == Status::Ended ? "expect ended" : "expect open " + front;
+        w.expectation = e.kind == Status::Ended ? testing::line::expectEnded()
+                                                 : testing::line::expectOpen(front);
         out.push_back(std::move(w));
     }
     int n = 0;

@@ -15,12 +15,15 @@
 #include "shell/start.h"
 #include "story/hints.h"
 #include "support/runner.h"
-#include "support/script.h"
+#include "support/step_line.h"
 #include "underground/ambush_floor.h"
 
 namespace kyrvo::explore {
 
 namespace {
+
+// How long each video plays in the search.
+constexpr int kVideoSeconds = 20;
 
 // Slot 1 holds the game as it stands on the map with only the key taken, a state every player
 // passes through: loading it joins the story the search already knows. Slot 2 holds a record
@@ -37,7 +40,7 @@ std::string keyTakenRecord() {
 }
 
 Preparation file(std::string name, std::string content) {
-    return {"file " + testing::quoteText(name) + " " + testing::quoteText(content), true,
+    return {testing::line::file(name, content), true,
             [name, content](const std::filesystem::path& folder, ExplorePlatform&) {
                 std::ofstream(folder / name, std::ios::binary) << content;
             }};
@@ -79,14 +82,14 @@ Rules kyrvoRules() {
     Rules r;
     r.name = "story";
     // Every sound and video present (empty files do: the scripted platform only asks whether
-    // they exist), the videos twenty seconds long.
+    // they exist), the videos twenty seconds long (kVideoSeconds).
     r.preparation.push_back(
-        {"assets all", true, [](const std::filesystem::path& folder, ExplorePlatform&) {
+        {testing::line::assetsAll(), true, [](const std::filesystem::path& folder, ExplorePlatform&) {
              testing::Runner::writeAssetFiles(folder);
          }});
     r.preparation.push_back(
-        {"video-length 20", false,
-         [](const std::filesystem::path&, ExplorePlatform& p) { p.setVideoLength(20); }});
+        {testing::line::videoLength(kVideoSeconds), false,
+         [](const std::filesystem::path&, ExplorePlatform& p) { p.setVideoLength(kVideoSeconds); }});
     r.preparation.push_back(file("save1.saw", keyTakenRecord()));
     r.preparation.push_back(file("save2.saw", keyTakenRecord().substr(1)));
 

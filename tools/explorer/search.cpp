@@ -219,9 +219,13 @@ class Explorer : public Policy {
 
 SearchStats search(const Rules& rules, const std::filesystem::path& folder, Graph& g,
                    const Limits& limits) {
+    Replayer replayer(rules, folder);
+    return search(replayer, g, limits);
+}
+
+SearchStats search(Replayer& replayer, Graph& g, const Limits& limits) {
     SearchStats stats;
     Explorer explorer(g, limits, stats);
-    Replayer replayer(rules, folder);
     std::vector<const Action*> way;
     std::uint32_t target = kNone;
     for (bool first = true; first || target != kNone; first = false) {

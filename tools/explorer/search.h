@@ -28,6 +28,11 @@ struct SearchStats {
     bool complete = true;  // every action of every situation found was tried
 };
 
+class Replayer;
+
+// Plays the games of the search with the replayer (whose rules and program folder it has).
+SearchStats search(Replayer& replayer, Graph& graph, const Limits& limits);
+// The same with a replayer of its own.
 SearchStats search(const Rules& rules, const std::filesystem::path& folder, Graph& graph,
                    const Limits& limits);
 

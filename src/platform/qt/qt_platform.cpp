@@ -15,6 +15,7 @@
 #include "core/scene.h"
 #include "platform/qt/click_prompt.h"
 #include "platform/qt/dialogs.h"
+#include "platform/qt/durable_file.h"
 #include "platform/qt/media_stack.h"
 #include "platform/qt/qt_video_graph.h"
 #include "platform/qt/scene_window.h"
@@ -195,5 +196,10 @@ std::string QtPlatform::decimalSeparator() {
 std::filesystem::path QtPlatform::programFolder() { return programFolder_; }
 
 std::filesystem::path QtPlatform::dataFolder() { return dataFolder_.get(); }
+
+std::error_code QtPlatform::replaceFile(const std::filesystem::path& file,
+                                        const std::string& bytes) {
+    return replaceDurably(file, bytes);
+}
 
 }  // namespace kyrvo::qt

@@ -38,6 +38,8 @@ public:
     std::filesystem::path dataFolder() override;
     void subtitle(Scene& scene, const std::string& words, int ms) override;
     void waitForClick(Scene& scene, bool waiting) override;
+    std::error_code replaceFile(const std::filesystem::path& file,
+                                const std::string& bytes) override;
 
     // The widget that shows a loaded scene, or nullptr.
     static SceneWidget* widgetOf(const Scene& scene);

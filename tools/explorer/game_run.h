@@ -1,0 +1,48 @@
+#pragma once
+// One game the replayer plays: the platform and the game on it, the way being replayed and
+// what the player did and was told in it so far.
+
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/game.h"
+#include "explore_platform.h"
+#include "model.h"
+
+namespace kyrvo::explore {
+
+class Policy;
+
+struct GameRun {
+    explicit GameRun(const std::filesystem::path& folder) : platform(folder) {}
+    ExplorePlatform platform;  // declared first: it outlives the game
+    std::unique_ptr<Game> game;
+    const std::vector<const Action*>* way = nullptr;
+    std::size_t next = 0;
+    Policy* policy = nullptr;
+    // The actions taken so far (the way's, then the policy's), one a line: a crash handler
+    // says how the game got where it failed without building any text.
+    std::string wayText;
+    std::vector<std::string> waits;     // what the game waits for, innermost last
+    // What the player typed and answered yes or no to, with the depth of the handler that asked
+    // (the number of waits around it): that handler, still running, may act on it later (the
+    // telephone on the number dialled). Forgotten once that handler is done.
+    std::vector<std::pair<std::size_t, std::string>> told;
+    // The actions of this game after which the search does not go on (they changed the slot
+    // files); part of the situation, so that it never merges with one that did not.
+    std::string beyond;
+    std::map<std::string, int> uses;  // of the controls the rules allow only so often
+    unsigned long long acted = 0;     // actions executed so far
+    std::string lastBox;
+    bool writeWalk = false;
+    bool pastEnd = false;  // the way may go on after an ending (a walkthrough's closing steps)
+    std::vector<std::string> walk;
+    Observation seen;
+};
+
+}  // namespace kyrvo::explore
