@@ -1,6 +1,8 @@
 #pragma once
-// A video playback graph: plays one file inside a window and reports its length and position.
-// Every operation can fail; callers skip a failing step and go on.
+// A story video playing in a window: the file's picture at the window's top left corner, at the
+// video's own size, its sound at full volume, its length and how far it has come. Every step
+// can fail; the player skips a failing step and goes on, so a file without sound still shows
+// its picture and a file that cannot be read leaves the player's waiting text up.
 
 #include <optional>
 #include <string>
@@ -11,19 +13,17 @@ class Window;
 
 class VideoGraph {
 public:
+    // Stops the video and takes its picture out of the window.
     virtual ~VideoGraph() = default;
-    virtual bool renderFile(const std::string& path) = 0;  // path relative to the program folder
-    virtual bool setVolume(int volume) = 0;                // 0 is full volume
-    virtual bool setBalance(int balance) = 0;              // 0 is centred
-    virtual bool setWindowStyle(int style) = 0;
-    virtual bool setTop(int top) = 0;
-    virtual bool setLeft(int left) = 0;
-    virtual bool setOwner(Window* owner) = 0;  // nullptr takes the picture out of the window
-    virtual bool setRate(double rate) = 0;
-    virtual bool run() = 0;
+    // A file of the program folder ("Files\32210_1.orxv"); false when there is none to open.
+    virtual bool open(const std::string& path) = 0;
+    // Puts the picture into the window at its top left corner.
+    virtual bool showIn(Window& window) = 0;
+    virtual bool play() = 0;
     virtual bool stop() = 0;
-    virtual std::optional<double> duration() = 0;  // seconds
-    virtual std::optional<double> position() = 0;  // seconds
+    // In seconds; unknown until the file has been read, and for good when it cannot be.
+    virtual std::optional<double> length() = 0;
+    virtual std::optional<double> position() = 0;
 };
 
 }  // namespace kyrvo

@@ -77,7 +77,7 @@ void VideoPlayer::onLoad() {
     setVisible(kHelp, false);
     cycles_ = 0;
     Nacti(state().menu.Playvideo);
-    if (graph_) graph_->run();
+    if (graph_) graph_->play();
 }
 
 void VideoPlayer::onUnload() {
@@ -91,14 +91,8 @@ void VideoPlayer::Nacti(const std::string& Cesta) {
     graph_ = platform().createVideoGraph();
     if (!graph_) return;
     // Each step stands alone: a file without sound still shows its picture, and so on.
-    graph_->renderFile(Cesta);
-    graph_->setVolume(0);
-    graph_->setBalance(0);
-    graph_->setWindowStyle(0);
-    graph_->setTop(0);
-    graph_->setLeft(0);
-    graph_->setOwner(window());
-    graph_->setRate(1.0);
+    graph_->open(Cesta);
+    if (Window* own = window()) graph_->showIn(*own);
 }
 
 void VideoPlayer::OdstranDirectShow() {
@@ -110,8 +104,7 @@ void VideoPlayer::OdstranDirectShow() {
 void VideoPlayer::releaseGraph() {
     if (!graph_) return;
     graph_->stop();
-    graph_->setOwner(nullptr);
-    graph_.reset();
+    graph_.reset();  // takes the picture out of the window, which is still there
 }
 
 void VideoPlayer::onTick(std::string_view) {
@@ -137,7 +130,7 @@ void VideoPlayer::animate() {
 
 void VideoPlayer::showRemainingTime() {
     if (!graph_) return;
-    const std::optional<double> length = graph_->duration();
+    const std::optional<double> length = graph_->length();
     const std::optional<double> position = graph_->position();
     if (!length || !position || !std::isfinite(*length) || !std::isfinite(*position)) return;
     // Half a second added, so the count reads like a clock that ticks down to its last second.
@@ -165,7 +158,7 @@ void VideoPlayer::onKey(Key key) {
 
 void VideoPlayer::showLength() {
     // Without a length there is nothing true to say; the waiting text already says it.
-    const std::optional<double> length = graph_ ? graph_->duration() : std::nullopt;
+    const std::optional<double> length = graph_ ? graph_->length() : std::nullopt;
     if (!length || !std::isfinite(*length)) return;
     message("Celková délka videosouboru je " +
                 numberText(static_cast<float>(roundHalfEven(*length)),

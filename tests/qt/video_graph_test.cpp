@@ -17,6 +17,7 @@
 #include "core/text.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_video_graph.h"
+#include "platform/qt/video_frame_image.h"
 #include "platform/qt/scene_window.h"
 #include "probe_scene.h"
 #include "video/video_player.h"
@@ -106,15 +107,13 @@ TEST(VideoFrames, PlanarYuvAndRgbFramesBecomeTheColoursTheyCarry) {
 
 TEST_F(QtVideo, GraphReportsTheLengthOfAPlayableFileOnceItHasReadIt) {
     qt::QtVideoGraph graph(programFolder());
-    ASSERT_TRUE(graph.renderFile("Files\\32210_0.orxv"));
-    ASSERT_TRUE(pumpUntil([&] { return graph.duration().has_value(); }, 10000))
+    ASSERT_TRUE(graph.open("Files\\32210_0.orxv"));
+    ASSERT_TRUE(pumpUntil([&] { return graph.length().has_value(); }, 10000))
         << "the length never became known";
-    EXPECT_NEAR(*graph.duration(), 2.0, 0.1);
+    EXPECT_NEAR(*graph.length(), 2.0, 0.1);
     ASSERT_TRUE(graph.position().has_value());
-    EXPECT_NEAR(*graph.position(), 0.0, 0.05) << "nothing plays before run";
-    EXPECT_TRUE(graph.setVolume(0));
-    EXPECT_TRUE(graph.setRate(1.0));
-    EXPECT_TRUE(graph.run());
+    EXPECT_NEAR(*graph.position(), 0.0, 0.05) << "nothing plays before play";
+    EXPECT_TRUE(graph.play());
     ASSERT_TRUE(pumpUntil([&] { return graph.position().value_or(0) > 0.3; }, 10000))
         << "the position does not move while playing";
     EXPECT_TRUE(graph.stop());
@@ -130,17 +129,17 @@ TEST_F(QtVideo, MissingEmptyAndDamagedFilesNeverReportALength) {
     damaged.close();
 
     qt::QtVideoGraph missing(programFolder());
-    EXPECT_FALSE(missing.renderFile("Files\\32210_9.orxv"));
-    EXPECT_FALSE(missing.run());
-    EXPECT_FALSE(missing.duration().has_value());
+    EXPECT_FALSE(missing.open("Files\\32210_9.orxv"));
+    EXPECT_FALSE(missing.play());
+    EXPECT_FALSE(missing.length().has_value());
     EXPECT_FALSE(missing.position().has_value());
 
     for (const char* name : {"Files\\empty.orxv", "Files\\damaged.orxv"}) {
         qt::QtVideoGraph graph(programFolder());
-        graph.renderFile(name);
-        graph.run();
+        graph.open(name);
+        graph.play();
         pumpFor(1500);
-        EXPECT_FALSE(graph.duration().has_value()) << name;
+        EXPECT_FALSE(graph.length().has_value()) << name;
         EXPECT_FALSE(graph.position().has_value()) << name;
     }
 }

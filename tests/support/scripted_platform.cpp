@@ -38,40 +38,34 @@ namespace {
 class ScriptedVideoGraph : public VideoGraph {
 public:
     explicit ScriptedVideoGraph(ScriptedPlatform& p) : platform_(p) {}
-    bool renderFile(const std::string& path) override {
+    bool open(const std::string& path) override {
         std::error_code ec;
-        rendered_ = std::filesystem::is_regular_file(
+        opened_ = std::filesystem::is_regular_file(
             platform_.programFolder() / toPortablePath(path), ec);
-        return rendered_;
+        return opened_;
     }
-    bool setVolume(int) override { return rendered_; }
-    bool setBalance(int) override { return rendered_; }
-    bool setWindowStyle(int) override { return rendered_; }
-    bool setTop(int) override { return rendered_; }
-    bool setLeft(int) override { return rendered_; }
-    bool setOwner(Window*) override { return rendered_; }
-    bool setRate(double) override { return rendered_; }
-    bool run() override {
-        if (!rendered_) return false;
+    bool showIn(Window&) override { return opened_; }
+    bool play() override {
+        if (!opened_) return false;
         if (!startedAt_) startedAt_ = platform_.elapsedMs();
         return true;
     }
-    bool stop() override { return rendered_; }
-    std::optional<double> duration() override {
-        if (!rendered_) return std::nullopt;
+    bool stop() override { return opened_; }
+    std::optional<double> length() override {
+        if (!opened_) return std::nullopt;
         return platform_.videoLength();
     }
     std::optional<double> position() override {
-        const auto length = duration();
-        if (!length) return std::nullopt;
+        const auto whole = length();
+        if (!whole) return std::nullopt;
         if (!startedAt_) return 0.0;
         const double played = static_cast<double>(platform_.elapsedMs() - *startedAt_) / 1000.0;
-        return std::min(played, *length);
+        return std::min(played, *whole);
     }
 
 private:
     ScriptedPlatform& platform_;
-    bool rendered_ = false;
+    bool opened_ = false;
     std::optional<long long> startedAt_;
 };
 

@@ -26,7 +26,7 @@ using testing::NoDriver;
 struct GraphScript {
     std::vector<std::string> log;
     std::set<std::string> failing;  // operations that report failure
-    std::optional<double> duration;
+    std::optional<double> length;
     std::optional<double> position;
     const Window* owner = nullptr;
 };
@@ -34,21 +34,18 @@ struct GraphScript {
 class RecordingGraph : public VideoGraph {
 public:
     explicit RecordingGraph(GraphScript& s) : s_(s) {}
-    ~RecordingGraph() override { s_.log.push_back("release"); }
-    bool renderFile(const std::string& path) override { return step("renderFile " + path); }
-    bool setVolume(int v) override { return step("setVolume " + std::to_string(v)); }
-    bool setBalance(int v) override { return step("setBalance " + std::to_string(v)); }
-    bool setWindowStyle(int v) override { return step("setWindowStyle " + std::to_string(v)); }
-    bool setTop(int v) override { return step("setTop " + std::to_string(v)); }
-    bool setLeft(int v) override { return step("setLeft " + std::to_string(v)); }
-    bool setOwner(Window* w) override {
-        s_.owner = w;
-        return step(w ? "setOwner window" : "setOwner none");
+    ~RecordingGraph() override {
+        s_.owner = nullptr;
+        s_.log.push_back("release");
     }
-    bool setRate(double r) override { return step("setRate " + std::to_string(r)); }
-    bool run() override { return step("run"); }
+    bool open(const std::string& path) override { return step("open " + path); }
+    bool showIn(Window& w) override {
+        s_.owner = &w;
+        return step("showIn window");
+    }
+    bool play() override { return step("play"); }
     bool stop() override { return step("stop"); }
-    std::optional<double> duration() override { return s_.duration; }
+    std::optional<double> length() override { return s_.length; }
     std::optional<double> position() override { return s_.position; }
 
 private:
@@ -92,10 +89,8 @@ protected:
     VideoPlayer& player = game.scene<VideoPlayer>();
 };
 
-const std::vector<std::string> kOpening{
-    "renderFile Files\\32210_1.orxv", "setVolume 0", "setBalance 0", "setWindowStyle 0",
-    "setTop 0", "setLeft 0", "setOwner window", "setRate 1.000000", "run"};
-const std::vector<std::string> kClosing{"stop", "setOwner none", "release"};
+const std::vector<std::string> kOpening{"open Files\\32210_1.orxv", "showIn window", "play"};
+const std::vector<std::string> kClosing{"stop", "release"};
 
 std::vector<std::string> concat(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -118,16 +113,13 @@ TEST_F(VideoPlayerTest, LoadingAnotherFileFirstTearsTheOldGraphDown) {
     open();
     graph.log.clear();
     player.Nacti("Files\\32210_2.orxv");
-    EXPECT_EQ(graph.log, concat(kClosing, {"renderFile Files\\32210_2.orxv", "setVolume 0",
-                                           "setBalance 0", "setWindowStyle 0", "setTop 0",
-                                           "setLeft 0", "setOwner window", "setRate 1.000000"}));
+    EXPECT_EQ(graph.log, concat(kClosing, {"open Files\\32210_2.orxv", "showIn window"}));
     player.click("Command1");
 }
 
 TEST_F(VideoPlayerTest, EveryFailingStepIsSkippedSilentlyAndTheNextOneRuns) {
-    graph.failing = {"renderFile", "setVolume", "setBalance", "setWindowStyle", "setTop",
-                     "setLeft",    "setOwner",  "setRate",    "run",           "stop"};
-    graph.duration = 12.6;  // a length but no position: the count is skipped too
+    graph.failing = {"open", "showIn", "play", "stop"};
+    graph.length = 12.6;  // a length but no position: the count is skipped too
     open();
     EXPECT_EQ(graph.log, kOpening);
     platform.advance(8000);
@@ -176,7 +168,7 @@ TEST_F(VideoPlayerTest, CountdownRoundsTwiceHalfToEvenAndUsesTheUsersSeparator) 
         {3600.0, 0.0, ",", "3600,5"},
     };
     for (const auto& c : cases) {
-        graph.duration = c.duration;
+        graph.length = c.duration;
         graph.position = c.position;
         platform.separator = c.separator;
         open();

@@ -2,46 +2,24 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QHelpEvent>
-#include <QIcon>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QScreen>
-#include <QTextOption>
-#include <QToolButton>
 #include <QToolTip>
 #include <cmath>
 
+#include "platform/qt/control_widgets.h"
 #include "platform/qt/hotspot_overlay.h"
 #include "platform/qt/keyboard_play.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/scene_geometry.h"
 
 namespace kyrvo::qt {
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-QColor qcolor(const Color& c) { return QColor(c.r, c.g, c.b); }
-
-int toPixels(int twips) { return static_cast<int>(std::lround(twips / double(kTwipsPerPixel))); }
-
-// The game writes its line breaks the Windows way.
-QString displayText(const std::string& text) {
-    QString s = qs(text);
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return s;
-}
-
-bool isChildKind(ControlKind kind) {
-    return kind == ControlKind::Button || kind == ControlKind::ItemButton ||
-           kind == ControlKind::TextField;
-}
 
 // One repaint per display frame, whatever the timers do in between.
 int frameInterval() {
@@ -53,53 +31,22 @@ int frameInterval() {
 
 }  // namespace
 
-QFont gameFont(const Font& font) {
-    QString family = qs(font.family);
-    if (family == "MS Sans Serif" || family == "Arial" || family == "Tahoma" ||
-        family == "Microsoft Sans Serif")
-        family = "Liberation Sans";
-    else if (family == "Courier New" || family == "Courier")
-        family = "Liberation Mono";
-    else if (family == "Times New Roman")
-        family = "Liberation Serif";
-    QFont f(family);
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pointSize * 96.0 / 72.0))));
-    f.setBold(font.bold);
-    f.setItalic(font.italic);
-    f.setUnderline(font.underline);
-    return f;
-}
-
-namespace {
-// The free fonts run a little wider than the ones the buttons were laid out for; a caption that
-// would be cut off at the button's edge is set a pixel or two smaller instead.
-void fitButtonText(QPushButton& button, QFont font) {
-    const int room = button.width() - 6;
-    while (font.pixelSize() > 8 &&
-           QFontMetrics(font).horizontalAdvance(button.text()) > room) {
-        font.setPixelSize(font.pixelSize() - 1);
-    }
-    button.setFont(font);
-}
-}  // namespace
-
-QRect SceneWidget::pixelRect(const Rect& r) {
-    // Edges are rounded, not sizes, so neighbours that touch in twips touch on screen too.
-    const int x0 = toPixels(r.left), y0 = toPixels(r.top);
-    const int x1 = toPixels(r.left + r.width), y1 = toPixels(r.top + r.height);
-    return QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1));
-}
+QRect SceneWidget::pixelRect(const Rect& r) { return qt::pixelRect(r); }
 
 SceneWidget::SceneWidget(Scene& scene, QtPlatform& platform)
-    : QWidget(nullptr), scene_(&scene), platform_(platform) {
+    : QWidget(nullptr),
+      scene_(&scene),
+      platform_(platform),
+      painter_(scene.controls().size()),
+      pacer_(frameInterval()) {
     const SceneDesign& d = scene.design();
     if (d.kind == WindowKind::Tool) {
         setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     } else {
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     }
-    setObjectName(qs(d.form));
-    setWindowTitle(qs(d.caption));
+    setObjectName(QString::fromStdString(d.form));
+    setWindowTitle(QString::fromStdString(d.caption));
     setFixedSize(d.width, d.height);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -119,12 +66,9 @@ SceneWidget::SceneWidget(Scene& scene, QtPlatform& platform)
     timers_.resize(controls.size(), nullptr);
     painted_.resize(controls.size());
     childPicture_.resize(controls.size());
-    labelFonts_.resize(controls.size());
-    labelTexts_.resize(controls.size());
-    heldPictures_.resize(controls.size());
     for (const auto& c : controls) {
         const std::size_t i = indexOf(c);
-        if (isChildKind(c.kind())) {
+        if (isWidgetKind(c.kind())) {
             buildChild(c);
         } else if (c.kind() == ControlKind::Timer) {
             auto* timer = new QTimer(this);
@@ -146,8 +90,8 @@ SceneWidget::SceneWidget(Scene& scene, QtPlatform& platform)
 
     frame_.setSingleShot(true);
     frame_.setTimerType(Qt::PreciseTimer);
-    frameMs_ = frameInterval();
     connect(&frame_, &QTimer::timeout, this, &SceneWidget::flushFrame);
+    clock_.start();
 }
 
 SceneWidget::~SceneWidget() = default;
@@ -158,76 +102,18 @@ std::size_t SceneWidget::indexOf(const Control& control) const {
 
 void SceneWidget::buildChild(const Control& c) {
     const std::size_t i = indexOf(c);
-    QWidget* w = nullptr;
-    switch (c.kind()) {
-        case ControlKind::Button: {
-            auto* b = new QPushButton(this);
-            connect(b, &QPushButton::clicked, this, [this, i] { childClicked(i); });
-            w = b;
-            break;
-        }
-        case ControlKind::ItemButton: {
-            auto* b = new QToolButton(this);
-            b->setCheckable(true);
-            b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-            // The item in hand must be plain to see: raised while free, sunk in and darker
-            // while selected, the way a pressed button looks.
-            b->setStyleSheet(QStringLiteral(
-                "QToolButton { background: #d4d0c8; border: 2px outset #f4f2ee; }"
-                "QToolButton:checked { background: #8c8880; border: 2px inset #57544e;"
-                " padding-left: 2px; padding-top: 2px; }"));
-            connect(b, &QToolButton::clicked, this, [this, i] { childClicked(i); });
-            w = b;
-            break;
-        }
-        case ControlKind::TextField: {
-            auto* e = new QLineEdit(this);
-            const std::string name = c.name();
-            connect(e, &QLineEdit::textEdited, this, [this, name](const QString& text) {
-                if (scene_) scene_->setText(name, text.toStdString());
-            });
-            w = e;
-            break;
-        }
-        default: return;
-    }
-    w->setObjectName(qs(c.name()));
-    w->setFont(gameFont(c.design->font));
-    // Buttons keep the normal pointer even inside a hotspot-laden window.
-    w->setCursor(Qt::ArrowCursor);
-    children_[i] = w;
+    const std::string name = c.name();
+    children_[i] = makeControlWidget(
+        c, *this, [this, i] { childClicked(i); },
+        [this, name](const std::string& text) {
+            if (scene_) scene_->setText(name, text);
+        });
     syncChild(c);
 }
 
 void SceneWidget::syncChild(const Control& c) {
     const std::size_t i = indexOf(c);
-    QWidget* w = children_[i];
-    if (!w) return;
-    const QRect r = pixelRect(c.rect);
-    const bool resized = w->geometry().size() != r.size();
-    if (w->geometry() != r) w->setGeometry(r);
-    w->setEnabled(c.enabled);
-    w->setToolTip(qs(c.tooltip));
-    if (auto* b = qobject_cast<QPushButton*>(w)) {
-        const QString text = displayText(c.text);
-        if (b->text() != text || resized) {
-            b->setText(text);
-            fitButtonText(*b, gameFont(c.design->font));
-        }
-    } else if (auto* b = qobject_cast<QToolButton*>(w)) {
-        b->setChecked(c.value != 0);
-        if (childPicture_[i] != c.picture || b->iconSize() != r.size() - QSize(6, 6)) {
-            childPicture_[i] = c.picture;
-            const QSize iconSize = r.size() - QSize(6, 6);
-            b->setIconSize(iconSize);
-            const QPixmap pixmap = picture(c.picture, iconSize, devicePixelRatioF());
-            b->setIcon(pixmap.isNull() ? QIcon() : QIcon(pixmap));
-        }
-    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        const QString text = qs(c.text);
-        if (e->text() != text) e->setText(text);
-    }
-    w->setVisible(c.visible);
+    if (QWidget* w = children_[i]) syncControlWidget(*w, c, childPicture_[i], devicePixelRatioF());
 }
 
 void SceneWidget::syncTimer(const Control& c) {
@@ -240,22 +126,6 @@ void SceneWidget::syncTimer(const Control& c) {
     }
 }
 
-QRect SceneWidget::paintedRect(const Control& c) const {
-    if (!c.visible) return {};
-    switch (c.kind()) {
-        case ControlKind::Line: {
-            const int w = std::max(1, c.design->lineWidth);
-            const QPoint a(toPixels(c.rect.left), toPixels(c.rect.top));
-            const QPoint b(toPixels(c.rect.left + c.rect.width),
-                           toPixels(c.rect.top + c.rect.height));
-            return QRect(a, b).normalized().adjusted(-w, -w, w, w);
-        }
-        case ControlKind::Picture:
-        case ControlKind::Label: return pixelRect(c.rect);
-        default: return {};
-    }
-}
-
 void SceneWidget::controlChanged(const Control& c) {
     if (!scene_) return;
     const std::size_t i = indexOf(c);
@@ -263,7 +133,7 @@ void SceneWidget::controlChanged(const Control& c) {
         syncTimer(c);
         return;
     }
-    if (isChildKind(c.kind())) {
+    if (isWidgetKind(c.kind())) {
         syncChild(c);
         return;
     }
@@ -286,28 +156,22 @@ void SceneWidget::controlChanged(const Control& c) {
 }
 
 void SceneWidget::markDirty(const QRegion& region) {
-    if (batchOpen_) {
-        // Part of the changes that one handler is making: Qt paints them all at once.
-        update(region);
-        return;
+    const FramePacer::Decision decision = pacer_.change(clock_.elapsed());
+    switch (decision.step) {
+        case FramePacer::Step::JoinPass:
+            // Part of the changes that one handler is making: Qt paints them all at once.
+            update(region);
+            return;
+        case FramePacer::Step::Hold: dirty_ += region; return;
+        case FramePacer::Step::BookFrame:
+            dirty_ += region;
+            frame_.start(decision.wakeInMs);
+            return;
+        case FramePacer::Step::PaintNow:
+            update(region);
+            afterThisPass();
+            return;
     }
-    if (frame_.isActive()) {
-        dirty_ += region;
-        return;
-    }
-    const qint64 since = sinceFlush_.isValid() ? sinceFlush_.elapsed() : frameMs_;
-    if (since < frameMs_) {
-        // A stream of changes (a 1 ms timer) waits for the rest of its frame.
-        dirty_ += region;
-        frame_.start(static_cast<int>(frameMs_ - since));
-        return;
-    }
-    // The first change after a quiet spell is painted as soon as its handler is done, without
-    // waking up once more for it.
-    sinceFlush_.start();
-    update(region);
-    batchOpen_ = true;
-    afterThisPass();
 }
 
 void SceneWidget::afterThisPass() {
@@ -318,7 +182,7 @@ void SceneWidget::afterThisPass() {
         this,
         [this] {
             passQueued_ = false;
-            batchOpen_ = false;
+            pacer_.passEnded();
             refreshHover();
         },
         Qt::QueuedConnection);
@@ -332,7 +196,7 @@ void SceneWidget::refreshHover() {
 
 void SceneWidget::flushFrame() {
     frame_.stop();
-    sinceFlush_.start();
+    pacer_.flushed(clock_.elapsed());
     if (!dirty_.isEmpty()) {
         update(dirty_);
         dirty_ = QRegion();
@@ -362,100 +226,13 @@ void SceneWidget::detach() {
     frame_.stop();
 }
 
-const QPixmap& SceneWidget::hold(HeldPicture& held, const std::string& id, QSize size,
-                                  qreal dpr) {
-    if (held.id != id || held.pixmap.deviceIndependentSize() != QSizeF(size) ||
-        held.pixmap.devicePixelRatio() != dpr) {
-        held.id = id;
-        held.pixmap = picture(id, size, dpr);
-    }
-    return held.pixmap;
-}
-
-void SceneWidget::paintControl(QPainter& p, const Control& c) {
-    const QRect r = pixelRect(c.rect);
-    switch (c.kind()) {
-        case ControlKind::Picture: {
-            if (c.picture.empty()) return;
-            const qreal dpr = p.device()->devicePixelRatioF();
-            const QPixmap& pix = hold(heldPictures_[indexOf(c)], c.picture, r.size(), dpr);
-            if (!pix.isNull()) {
-                p.drawPixmap(r.topLeft(), pix);
-            } else {
-                // Until its picture exists the hotspot shows where it is.
-                p.setPen(QColor(128, 128, 128));
-                p.setBrush(Qt::NoBrush);
-                p.drawRect(r.adjusted(0, 0, -1, -1));
-            }
-            return;
-        }
-        case ControlKind::Label: {
-            const ControlDesign& d = *c.design;
-            p.save();
-            p.setClipRect(r);
-            if (d.opaque) p.fillRect(r, qcolor(d.backColor));
-            const std::size_t i = indexOf(c);
-            std::optional<QFont>& font = labelFonts_[i];
-            if (!font) font = gameFont(d.font);
-            p.setFont(*font);
-            p.setPen(qcolor(d.color));
-            const Qt::Alignment align = d.align == Align::Center  ? Qt::AlignHCenter
-                                        : d.align == Align::Right ? Qt::AlignRight
-                                                                  : Qt::AlignLeft;
-            const QString text = displayText(c.text);
-            // QStaticText draws the underline of centred text from the left edge.
-            if (text.contains(QLatin1Char('\n')) || font->underline()) {
-                p.drawText(r, Qt::AlignTop | Qt::TextWordWrap | align, text);
-            } else {
-                // Laid out once and kept while the text and the width stay: a title that
-                // moves ten times a second is not shaped anew each time.
-                LabelText& laid = labelTexts_[i];
-                if (laid.text != text || laid.width != r.width()) {
-                    laid.text = text;
-                    laid.width = r.width();
-                    laid.layout = QStaticText(text);
-                    laid.layout.setTextFormat(Qt::PlainText);
-                    laid.layout.setTextWidth(r.width());
-                    QTextOption option(align);
-                    option.setWrapMode(QTextOption::WordWrap);
-                    laid.layout.setTextOption(option);
-                }
-                p.drawStaticText(r.topLeft(), laid.layout);
-            }
-            p.restore();
-            return;
-        }
-        case ControlKind::Line: {
-            QPen pen(qcolor(c.design->color));
-            pen.setWidth(std::max(1, c.design->lineWidth));
-            p.setPen(pen);
-            p.drawLine(QPoint(toPixels(c.rect.left), toPixels(c.rect.top)),
-                       QPoint(toPixels(c.rect.left + c.rect.width),
-                              toPixels(c.rect.top + c.rect.height)));
-            return;
-        }
-        default: return;  // areas are invisible, the rest are widgets or have no view
-    }
-}
-
 void SceneWidget::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    const QRect area = event->rect();
-    const SceneDesign* d = scene_ ? &scene_->design() : nullptr;
-    p.fillRect(area, d ? qcolor(d->backColor) : QColor(Qt::black));
-    if (!d) return;
-    const QPixmap& background = hold(background_, d->background, size(), devicePixelRatioF());
-    // The painter is clipped to the region being repainted.
-    if (!background.isNull()) p.drawPixmap(QPoint(0, 0), background);
-
-    const auto& controls = scene_->controls();
-    // Bottom first, so the first control of the design ends up on top.
-    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
-        const Control& c = *it;
-        if (!c.visible || isChildKind(c.kind()) || c.kind() == ControlKind::Timer) continue;
-        if (!event->region().intersects(paintedRect(c))) continue;
-        paintControl(p, c);
+    if (!scene_) {
+        p.fillRect(event->rect(), Qt::black);
+        return;
     }
+    painter_.paint(p, *scene_, event->region(), size());
     paintHotspotOverlay(p, *scene_, size());
 }
 
@@ -469,8 +246,9 @@ bool SceneWidget::event(QEvent* e) {
     if (e->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(e);
         const Control* c = scene_ ? scene_->controlAt(help->pos().x(), help->pos().y()) : nullptr;
-        if (c && !c->tooltip.empty() && !isChildKind(c->kind())) {
-            QToolTip::showText(help->globalPos(), qs(c->tooltip), this, pixelRect(c->rect));
+        if (c && !c->tooltip.empty() && !isWidgetKind(c->kind())) {
+            QToolTip::showText(help->globalPos(), QString::fromStdString(c->tooltip), this,
+                               pixelRect(c->rect));
         } else {
             QToolTip::hideText();
             e->ignore();
@@ -483,7 +261,7 @@ bool SceneWidget::event(QEvent* e) {
 void SceneWidget::updateHover(const QPoint& pos) {
     const Control* c = scene_ ? scene_->controlAt(pos.x(), pos.y()) : nullptr;
     CursorKind kind = c ? c->cursor : CursorKind::Normal;
-    if (c && isChildKind(c->kind())) kind = CursorKind::Normal;
+    if (c && isWidgetKind(c->kind())) kind = CursorKind::Normal;
     if (kind == hoverCursor_) return;
     hoverCursor_ = kind;
     if (kind == CursorKind::Normal) {
@@ -511,32 +289,27 @@ void SceneWidget::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
 }
 
+ClickTracker::Target SceneWidget::targetAt(QPoint pos) const {
+    const Control* c = scene_->controlAt(pos.x(), pos.y());
+    return c ? static_cast<ClickTracker::Target>(indexOf(*c)) : ClickTracker::kBackground;
+}
+
 void SceneWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !scene_) return;
-    const QPoint pos = event->position().toPoint();
-    const Control* c = scene_->controlAt(pos.x(), pos.y());
-    pressed_ = c ? static_cast<long>(indexOf(*c)) : -1;
-    pressValid_ = true;
-    swallowRelease_ = false;
+    clicks_.press(targetAt(event->position().toPoint()));
 }
 
 void SceneWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !scene_ || !pressValid_) return;
-    pressValid_ = false;
-    if (swallowRelease_) {
-        // The second release of a double click: the double click was the event.
-        swallowRelease_ = false;
-        return;
-    }
-    const QPoint pos = event->position().toPoint();
-    const Control* c = scene_->controlAt(pos.x(), pos.y());
-    const long released = c ? static_cast<long>(indexOf(*c)) : -1;
-    if (released != pressed_) return;
-    if (c) {
-        const std::string name = c->name();  // the handler may rebuild the controls
-        scene_->click(name);
-    } else {
+    if (event->button() != Qt::LeftButton || !scene_) return;
+    const std::optional<ClickTracker::Target> clicked =
+        clicks_.release(targetAt(event->position().toPoint()));
+    if (!clicked) return;
+    if (*clicked == ClickTracker::kBackground) {
         scene_->clickWindow();
+    } else {
+        // A copy: the handler may rebuild the controls.
+        const std::string name = scene_->controls()[static_cast<std::size_t>(*clicked)].name();
+        scene_->click(name);
     }
 }
 
@@ -544,8 +317,7 @@ void SceneWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !scene_) return;
     const QPoint pos = event->position().toPoint();
     const Control* c = scene_->controlAt(pos.x(), pos.y());
-    pressValid_ = true;
-    swallowRelease_ = true;
+    clicks_.doubleClick();
     if (c) {
         const std::string name = c->name();
         scene_->doubleClick(name);

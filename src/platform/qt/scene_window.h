@@ -1,31 +1,28 @@
 #pragma once
-
-#include <optional>
 // The view of one loaded scene: a top-level widget that paints the background, pictures, labels
-// and lines itself, hosts real buttons and text fields, runs the scene's timers and forwards the
-// player's clicks to the scene. Core decides what lies under the mouse; this only asks.
+// and lines itself (ScenePainter), hosts real buttons and text fields (control_widgets.h), runs
+// the scene's timers and forwards the player's clicks to the scene. Core decides what lies
+// under the mouse; this only asks.
 
 #include <QElapsedTimer>
-#include <QFont>
-#include <QPixmap>
 #include <QPointer>
 #include <QRegion>
-#include <QStaticText>
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/platform.h"
 #include "core/scene.h"
+#include "platform/qt/click_tracker.h"
+#include "platform/qt/frame_pacer.h"
+#include "platform/qt/game_text.h"
+#include "platform/qt/scene_painter.h"
 
 namespace kyrvo::qt {
 
 class QtPlatform;
-
-// The game names Windows fonts; these are their metric-compatible free twins with Czech glyphs,
-// sized in pixels so that layout does not depend on the screen's DPI.
-QFont gameFont(const Font& font);
 
 class SceneWidget : public QWidget {
     Q_OBJECT
@@ -62,13 +59,12 @@ private:
     void buildChild(const Control& control);
     void syncChild(const Control& control);
     void syncTimer(const Control& control);
-    QRect paintedRect(const Control& control) const;
     void markDirty(const QRegion& region);
     void afterThisPass();
     void refreshHover();
     void updateHover(const QPoint& pos);
-    void paintControl(QPainter& painter, const Control& control);
     void childClicked(std::size_t index);
+    ClickTracker::Target targetAt(QPoint pos) const;
 
     Scene* scene_;
     QtPlatform& platform_;
@@ -83,41 +79,19 @@ private:
     };
     std::vector<Look> painted_;
     std::vector<std::string> childPicture_;    // the picture an item button shows now
-    // Made once: the menu paints its moving title ten times a second, and building a font or
-    // looking the background up by name each time was a good part of what it cost when idle.
-    std::vector<std::optional<QFont>> labelFonts_;  // per control, from a label's first paint
-    struct LabelText {
-        QString text;
-        int width = -1;
-        QStaticText layout;
-    };
-    std::vector<LabelText> labelTexts_;        // per control; the last one-line text painted
-    // The pictures a window shows stay with it while it is open (the sewer's wall is painted
-    // every frame); the shared cache only spares the rendering when a window opens again.
-    struct HeldPicture {
-        std::string id;
-        QPixmap pixmap;
-    };
-    HeldPicture background_;
-    std::vector<HeldPicture> heldPictures_;  // per control, from its first paint
-    // The picture as `held` has it, rendered anew when the picture or its size has changed.
-    const QPixmap& hold(HeldPicture& held, const std::string& id, QSize size, qreal dpr);
+    ScenePainter painter_;
     QRegion dirty_;
     bool hoverDirty_ = false;
     // Where the mouse rests over the scene itself (not over a button), as its last move said;
     // asking the display server instead would cost a round trip on every timer tick.
     std::optional<QPoint> mouse_;
-    QTimer frame_;
-    int frameMs_ = 16;
-    QElapsedTimer sinceFlush_;
-    bool batchOpen_ = false;   // update() calls still join the paint that is on its way
+    FramePacer pacer_;
+    QTimer frame_;      // wakes the window for a frame the pacer booked
+    QElapsedTimer clock_;
     bool passQueued_ = false;
     CursorKind hoverCursor_ = CursorKind::Normal;
 
-    // A click is a press and a release on the same thing; -1 is the window's own background.
-    long pressed_ = -2;
-    bool pressValid_ = false;
-    bool swallowRelease_ = false;
+    ClickTracker clicks_;
 };
 
 // The core's handle on a SceneWidget. Destroyed by Scene::close(), possibly from inside one of

@@ -1,0 +1,89 @@
+#include "platform/qt/control_widgets.h"
+
+#include <QIcon>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "platform/qt/game_text.h"
+#include "platform/qt/pictures.h"
+#include "platform/qt/scene_geometry.h"
+
+namespace kyrvo::qt {
+
+bool isWidgetKind(ControlKind kind) {
+    return kind == ControlKind::Button || kind == ControlKind::ItemButton ||
+           kind == ControlKind::TextField;
+}
+
+QWidget* makeControlWidget(const Control& c, QWidget& parent, std::function<void()> clicked,
+                           std::function<void(const std::string&)> edited) {
+    QWidget* w = nullptr;
+    switch (c.kind()) {
+        case ControlKind::Button: {
+            auto* b = new QPushButton(&parent);
+            QObject::connect(b, &QPushButton::clicked, &parent, std::move(clicked));
+            w = b;
+            break;
+        }
+        case ControlKind::ItemButton: {
+            auto* b = new QToolButton(&parent);
+            b->setCheckable(true);
+            b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+            // The item in hand must be plain to see: raised while free, sunk in and darker
+            // while selected, the way a pressed button looks.
+            b->setStyleSheet(QStringLiteral(
+                "QToolButton { background: #d4d0c8; border: 2px outset #f4f2ee; }"
+                "QToolButton:checked { background: #8c8880; border: 2px inset #57544e;"
+                " padding-left: 2px; padding-top: 2px; }"));
+            QObject::connect(b, &QToolButton::clicked, &parent, std::move(clicked));
+            w = b;
+            break;
+        }
+        case ControlKind::TextField: {
+            auto* e = new QLineEdit(&parent);
+            QObject::connect(e, &QLineEdit::textEdited, &parent,
+                             [edited = std::move(edited)](const QString& text) {
+                                 edited(text.toStdString());
+                             });
+            w = e;
+            break;
+        }
+        default: return nullptr;
+    }
+    w->setObjectName(QString::fromStdString(c.name()));
+    w->setFont(gameFont(c.design->font));
+    // Buttons keep the normal pointer even inside a hotspot-laden window.
+    w->setCursor(Qt::ArrowCursor);
+    return w;
+}
+
+void syncControlWidget(QWidget& w, const Control& c, std::string& shownPicture, qreal dpr) {
+    const QRect r = pixelRect(c.rect);
+    const bool resized = w.geometry().size() != r.size();
+    if (w.geometry() != r) w.setGeometry(r);
+    w.setEnabled(c.enabled);
+    w.setToolTip(QString::fromStdString(c.tooltip));
+    if (auto* b = qobject_cast<QPushButton*>(&w)) {
+        const QString text = displayText(c.text);
+        if (b->text() != text || resized) {
+            b->setText(text);
+            fitButtonText(*b, gameFont(c.design->font));
+        }
+    } else if (auto* b = qobject_cast<QToolButton*>(&w)) {
+        b->setChecked(c.value != 0);
+        const QSize iconSize = r.size() - QSize(6, 6);
+        if (shownPicture != c.picture || b->iconSize() != iconSize) {
+            shownPicture = c.picture;
+            b->setIconSize(iconSize);
+            const QPixmap pixmap = picture(c.picture, iconSize, dpr);
+            b->setIcon(pixmap.isNull() ? QIcon() : QIcon(pixmap));
+        }
+    } else if (auto* e = qobject_cast<QLineEdit*>(&w)) {
+        const QString text = QString::fromStdString(c.text);
+        if (e->text() != text) e->setText(text);
+    }
+    w.setVisible(c.visible);
+}
+
+}  // namespace kyrvo::qt

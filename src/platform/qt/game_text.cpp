@@ -1,0 +1,42 @@
+#include "platform/qt/game_text.h"
+
+#include <QFontMetrics>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+
+namespace kyrvo::qt {
+
+QFont gameFont(const Font& font) {
+    QString family = QString::fromStdString(font.family);
+    if (family == "MS Sans Serif" || family == "Arial" || family == "Tahoma" ||
+        family == "Microsoft Sans Serif")
+        family = "Liberation Sans";
+    else if (family == "Courier New" || family == "Courier")
+        family = "Liberation Mono";
+    else if (family == "Times New Roman")
+        family = "Liberation Serif";
+    QFont f(family);
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pointSize * 96.0 / 72.0))));
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    return f;
+}
+
+QString displayText(const std::string& text) {
+    QString s = QString::fromStdString(text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return s;
+}
+
+void fitButtonText(QPushButton& button, QFont font) {
+    const int room = button.width() - 6;
+    while (font.pixelSize() > 8 &&
+           QFontMetrics(font).horizontalAdvance(button.text()) > room) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    button.setFont(font);
+}
+
+}  // namespace kyrvo::qt
