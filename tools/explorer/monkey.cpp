@@ -279,9 +279,10 @@ const std::vector<Opening>& openings() {
 
 constexpr int kSaves = static_cast<int>(explore::kStorySaves.size());
 const int kStarts = 1 + kSaves + static_cast<int>(openings().size());
-// The order the runs take their starts in: the later saves and the openings twice, since their
-// windows lie several doors deep and a run often wanders back to the menu before it gets there.
-constexpr int kStartOrder[] = {0, 1, 2, 3, 4, 5, 6, 7, 3, 4, 5, 6, 7};
+// The order the runs take their starts in: the later places more often, since their windows lie
+// several doors deep and a run often wanders back to the menu before it gets there; the fight
+// most often, since a random player rarely wins it.
+constexpr int kStartOrder[] = {0, 7, 1, 7, 2, 6, 3, 7, 4, 6, 5, 7};
 
 // The run's folder. A run from a story save finds it in slot 1 and the next two saves in slots 2
 // and 3, so that the monkey's own loading leads into the story too.
