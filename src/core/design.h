@@ -1,7 +1,7 @@
 #pragma once
 // The static design of a window: what the window looks like when it is built, before its load
-// handler runs. Every scene writes its design as one table, in the units of its source numbers:
-// pixels through px(), twips as they are.
+// handler runs. Every scene writes its design as one table, its rectangles in twips: the one unit
+// that holds every place exactly (the cut pipe and the matches lie between two pixels).
 
 #include <cstdint>
 #include <string>
@@ -26,7 +26,8 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-// A rectangle given in pixels (left, top; width x height), stored in twips.
+// A rectangle given in pixels (left, top; width x height), stored in twips: for tests that think
+// in pixels.
 constexpr Rect pxRect(int left, int top, int width, int height) {
     return {px(left), px(top), px(width), px(height)};
 }

@@ -15,21 +15,31 @@ namespace {
 
 // Every item starts hidden: the status monitor shows what the player holds at its first tick.
 ControlDesign item(std::string name, int left, std::string itemName, std::string picture) {
-    return {.name = std::move(name), .kind = ControlKind::ItemButton,
-            .rect = pxRect(left, 8, 33, 33), .tooltip = std::move(itemName),
-            .picture = "items/" + std::move(picture), .visible = false};
+    return {.name = std::move(name),
+            .kind = ControlKind::ItemButton,
+            .rect = Rect{left, 120, 495, 495},
+            .tooltip = std::move(itemName),
+            .picture = "items/" + std::move(picture),
+            .visible = false};
 }
 
 ControlDesign button(std::string name, int left, int width, std::string text,
                      std::string tooltip = {}) {
-    return {.name = std::move(name), .kind = ControlKind::Button, .rect = pxRect(left, 48, width, 17),
-            .text = std::move(text), .tooltip = std::move(tooltip)};
+    return {.name = std::move(name),
+            .kind = ControlKind::Button,
+            .rect = Rect{left, 720, width, 255},
+            .text = std::move(text),
+            .tooltip = std::move(tooltip)};
 }
 
 ControlDesign redLabel(std::string name, int left, int width, std::string text,
                        std::string tooltip = {}) {
-    return {.name = std::move(name), .kind = ControlKind::Label, .rect = pxRect(left, 48, width, 17),
-            .text = std::move(text), .tooltip = std::move(tooltip), .color = {255, 0, 0}};
+    return {.name = std::move(name),
+            .kind = ControlKind::Label,
+            .rect = Rect{left, 720, width, 255},
+            .text = std::move(text),
+            .tooltip = std::move(tooltip),
+            .color = {255, 0, 0}};
 }
 
 }  // namespace
@@ -47,25 +57,29 @@ const SceneDesign& Inventory::designTable() {
         .screenTop = 52,
         .controls = {
             // The key only shows that it is held; it cannot be selected.
-            {.name = kKey, .kind = ControlKind::Picture, .rect = pxRect(8, 8, 32, 32),
-             .tooltip = "Klíč od tvýho baráku", .picture = "items/klic", .visible = false},
-            item("Check5", 48, "Propiska", "propiska"),
-            item("Check6", 88, "Vohořelej papír", "vohorelej_papir"),
+            {.name = kKey,
+             .kind = ControlKind::Picture,
+             .rect = Rect{120, 120, 480, 480},
+             .tooltip = "Klíč od tvýho baráku",
+             .picture = "items/klic",
+             .visible = false},
+            item("Check5", 720, "Propiska", "propiska"),
+            item("Check6", 1320, "Vohořelej papír", "vohorelej_papir"),
             // Overlapping places belong to items never held together: the pack and the lit
             // cigarette, the poisoned cake and the medicine or the cake it was made of.
-            item("Check4", 128, "Krabička cigaret", "krabicka_cigaret"),
-            item("Check11", 144, "Zapálená cigareta", "zapalena_cigareta"),
-            item("Check1", 168, "Sirka", "sirka"),
-            item("Check3", 208, "Nějaký léky", "leky"),
-            item("Check10", 224, "Otrávenej koláč", "otravenej_kolac"),
-            item("Check7", 248, "Koláč", "kolac"),
-            item("Check2", 288, "Obvaz", "obvaz"),
-            item("Check8", 328, "Kudla", "kudla"),
-            item("Check9", 368, "Pivko", "pivko"),
-            button(kCombine, 8, 73, "=> - <=", "Smíchat dvě věci"),
-            button(kUseOnYourself, 88, 153, "Použít na sebe"),
-            redLabel(kMoney, 248, 65, "0 Kč", "Tak tolik máš peněz"),
-            redLabel(kLife, 320, 81, "100 % Života"),
+            item("Check4", 1920, "Krabička cigaret", "krabicka_cigaret"),
+            item("Check11", 2160, "Zapálená cigareta", "zapalena_cigareta"),
+            item("Check1", 2520, "Sirka", "sirka"),
+            item("Check3", 3120, "Nějaký léky", "leky"),
+            item("Check10", 3360, "Otrávenej koláč", "otravenej_kolac"),
+            item("Check7", 3720, "Koláč", "kolac"),
+            item("Check2", 4320, "Obvaz", "obvaz"),
+            item("Check8", 4920, "Kudla", "kudla"),
+            item("Check9", 5520, "Pivko", "pivko"),
+            button(kCombine, 120, 1095, "=> - <=", "Smíchat dvě věci"),
+            button(kUseOnYourself, 1320, 2295, "Použít na sebe"),
+            redLabel(kMoney, 3720, 975, "0 Kč", "Tak tolik máš peněz"),
+            redLabel(kLife, 4800, 1215, "100 % Života"),
             // The status monitor.
             {.name = kMonitor, .kind = ControlKind::Timer, .interval = 100},
         }};
@@ -124,19 +138,25 @@ const std::array<Holding, 12> kHoldings{{
 
 // A new window starts with its buttons up, and so with empty hands; they stay empty while it is
 // closed.
-void Inventory::onLoad() { state().hand = {}; }
-void Inventory::onUnload() { state().hand = {}; }
+void Inventory::onLoad() {
+    state().hand = {};
+}
+void Inventory::onUnload() {
+    state().hand = {};
+}
 
 void Inventory::onClick(std::string_view c) {
     for (std::size_t i = 0; i < kItemButtons.size(); ++i) {
         // The click has just moved the button: the hand follows it.
         if (c == kItemButtons[i]) state().hand.items[i] = value(c) == 1;
     }
-    handle<Inventory>(c, {{kUseOnYourself, &Inventory::useOnYourself},
-                          {kCombine, &Inventory::combine}});
+    handle<Inventory>(
+        c, {{kUseOnYourself, &Inventory::useOnYourself}, {kCombine, &Inventory::combine}});
 }
 
-bool Inventory::inHand(Item item) { return state().hand.items[index(item)]; }
+bool Inventory::inHand(Item item) {
+    return state().hand.items[index(item)];
+}
 
 void Inventory::letGo(Item item) {
     state().hand.items[index(item)] = false;
@@ -168,7 +188,9 @@ void Inventory::useOnYourself() {
     releaseAll();
 }
 
-bool Inventory::selected(Item a, Item b) { return inHand(a) && inHand(b); }
+bool Inventory::selected(Item a, Item b) {
+    return inHand(a) && inHand(b);
+}
 
 // Three pairs mix, and they share no item, so at most one of them applies to two selected.
 void Inventory::combine() {
@@ -203,7 +225,9 @@ void Inventory::combine() {
     releaseAll();
 }
 
-void Inventory::onTick(std::string_view) { monitor(); }
+void Inventory::onTick(std::string_view) {
+    monitor();
+}
 
 void Inventory::monitor() {
     float& life = state().inventory.Zivot;

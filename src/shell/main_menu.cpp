@@ -25,22 +25,33 @@ using K = ControlKind;
 
 ControlDesign button(std::string name, Rect rect, std::string text, std::string tooltip,
                      bool enabled) {
-    return {.name = std::move(name), .kind = K::Button, .rect = rect, .text = std::move(text),
-            .tooltip = std::move(tooltip), .enabled = enabled};
+    return {.name = std::move(name),
+            .kind = K::Button,
+            .rect = rect,
+            .text = std::move(text),
+            .tooltip = std::move(tooltip),
+            .enabled = enabled};
 }
 
 ControlDesign slot(std::string name, int left, std::string tooltip) {
-    return hidden(picture("form1", std::move(name), pxRect(left, 116, 24, 24), CursorKind::Normal,
+    return hidden(picture("form1", std::move(name), Rect{left, 1740, 360, 360}, CursorKind::Normal,
                           std::move(tooltip)));
 }
 
 ControlDesign titleLabel(std::string name, Rect rect, Color color) {
-    return {.name = std::move(name), .kind = K::Label, .rect = rect, .text = "Kyrvo",
-            .font = {.family = "Courier New", .pointSize = 24, .bold = true}, .color = color};
+    return {.name = std::move(name),
+            .kind = K::Label,
+            .rect = rect,
+            .text = "Kyrvo",
+            .font = {.family = "Courier New", .pointSize = 24, .bold = true},
+            .color = color};
 }
 
 ControlDesign textLabel(std::string name, Rect rect, std::string text) {
-    return {.name = std::move(name), .kind = K::Label, .rect = rect, .text = std::move(text),
+    return {.name = std::move(name),
+            .kind = K::Label,
+            .rect = rect,
+            .text = std::move(text),
             .color = {255, 255, 255}};
 }
 
@@ -61,14 +72,15 @@ constexpr int kTitleHome = 1800;      // twips
 constexpr float kTitleSwing = 250;    // twips
 constexpr int kTitleBandLeft = 1440;  // exclusive, twips
 constexpr int kTitleBandRight = 2640;
-constexpr float kTitleStep = 0.02f;   // radians per tick
-constexpr int kShadowOffset = 20;     // twips
+constexpr float kTitleStep = 0.02f;  // radians per tick
+constexpr int kShadowOffset = 20;    // twips
 // One draw more than there are words: the last one keeps the word shown.
 constexpr float kTitleDraws = 22;
 
 constexpr std::array<const char*, 21> kTitleWords{
-    "Dolly", "Marky", "Bunny", "Micha", "Qwery", "Abnrx", "Frqzi", "Drzid", "Roqlr", "Moghy", "Troly",
-    "Dolly", "Marky", "Pwqrs", "Tfrsa", "Prfgs", "Marky", "Qnrfk", "Rrbfg", "Qcfsa", "Drwsz"};
+    "Dolly", "Marky", "Bunny", "Micha", "Qwery", "Abnrx", "Frqzi",
+    "Drzid", "Roqlr", "Moghy", "Troly", "Dolly", "Marky", "Pwqrs",
+    "Tfrsa", "Prfgs", "Marky", "Qnrfk", "Rrbfg", "Qcfsa", "Drwsz"};
 
 }  // namespace
 
@@ -81,35 +93,36 @@ const SceneDesign& MainMenu::designTable() {
         .background = "form1/background",
         .backColor = {27, 36, 64},
         .controls = {
-            button(kNewGame, pxRect(8, 56, 97, 25), "Nová hra", "Spustí novou hru", true),
-            button(std::string(progress::kContinueButton), pxRect(136, 56, 97, 25), "Pokračovat",
+            button(kNewGame, Rect{120, 840, 1455, 375}, "Nová hra", "Spustí novou hru", true),
+            button(std::string(progress::kContinueButton), Rect{2040, 840, 1455, 375}, "Pokračovat",
                    "Budeš pokračovat v rozehranej hře", false),
-            button(kLoad, pxRect(8, 96, 97, 25), "Načíst", "Načte uloženou hru", true),
-            button(std::string(progress::kSaveButton), pxRect(8, 136, 97, 25), "Uložit", "Uloží rozehranou hru", false),
-            button(kVideos, pxRect(8, 176, 97, 25), "Videa", "Seznam videí", true),
-            button("Command8", pxRect(136, 176, 209, 25), "Video 1 - Intro", "Intro", false),
-            button("Command9", pxRect(136, 208, 209, 25), "Video 2 - Příchod do dolu",
+            button(kLoad, Rect{120, 1440, 1455, 375}, "Načíst", "Načte uloženou hru", true),
+            button(std::string(progress::kSaveButton), Rect{120, 2040, 1455, 375}, "Uložit",
+                   "Uloží rozehranou hru", false),
+            button(kVideos, Rect{120, 2640, 1455, 375}, "Videa", "Seznam videí", true),
+            button("Command8", Rect{2040, 2640, 3135, 375}, "Video 1 - Intro", "Intro", false),
+            button("Command9", Rect{2040, 3120, 3135, 375}, "Video 2 - Příchod do dolu",
                    "Co se ve skutečnosti stalo v dole", false),
-            button("Command12", pxRect(136, 240, 209, 25), "Video 3 - Odhalení",
+            button("Command12", Rect{2040, 3600, 3135, 375}, "Video 3 - Odhalení",
                    "Odhalení vraždy", false),
-            button("Command13", pxRect(136, 272, 209, 25), "Video 4 - Outro", "Konec?!", false),
-            button("Command18", pxRect(136, 304, 209, 25), "Titulky", "Autoři...", false),
-            button(kDoNotPress, pxRect(8, 216, 97, 25), "Nemačkat !!!", "!!!!!!!", true),
-            button(kMakingOf, pxRect(8, 248, 97, 25), "Tvorba hry !!!",
+            button("Command13", Rect{2040, 4080, 3135, 375}, "Video 4 - Outro", "Konec?!", false),
+            button("Command18", Rect{2040, 4560, 3135, 375}, "Titulky", "Autoři...", false),
+            button(kDoNotPress, Rect{120, 3240, 1455, 375}, "Nemačkat !!!", "!!!!!!!", true),
+            button(kMakingOf, Rect{120, 3720, 1455, 375}, "Tvorba hry !!!",
                    "Pár obrázku z tvorby hry", true),
-            button(kAuthors, pxRect(8, 280, 97, 25), "Autoři", "Seznam autoru atd.", true),
-            button(kQuit, pxRect(8, 312, 97, 25), "KONEC", "Quit (kvit)", true),
-            slot("Image4", 144, "Na pozici 1 je uložena rozehraná hra"),
-            slot("Image5", 228, "Na pozici 2 je uložena rozehraná hra"),
-            slot("Image6", 312, "Na pozici 3 je uložena rozehraná hra"),
-            slot("Image1", 144, "Na pozici 1 není uložena rozehraná hra"),
-            slot("Image2", 228, "Na pozici 2 není uložena rozehraná hra"),
-            slot("Image3", 312, "Na pozici 3 není uložena rozehraná hra"),
-            titleLabel("Label3", pxRect(120, 9, 95, 36), {192, 64, 0}),
-            titleLabel("Label5", pxRect(121, 7, 95, 36), {255, 128, 0}),
-            textLabel(kVersion, pxRect(261, 72, 96, 13), "Verze : 0.0 (000)"),
-            textLabel(kClock, pxRect(8, 376, 345, 17), "Čekej..."),
-            textLabel(kSeconds, pxRect(8, 392, 345, 17), "Čekej..."),
+            button(kAuthors, Rect{120, 4200, 1455, 375}, "Autoři", "Seznam autoru atd.", true),
+            button(kQuit, Rect{120, 4680, 1455, 375}, "KONEC", "Quit (kvit)", true),
+            slot("Image4", 2160, "Na pozici 1 je uložena rozehraná hra"),
+            slot("Image5", 3420, "Na pozici 2 je uložena rozehraná hra"),
+            slot("Image6", 4680, "Na pozici 3 je uložena rozehraná hra"),
+            slot("Image1", 2160, "Na pozici 1 není uložena rozehraná hra"),
+            slot("Image2", 3420, "Na pozici 2 není uložena rozehraná hra"),
+            slot("Image3", 4680, "Na pozici 3 není uložena rozehraná hra"),
+            titleLabel("Label3", Rect{1800, 135, 1425, 540}, {192, 64, 0}),
+            titleLabel("Label5", Rect{1815, 105, 1425, 540}, {255, 128, 0}),
+            textLabel(kVersion, Rect{3915, 1080, 1440, 195}, "Verze : 0.0 (000)"),
+            textLabel(kClock, Rect{120, 5640, 5175, 255}, "Čekej..."),
+            textLabel(kSeconds, Rect{120, 5880, 5175, 255}, "Čekej..."),
             {.name = "Timer1", .kind = K::Timer, .interval = 100},
         }};
     return design;
@@ -118,8 +131,8 @@ const SceneDesign& MainMenu::designTable() {
 MainMenu::MainMenu(Game& game) : Scene(game, designTable()) {}
 
 std::string MainMenu::versionText() const {
-    return "Verze: " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) +
-           " (" + std::to_string(kVersionRevision) + ")";
+    return "Verze: " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + " (" +
+           std::to_string(kVersionRevision) + ")";
 }
 
 void MainMenu::onLoad() {
@@ -168,7 +181,7 @@ void MainMenu::onTick(std::string_view) {
 void MainMenu::writeClock() {
     const DateTime t = platform().now();
     setText(kClock, "Teď je : " + platform().shortDate(t) + "; " + std::to_string(t.hour) +
-                          " Hodin a " + std::to_string(t.minute) + " minut.");
+                        " Hodin a " + std::to_string(t.minute) + " minut.");
     setText(kSeconds,
             "Jo, a ješte " + std::to_string(t.second) + " vteřin, ale to není podstatný.");
 }
@@ -231,12 +244,22 @@ void MainMenu::onDoubleClick(std::string_view c) {
     handle<MainMenu>(c, {{kClock, &MainMenu::readBlackBook}, {kSeconds, &MainMenu::whatMatters}});
 }
 
-void MainMenu::openMakerSite() { platform().openUrl(std::string(kMakerWebSite)); }
-void MainMenu::openSaveWindow() { game().showModal(windows::kSaveLoad); }
-void MainMenu::showCredits() { game().showModal(windows::kCredits); }
-void MainMenu::showMakingOf() { game().showModal(windows::kMakingOf); }
+void MainMenu::openMakerSite() {
+    platform().openUrl(std::string(kMakerWebSite));
+}
+void MainMenu::openSaveWindow() {
+    game().showModal(windows::kSaveLoad);
+}
+void MainMenu::showCredits() {
+    game().showModal(windows::kCredits);
+}
+void MainMenu::showMakingOf() {
+    game().showModal(windows::kMakingOf);
+}
 
-void MainMenu::showVersion() { message("beta 2 - " + text(kVersion), "Informace o verzi"); }
+void MainMenu::showVersion() {
+    message("beta 2 - " + text(kVersion), "Informace o verzi");
+}
 
 void MainMenu::readBlackBook() {
     const std::string title = "ČERNÁ kniha";
@@ -246,9 +269,10 @@ void MainMenu::readBlackBook() {
 }
 
 void MainMenu::whatMatters() {
-    message("Tohleto všechno je důležitý, a pak jsou jiný věci, který jsou důležitý a to je "
-            "podstatný",
-            "Jestli mi rozumíš?");
+    message(
+        "Tohleto všechno je důležitý, a pak jsou jiný věci, který jsou důležitý a to je "
+        "podstatný",
+        "Jestli mi rozumíš?");
 }
 
 void MainMenu::newGame() {
@@ -261,8 +285,8 @@ void MainMenu::newGame() {
             return;
         }
         progress::begin(game());
-        menu.PlayVideo0 = menu.PlayVideo1 = menu.PlayVideo2 = menu.PlayVideo3 =
-            menu.PlayVideo4 = false;
+        menu.PlayVideo0 = menu.PlayVideo1 = menu.PlayVideo2 = menu.PlayVideo3 = menu.PlayVideo4 =
+            false;
         newGameReset(game());
         videos::play(game(), videos::kIntro);
     } else {
@@ -288,10 +312,11 @@ void MainMenu::videosHelp() {
         message("Kliknutím na aktivní tlačítko ze skupiny spustíte přehrávání videa", "Videa");
         return;
     }
-    message("Některé videosoubory nebyli nalezeny, potíže pravděpodobně odstraníte opětovnou "
-            "instalací aplikace. Stáhněte si ji z oficiální strany " +
-                std::string(kMakerWebSite),
-            "Chyba", Buttons::Ok, Icon::Critical);
+    message(
+        "Některé videosoubory nebyli nalezeny, potíže pravděpodobně odstraníte opětovnou "
+        "instalací aplikace. Stáhněte si ji z oficiální strany " +
+            std::string(kMakerWebSite),
+        "Chyba", Buttons::Ok, Icon::Critical);
     platform().openUrl(std::string(kMakerWebSite));
 }
 

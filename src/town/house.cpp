@@ -19,11 +19,13 @@ using H = HouseState;
 
 // In the order the house hides them again on every visit.
 const std::array<Thing, 5> kThings{{
-    {House::kMedicine, flag<&GameState::house, &H::obj_leky>, flag<&GameState::house, &H::ctrl_leky>},
+    {House::kMedicine, flag<&GameState::house, &H::obj_leky>,
+     flag<&GameState::house, &H::ctrl_leky>},
     {House::kKey, flag<&GameState::house, &H::obj_klic>},
     {House::kCabinet, flag<&GameState::house, &H::obj_skrinka>},
     {House::kWallet, flag<&GameState::house, &H::obj_penize>},
-    {House::kBandage, flag<&GameState::house, &H::obj_obvaz>, flag<&GameState::house, &H::ctrl_obvaz>},
+    {House::kBandage, flag<&GameState::house, &H::obj_obvaz>,
+     flag<&GameState::house, &H::ctrl_obvaz>},
 }};
 
 }  // namespace
@@ -34,16 +36,16 @@ const SceneDesign& House::designTable() {
         // Every hotspot of the house is a picture of its object, so that taking it can hide it.
         // The closed cabinet door comes first: it covers the wallet and the bandage on the
         // shelves behind it until it has been opened.
-        art.picture(kCabinet, pxRect(123, 123, 69, 116), C::Take, "Otevřít skříňku"),
-        art.picture(kWallet, pxRect(133, 144, 50, 26), C::Take, "Vzít peněženku"),
-        art.picture(kBandage, pxRect(133, 184, 55, 26), C::Take, "Vzít obvaz"),
-        art.picture(kTelephone, pxRect(258, 254, 26, 43), C::Call, "Někam si zavolat"),
-        art.picture(kNotepad, pxRect(297, 283, 62, 36), C::Look, "Kouknout do bloku"),
-        art.picture(kKey, pxRect(432, 312, 61, 31), C::Take, "Vzít klíč"),
-        art.picture(kDiploma, pxRect(480, 40, 80, 110), C::Look, "Kouknout na diplom"),
-        art.picture(kMedicine, pxRect(509, 254, 61, 52), C::Take, "Vzít si léky"),
+        art.picture(kCabinet, Rect{1845, 1845, 1035, 1740}, C::Take, "Otevřít skříňku"),
+        art.picture(kWallet, Rect{1995, 2160, 750, 390}, C::Take, "Vzít peněženku"),
+        art.picture(kBandage, Rect{1995, 2760, 825, 390}, C::Take, "Vzít obvaz"),
+        art.picture(kTelephone, Rect{3870, 3810, 390, 645}, C::Call, "Někam si zavolat"),
+        art.picture(kNotepad, Rect{4455, 4245, 930, 540}, C::Look, "Kouknout do bloku"),
+        art.picture(kKey, Rect{6480, 4680, 915, 465}, C::Take, "Vzít klíč"),
+        art.picture(kDiploma, Rect{7200, 600, 1200, 1650}, C::Look, "Kouknout na diplom"),
+        art.picture(kMedicine, Rect{7635, 3810, 915, 780}, C::Take, "Vzít si léky"),
         // No way out before the key has been taken.
-        hidden(art.arrow(kExit, pxRect(0, 448, 32, 32), "Jít pryč")),
+        hidden(art.arrow(kExit, Rect{0, 6720, 480, 480}, "Jít pryč")),
     });
     return design;
 }
@@ -54,7 +56,9 @@ void House::onLoad() {
     state().house.I3Aktiv = true;
 }
 
-void House::onUnload() { state().house.I3Aktiv = false; }
+void House::onUnload() {
+    state().house.I3Aktiv = false;
+}
 
 void House::onClick(std::string_view c) {
     if (const Thing* thing = thingAt(kThings, c)) {
@@ -103,6 +107,8 @@ void House::telephone() {
     }
 }
 
-void House::leave() { goToMap(); }
+void House::leave() {
+    goToMap();
+}
 
 }  // namespace kyrvo

@@ -13,9 +13,13 @@ namespace {
 
 // The destinations are white bold words over the skyline; each one leads somewhere.
 ControlDesign destination(std::string name, Rect rect, std::string text, bool revealed = true) {
-    return {.name = std::move(name), .kind = ControlKind::Label, .rect = rect,
-            .text = std::move(text), .cursor = CursorKind::Go,
-            .font = {.pointSize = 12, .bold = true}, .color = {255, 255, 255},
+    return {.name = std::move(name),
+            .kind = ControlKind::Label,
+            .rect = rect,
+            .text = std::move(text),
+            .cursor = CursorKind::Go,
+            .font = {.pointSize = 12, .bold = true},
+            .color = {255, 255, 255},
             .visible = revealed};
 }
 
@@ -37,10 +41,8 @@ struct Destination {
     std::string_view window;
 };
 constexpr Destination kDestinations[] = {
-    {Map::kHouse, windows::kHouse},
-    {Map::kPub, windows::kPubFront},
-    {Map::kMine, windows::kMineEntrance},
-    {Map::kPolice, windows::kPoliceStation},
+    {Map::kHouse, windows::kHouse},       {Map::kPub, windows::kPubFront},
+    {Map::kMine, windows::kMineEntrance}, {Map::kPolice, windows::kPoliceStation},
     {Map::kSewer, windows::kSewer},
 };
 
@@ -52,21 +54,28 @@ bool isRevealed(std::string_view control) {
 }  // namespace
 
 // Nothing revealed before the map's first use is news: the story began (or was loaded) with it.
-Map::Map(Game& game) : Scene(game, designTable()) { Map::storyReplaced(); }
+Map::Map(Game& game) : Scene(game, designTable()) {
+    Map::storyReplaced();
+}
 
 const SceneDesign& Map::designTable() {
     static const LocationArt art("Form5");
     static const SceneDesign design = art.design({
-        destination(kHouse, pxRect(320, 64, 98, 24), "Tvůj barák"),
-        destination(kPub, pxRect(136, 208, 85, 24), "Hospoda"),
+        destination(kHouse, Rect{4800, 960, 1470, 360}, "Tvůj barák"),
+        destination(kPub, Rect{2040, 3120, 1275, 360}, "Hospoda"),
         // The rest of the town appears as the story reveals it.
-        destination(kMine, pxRect(64, 256, 32, 24), "Důl", false),
-        destination(kPolice, pxRect(56, 96, 75, 24), "Fízlárna", false),
-        destination(kStreet, pxRect(376, 224, 184, 24), "Západní ulice č.259", false),
-        destination(kSewer, pxRect(304, 352, 53, 24), "Kanál", false),
-        {.name = kMenu, .kind = ControlKind::Label, .rect = pxRect(552, 448, 76, 29),
-         .text = "MENU", .tooltip = "Jít do menu", .cursor = CursorKind::Go,
-         .font = {.pointSize = 18, .bold = true}, .color = {255, 255, 255}},
+        destination(kMine, Rect{960, 3840, 480, 360}, "Důl", false),
+        destination(kPolice, Rect{840, 1440, 1125, 360}, "Fízlárna", false),
+        destination(kStreet, Rect{5640, 3360, 2760, 360}, "Západní ulice č.259", false),
+        destination(kSewer, Rect{4560, 5280, 795, 360}, "Kanál", false),
+        {.name = kMenu,
+         .kind = ControlKind::Label,
+         .rect = Rect{8280, 6720, 1140, 435},
+         .text = "MENU",
+         .tooltip = "Jít do menu",
+         .cursor = CursorKind::Go,
+         .font = {.pointSize = 18, .bold = true},
+         .color = {255, 255, 255}},
     });
     return design;
 }

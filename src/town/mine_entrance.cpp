@@ -24,12 +24,12 @@ const SceneDesign& MineEntrance::designTable() {
     static const LocationArt art("Form8");
     static const SceneDesign design = art.design({
         // The paper and the used bandage only appear once the man has been treated.
-        hidden(art.picture(kPaper, pxRect(440, 328, 53, 52), C::Take)),
-        art.arrow(kExit, pxRect(0, 448, 32, 32)),
-        area(kDyingMan, pxRect(320, 224, 33, 41), C::Talk),
-        area(kControlCentre, pxRect(408, 24, 225, 281), C::Look),
-        hidden(art.picture(kUsedBandage, pxRect(340, 304, 21, 13), C::Look)),
-        area(kControlCentreSide, pxRect(384, 56, 25, 225), C::Look),
+        hidden(art.picture(kPaper, Rect{6600, 4920, 795, 780}, C::Take)),
+        art.arrow(kExit, Rect{0, 6720, 480, 480}),
+        area(kDyingMan, Rect{4800, 3360, 495, 615}, C::Talk),
+        area(kControlCentre, Rect{6120, 360, 3375, 4215}, C::Look),
+        hidden(art.picture(kUsedBandage, Rect{5100, 4560, 315, 195}, C::Look)),
+        area(kControlCentreSide, Rect{5760, 840, 375, 3375}, C::Look),
     });
     return design;
 }
@@ -71,8 +71,8 @@ void MineEntrance::treat() {
     state().map.vid_unknown = true;
     state().house.ctrl_obvaz = false;
     release(game(), Item::Bandage);
-    say(sounds::kDyingMan2, "Člověk :",
-        "Byli tu nějaký lidi a neco si odnesli, jednomu jsem vzal tohle... éééé...");
+    say(sounds::kDyingMan2,
+        "Člověk :", "Byli tu nějaký lidi a neco si odnesli, jednomu jsem vzal tohle... éééé...");
 }
 
 void MineEntrance::takePaper() {
@@ -80,9 +80,13 @@ void MineEntrance::takePaper() {
     state().mine.SpecPap = false;
 }
 
-void MineEntrance::lookAtControlCentre() { lookAt("Vnitřní, řídící středisko vrtů"); }
+void MineEntrance::lookAtControlCentre() {
+    lookAt("Vnitřní, řídící středisko vrtů");
+}
 
-void MineEntrance::lookAtUsedBandage() { lookAt("Obvaz (teď už použitej)"); }
+void MineEntrance::lookAtUsedBandage() {
+    lookAt("Obvaz (teď už použitej)");
+}
 
 // Only his last words are cut short; the coughing of an untreated man plays out.
 void MineEntrance::leave() {

@@ -32,15 +32,15 @@ constexpr const char* kPlayerTitle = "Hráč";
 const SceneDesign& PoliceStation::designTable() {
     static const LocationArt art("Form10");
     static const SceneDesign design = art.design({
-        art.picture(kKnife, pxRect(31, 233, 58, 66), C::Take, "Vzít si nůž"),
+        art.picture(kKnife, Rect{465, 3495, 870, 990}, C::Take, "Vzít si nůž"),
         // The burnt paper lies on the desk only while the player does not carry it.
-        hidden(art.picture(kPaperOnDesk, pxRect(440, 205, 63, 42), C::Look)),
-        area(kMobile, pxRect(168, 232, 41, 25), C::Take, "Vzít si mobil"),
-        area(kPapers, pxRect(256, 224, 113, 49), C::Look, "Kouknout na papír"),
-        area(kWallPicture, pxRect(400, 0, 241, 177), C::Look, "Kouknout na obraz"),
-        art.arrow(kExit, pxRect(0, 448, 32, 32), "Jít pryč"),
-        area(kPenPot, pxRect(528, 200, 49, 81), C::Look),
-        art.picture(kCop, pxRect(184, 5, 239, 212), C::Talk),
+        hidden(art.picture(kPaperOnDesk, Rect{6600, 3075, 945, 630}, C::Look)),
+        area(kMobile, Rect{2520, 3480, 615, 375}, C::Take, "Vzít si mobil"),
+        area(kPapers, Rect{3840, 3360, 1695, 735}, C::Look, "Kouknout na papír"),
+        area(kWallPicture, Rect{6000, 0, 3615, 2655}, C::Look, "Kouknout na obraz"),
+        art.arrow(kExit, Rect{0, 6720, 480, 480}, "Jít pryč"),
+        area(kPenPot, Rect{7920, 3000, 735, 1215}, C::Look),
+        art.picture(kCop, Rect{2760, 75, 3585, 3180}, C::Talk),
     });
     return design;
 }
@@ -62,9 +62,13 @@ void PoliceStation::onClick(std::string_view c) {
                               {kExit, &PoliceStation::leave}});
 }
 
-void PoliceStation::takeKnife() { take(kThings[0]); }
+void PoliceStation::takeKnife() {
+    take(kThings[0]);
+}
 
-void PoliceStation::lookAtPaperOnDesk() { lookAt("Tenhle papír bejvával tvůj"); }
+void PoliceStation::lookAtPaperOnDesk() {
+    lookAt("Tenhle papír bejvával tvůj");
+}
 
 void PoliceStation::touchMobile() {
     sound().stop(sounds::kCop1);
@@ -78,9 +82,13 @@ void PoliceStation::readPapers() {
     say(sounds::kCop2, kCopRebukeTitle, "Co mi kurva čumíš do papírů!");
 }
 
-void PoliceStation::lookAtWallPicture() { lookAt("Satelitní snímek země (z vesmíru :))"); }
+void PoliceStation::lookAtWallPicture() {
+    lookAt("Satelitní snímek země (z vesmíru :))");
+}
 
-void PoliceStation::lookAtPenPot() { lookAt("Pixla s tužkama a propiskama"); }
+void PoliceStation::lookAtPenPot() {
+    lookAt("Pixla s tužkama a propiskama");
+}
 
 // A knife in hand is noticed before anything is said, and looked at again after the cop has
 // spoken: either way he has the last word.
@@ -100,9 +108,10 @@ void PoliceStation::talkToCop() {
 void PoliceStation::tellAboutTheMine() {
     message("V dole na zvláštní nerosty se stalo neštěsní, celej důl je v plamenech", kPlayerTitle);
     say(sounds::kCop3, kCopTitle, "Co to kurva kecáš, ještě jednou a pomalu");
-    message("Někdo byl v dole na zvláštní nerosty a něco od tamtud vzal, nějakej člověk tam leží "
-            "na zemi, jednomu vzal tenhle papír",
-            kPlayerTitle);
+    message(
+        "Někdo byl v dole na zvláštní nerosty a něco od tamtud vzal, nějakej člověk tam leží "
+        "na zemi, jednomu vzal tenhle papír",
+        kPlayerTitle);
     sound().stop(sounds::kCop3);
     say(sounds::kCop4, kCopTitle,
         "Ukaž, to si tady radši nechám...Tady za to dostaneč koláč...Měl by jste už jít");
@@ -125,6 +134,8 @@ void PoliceStation::attackCop() {
     gameOver(game(), *this);
 }
 
-void PoliceStation::leave() { goToMap(); }
+void PoliceStation::leave() {
+    goToMap();
+}
 
 }  // namespace kyrvo

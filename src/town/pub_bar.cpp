@@ -23,7 +23,8 @@ const std::array<Thing, 5> kThings{{
     {PubBar::kBeer2, flag<&GameState::pub, &P::obj_pivo2>},
     {PubBar::kBeer3, flag<&GameState::pub, &P::obj_pivo3>},
     {PubBar::kPencil, flag<&GameState::pub, &P::obj_tuzka>, flag<&GameState::pub, &P::ctrl_tuzka>},
-    {PubBar::kCigarettes, flag<&GameState::pub, &P::obj_ciga>, flag<&GameState::pub, &P::ctrl_ciga>},
+    {PubBar::kCigarettes, flag<&GameState::pub, &P::obj_ciga>,
+     flag<&GameState::pub, &P::ctrl_ciga>},
 }};
 const Thing& kPencilOnBar = kThings[3];
 const Thing& kPackOnBar = kThings[4];
@@ -38,20 +39,22 @@ ControlDesign beer(const LocationArt& art, std::string name, Rect rect) {
 const SceneDesign& PubBar::designTable() {
     static const LocationArt art("Form7");
     static const SceneDesign design = art.design({
-        art.arrow(kExit, pxRect(0, 448, 32, 32)),
-        beer(art, kBeer1, pxRect(8, 273, 56, 78)),
-        beer(art, kBeer2, pxRect(331, 267, 51, 80)),
-        beer(art, kBeer3, pxRect(392, 275, 53, 84)),
-        art.picture(kEmptyGlass, pxRect(449, 246, 49, 87), C::Take, "Načórovat sklenici"),
-        art.picture(kPencil, pxRect(464, 328, 25, 59), C::Take, "Vzít si tužku"),
-        art.picture(kCigarettes, pxRect(566, 348, 56, 47), C::Take, "Koupit cíga (85 Kč)"),
+        art.arrow(kExit, Rect{0, 6720, 480, 480}),
+        beer(art, kBeer1, Rect{120, 4095, 840, 1170}),
+        beer(art, kBeer2, Rect{4965, 4005, 765, 1200}),
+        beer(art, kBeer3, Rect{5880, 4125, 795, 1260}),
+        art.picture(kEmptyGlass, Rect{6735, 3690, 735, 1305}, C::Take, "Načórovat sklenici"),
+        art.picture(kPencil, Rect{6960, 4920, 375, 885}, C::Take, "Vzít si tužku"),
+        art.picture(kCigarettes, Rect{8490, 5220, 840, 705}, C::Take, "Koupit cíga (85 Kč)"),
         // The barman is part of the room, not a picture of his own.
-        area(kBarman, pxRect(128, 160, 97, 65), C::Talk),
+        area(kBarman, Rect{1920, 2400, 1455, 975}, C::Talk),
     });
     return design;
 }
 
-void PubBar::onLoad() { hideTaken(kThings); }
+void PubBar::onLoad() {
+    hideTaken(kThings);
+}
 
 void PubBar::onClick(std::string_view c) {
     for (const Thing& glass : std::span(kThings).first(3)) {
@@ -88,12 +91,20 @@ void PubBar::buyCigarettes() {
     state().inventory.penize -= kCigarettesPrice;
 }
 
-void PubBar::takePencil() { take(kPencilOnBar); }
+void PubBar::takePencil() {
+    take(kPencilOnBar);
+}
 
-void PubBar::lookAtEmptyGlass() { lookAt("Sklenice, bohužel prázdná"); }
+void PubBar::lookAtEmptyGlass() {
+    lookAt("Sklenice, bohužel prázdná");
+}
 
-void PubBar::talkToBarman() { speak(sounds::kBarman); }
+void PubBar::talkToBarman() {
+    speak(sounds::kBarman);
+}
 
-void PubBar::leave() { goTo(windows::kPubFront); }
+void PubBar::leave() {
+    goTo(windows::kPubFront);
+}
 
 }  // namespace kyrvo

@@ -10,12 +10,12 @@ namespace kyrvo {
 const SceneDesign& PubFront::designTable() {
     static const LocationArt art("Form6");
     static const SceneDesign design = art.design({
-        art.picture(kDoor, pxRect(185, 392, 37, 34), CursorKind::Go, "Jít do hospody"),
-        art.arrow(kExit, pxRect(0, 448, 32, 32), "Jít pryč"),
+        art.picture(kDoor, Rect{2775, 5880, 555, 510}, CursorKind::Go, "Jít do hospody"),
+        art.arrow(kExit, Rect{0, 6720, 480, 480}, "Jít pryč"),
         // The window and the lamp are painted on the facade; only their description is
         // clickable, under the plain pointer.
-        area(kWindow, pxRect(480, 192, 153, 145)),
-        area(kLamp, pxRect(272, 152, 41, 33)),
+        area(kWindow, Rect{7200, 2880, 2295, 2175}),
+        area(kLamp, Rect{4080, 2280, 615, 495}),
     });
     return design;
 }
@@ -27,9 +27,17 @@ void PubFront::onClick(std::string_view c) {
                          {kLamp, &PubFront::lookAtLamp}});
 }
 
-void PubFront::goInside() { goTo(windows::kPubBar); }
-void PubFront::leave() { goToMap(); }
-void PubFront::lookAtWindow() { lookAt("Microsoft Window 1958"); }
-void PubFront::lookAtLamp() { lookAt("Světlo, vole"); }
+void PubFront::goInside() {
+    goTo(windows::kPubBar);
+}
+void PubFront::leave() {
+    goToMap();
+}
+void PubFront::lookAtWindow() {
+    lookAt("Microsoft Window 1958");
+}
+void PubFront::lookAtLamp() {
+    lookAt("Světlo, vole");
+}
 
 }  // namespace kyrvo

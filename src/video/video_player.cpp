@@ -19,10 +19,16 @@ constexpr Color kLightBlue{128, 192, 255};
 constexpr Color kLightGrey{192, 192, 192};
 constexpr Color kRed{255, 0, 0};
 
-ControlDesign label(std::string name, Rect rect, std::string text, Color color,
-                    Font font = {}, Align align = Align::Left, bool visible = true) {
-    return {.name = std::move(name), .kind = K::Label, .rect = rect, .text = std::move(text),
-            .font = std::move(font), .color = color, .align = align, .visible = visible};
+ControlDesign label(std::string name, Rect rect, std::string text, Color color, Font font = {},
+                    Align align = Align::Left, bool visible = true) {
+    return {.name = std::move(name),
+            .kind = K::Label,
+            .rect = rect,
+            .text = std::move(text),
+            .font = std::move(font),
+            .color = color,
+            .align = align,
+            .visible = visible};
 }
 
 // The loading animation: one label, four pictures, shown at phases 1, 2, 3 and 4.
@@ -35,7 +41,9 @@ constexpr const char* kSpinner4 = "\\   -   /";
 // Ten animation cycles of 800 ms: by then a file that plays has long shown its length.
 constexpr int kCyclesBeforeHelp = 10;
 
-std::string site() { return std::string(kMakerWebSite); }
+std::string site() {
+    return std::string(kMakerWebSite);
+}
 
 }  // namespace
 
@@ -47,23 +55,26 @@ const SceneDesign& VideoPlayer::designTable() {
         .height = 4515 / kTwipsPerPixel,
         .backColor = {0, 0, 0},
         .controls = {
-            label("Label2", pxRect(8, 8, 312, 20), "Přehrávač souborů ORXV", kWhite,
+            label("Label2", Rect{120, 120, 4680, 300}, "Přehrávač souborů ORXV", kWhite,
                   {.pointSize = 12, .bold = true}, Align::Center),
-            label("Label3", pxRect(8, 32, 312, 28),
+            label("Label3", Rect{120, 480, 4680, 420},
                   "Přehrávač i videa vytvořila firma " + std::string(kCompanyName) +
                       ". Všechna práva vyhrazena.",
                   kWhite, {}, Align::Center),
-            label(kSite, pxRect(8, 64, 312, 16), "Jděte na " + site(), kLightBlue,
+            label(kSite, Rect{120, 960, 4680, 240}, "Jděte na " + site(), kLightBlue,
                   {.underline = true}, Align::Center),
-            label("Label5", pxRect(0, 104, 328, 20), "PROSÍM ČEKEJTE NAHRÁVÁM KLIP...", kWhite,
+            label("Label5", Rect{0, 1560, 4920, 300}, "PROSÍM ČEKEJTE NAHRÁVÁM KLIP...", kWhite,
                   {.bold = true}, Align::Center),
-            label(kSpinnerLabel, pxRect(44, 132, 240, 48), kSpinner4, kRed,
+            label(kSpinnerLabel, Rect{660, 1980, 3600, 720}, kSpinner4, kRed,
                   {.family = "Courier New", .pointSize = 24, .bold = true}, Align::Center),
-            label(kHelp, pxRect(8, 252, 180, 16), "...Nápověda (klikni)...", kWhite, {},
+            label(kHelp, Rect{120, 3780, 2700, 240}, "...Nápověda (klikni)...", kWhite, {},
                   Align::Left, false),
-            label(kTimeLeft, pxRect(8, 276, 200, 17), "Loading...", kLightGrey),
-            {.name = kClose, .kind = K::Button, .rect = pxRect(272, 272, 48, 23),
-             .text = "=X=", .tooltip = "Zavře přehrávač videa"},
+            label(kTimeLeft, Rect{120, 4140, 3000, 255}, "Loading...", kLightGrey),
+            {.name = kClose,
+             .kind = K::Button,
+             .rect = Rect{4080, 4080, 720, 345},
+             .text = "=X=",
+             .tooltip = "Zavře přehrávač videa"},
             {.name = "Timer1", .kind = K::Timer, .interval = 100},
         }};
     return design;
@@ -147,9 +158,13 @@ void VideoPlayer::onClick(std::string_view c) {
                             {kSite, &VideoPlayer::openSite}});
 }
 
-void VideoPlayer::openSite() { platform().openUrl(site()); }
+void VideoPlayer::openSite() {
+    platform().openUrl(site());
+}
 
-void VideoPlayer::onWindowClick() { OdstranDirectShow(); }
+void VideoPlayer::onWindowClick() {
+    OdstranDirectShow();
+}
 
 void VideoPlayer::onKey(Key key) {
     // Players expect to skip a video with Escape.
@@ -160,22 +175,23 @@ void VideoPlayer::showLength() {
     // Without a length there is nothing true to say; the waiting text already says it.
     const std::optional<double> length = graph_ ? graph_->length() : std::nullopt;
     if (!length || !std::isfinite(*length)) return;
-    message("Celková délka videosouboru je " +
-                numberText(static_cast<float>(roundHalfEven(*length)),
-                           platform().decimalSeparator()) +
-                " sekund",
-            "Délka videosouboru", Buttons::Ok, Icon::Information);
+    message(
+        "Celková délka videosouboru je " +
+            numberText(static_cast<float>(roundHalfEven(*length)), platform().decimalSeparator()) +
+            " sekund",
+        "Délka videosouboru", Buttons::Ok, Icon::Information);
 }
 
 void VideoPlayer::showHelp() {
-    message("Načítání na starších počítačích a hlavně z pomalejších mechanik CD-ROM může trvat "
-            "déle\r\n"
-            "Pokud trvá načítání opravdu dlouho je možné, že nebyl videosoubor nalezen, nebo "
-            "že je poškozen.\r\n"
-            "Zkontrolujte zda je ve složce >Files< 6 souboru s koncovkou ORXV.\r\n"
-            "Pokud potíže přetrvají stáhněte si z int. strany " +
-                site() + " novou inastalaci hry",
-            "Nápověda - přehrávač videí", Buttons::Ok, Icon::Information);
+    message(
+        "Načítání na starších počítačích a hlavně z pomalejších mechanik CD-ROM může trvat "
+        "déle\r\n"
+        "Pokud trvá načítání opravdu dlouho je možné, že nebyl videosoubor nalezen, nebo "
+        "že je poškozen.\r\n"
+        "Zkontrolujte zda je ve složce >Files< 6 souboru s koncovkou ORXV.\r\n"
+        "Pokud potíže přetrvají stáhněte si z int. strany " +
+            site() + " novou inastalaci hry",
+        "Nápověda - přehrávač videí", Buttons::Ok, Icon::Information);
 }
 
 }  // namespace kyrvo
