@@ -175,3 +175,33 @@ TEST(Focus, TheWindowBehindABoxIsActiveAgainOnceTheBoxCloses) {
 
 }  // namespace
 }  // namespace kyrvo::qttest
+
+namespace kyrvo::qttest {
+namespace {
+
+// The game may close the window a box stands over while the box is up (the gunman upstairs
+// shoots while his box is still being read). The box goes with its window, and the game goes
+// on: an OK box answers OK, a question no, the input box nothing.
+TEST(Boxes, GoWithTheWindowTheGameClosesUnderThem) {
+    qt::QtPlatform platform;
+    Game game(platform);
+    Map& map = game.scene<Map>();
+    const auto closeTheMapUnderTheBox = [&] {
+        map.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(qt::QtPlatform::widgetOf(map)));
+        whenShown<QDialog>([&](QDialog*) { map.close(); });
+    };
+    closeTheMapUnderTheBox();
+    EXPECT_EQ(platform.messageBox({"Světlo, vole", "Co to je?", Buttons::Ok, Icon::None,
+                                   Answer::Ok}),
+              Answer::Ok);
+    closeTheMapUnderTheBox();
+    EXPECT_EQ(platform.messageBox({"Chcete spustit novou hru?", "Nová hra", Buttons::YesNo,
+                                   Icon::None, Answer::Yes}),
+              Answer::No);
+    closeTheMapUnderTheBox();
+    EXPECT_EQ(platform.inputBox("Vložte telefonní číslo", "Telefon"), "");
+}
+
+}  // namespace
+}  // namespace kyrvo::qttest

@@ -2,6 +2,7 @@
 
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include "core/scene.h"
@@ -26,8 +27,12 @@ QMessageBox::Icon iconOf(Icon icon) {
 
 }  // namespace
 
+// A box lives on the heap and belongs to the window it stands over: the game may close that
+// window while the box is up (the gunman shoots while his box is still being read), and the
+// window then takes its box with it, which it could not do with one on the stack.
 Answer showMessageBox(const MessageBox& box, QWidget* parent) {
-    QMessageBox mb(parent);
+    QPointer<QMessageBox> owned = new QMessageBox(parent);
+    QMessageBox& mb = *owned;
     mb.setWindowTitle(titleOf(box.title));
     QString text = QString::fromStdString(box.text);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -41,25 +46,33 @@ Answer showMessageBox(const MessageBox& box, QWidget* parent) {
         mb.setDefaultButton(box.defaultButton == Answer::Yes ? yes : no);
         // Escape and the caption's close mean no, never a silent yes.
         mb.setEscapeButton(no);
+        // A box closed with its window was answered by nobody: no, never a silent yes.
         mb.exec();
-        return mb.clickedButton() == yes ? Answer::Yes : Answer::No;
+        const bool saidYes = owned && mb.clickedButton() == yes;
+        delete owned;
+        return saidYes ? Answer::Yes : Answer::No;
     }
     QPushButton* ok = mb.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     mb.setDefaultButton(ok);
     mb.setEscapeButton(ok);
     mb.exec();
+    delete owned;
     return Answer::Ok;
 }
 
 std::string showInputBox(const std::string& prompt, const std::string& title, QWidget* parent) {
-    QInputDialog dialog(parent);
+    QPointer<QInputDialog> owned = new QInputDialog(parent);
+    QInputDialog& dialog = *owned;
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(titleOf(title));
     dialog.setLabelText(QString::fromStdString(prompt));
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Storno"));
-    if (dialog.exec() != QDialog::Accepted) return {};
-    return dialog.textValue().toStdString();
+    // Closed with its window, it counts as cancelled.
+    const bool accepted = dialog.exec() == QDialog::Accepted && owned;
+    std::string typed = accepted ? dialog.textValue().toStdString() : std::string();
+    delete owned;
+    return typed;
 }
 
 }  // namespace kyrvo::qt
