@@ -66,9 +66,11 @@ bool handleGameKey(SceneWidget& widget, QKeyEvent& event) {
         const KeyAction* action = keyNamed(k.name);
         if (!action) return false;
         const HotspotGuide before = scene->guide();
+        const QPointer<SceneWidget> alive(&widget);
         if (!action->press(*scene)) return false;
-        // The scene object outlives its window; the window may have gone with the click.
-        if (widget.scene() != scene) return true;
+        // The scene object outlives its window; the window may have gone with the click, even
+        // been deleted already by a modal window the click opened.
+        if (!alive || widget.scene() != scene) return true;
         const HotspotGuide& after = scene->guide();
         if (after.shown != before.shown || (after.shown && after.focus != before.focus)) {
             widget.update();

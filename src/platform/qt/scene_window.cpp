@@ -333,7 +333,11 @@ void SceneWidget::closeEvent(QCloseEvent* event) {
 void SceneWidget::childClicked(std::size_t index) {
     if (!scene_) return;
     const std::string name = scene_->controls()[index].name();
+    // The click may close this window, and a modal window the handler opens afterwards may run
+    // the deletion that closing asked for: nothing of it may be touched after a deletion.
+    const QPointer<SceneWidget> alive(this);
     scene_->click(name);
+    if (!alive) return;
     // The scene may have answered by changing the value back, or by closing.
     if (scene_) {
         if (const Control* c = scene_->find(name)) syncChild(*c);
