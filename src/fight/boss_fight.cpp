@@ -106,10 +106,6 @@ void BossFight::smoke() {
     setEnabled(kSmoke, false);  // there is one cigarette
 }
 
-std::optional<hints::FightStanding> BossFight::standingIn(Game& game) {
-    return hints::fightStanding(game);
-}
-
 std::optional<hints::FightStanding> BossFight::standing() const {
     const Control* smoke = find(kSmoke);
     return hints::FightStanding{playerLife_, bossLife_, beers_, smoke && smoke->enabled};

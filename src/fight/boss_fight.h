@@ -28,8 +28,6 @@ public:
     static constexpr float kCigaretteHeals = numbers::kCigaretteHeals;
     static constexpr float kFullLife = numbers::kFullLife;
 
-    // How the fight stands, for the hints: nothing while no fight runs.
-    static std::optional<hints::FightStanding> standingIn(Game& game);
     std::optional<hints::FightStanding> standing() const override;
 
 protected:

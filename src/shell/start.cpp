@@ -15,7 +15,7 @@ void installHints(Game& game) {
     auto book = std::make_shared<hints::HintBook>();
     game.setHelpHandler([book](Game& g, Scene&) {
         if (!g.state().menu.Tl19) return;
-        book->show(g, hints::situationOf(g, hints::fightStanding(g)));
+        book->show(g, hints::situationOf(g));
     });
 }
 

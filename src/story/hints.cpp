@@ -236,14 +236,14 @@ std::optional<FightStanding> fightStanding(const Game& game) {
     return std::nullopt;
 }
 
-Situation situationOf(Game& game, std::optional<FightStanding> fight) {
+Situation situationOf(Game& game) {
     Situation where;
     where.state = &game.state();
     for (const Scene* scene : game.scenes()) {
         if (scene->isLoaded()) where.loadedForms.push_back(scene->form());
         if (scene->isShown()) where.shownForms.push_back(scene->form());
     }
-    where.fight = fight;
+    where.fight = fightStanding(game);
     return where;
 }
 

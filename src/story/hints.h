@@ -84,8 +84,8 @@ struct Advice {
 
 Advice advise(const Situation& where);
 
-// The situation of a running game; the fight's standing comes from whoever knows the fight.
-Situation situationOf(Game& game, std::optional<FightStanding> fight);
+// The situation of a running game, with the fight's standing from its referee.
+Situation situationOf(Game& game);
 
 // The flags ("Form3.obj_klic") whose setting does a step; empty for the fight, which ends in the
 // victory itself.

@@ -62,8 +62,7 @@ std::uint64_t flagBits(const std::vector<std::string>& names) {
 }
 
 HintSeen hintAt(Game& game) {
-    const hints::Advice a =
-        hints::advise(hints::situationOf(game, BossFight::standingIn(game)));
+    const hints::Advice a = hints::advise(hints::situationOf(game));
     HintSeen seen;
     switch (a.verdict) {
         case hints::Advice::Verdict::Won: seen.verdict = HintSeen::Verdict::Won; break;
