@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/qt/window_scale.h"
@@ -47,6 +48,24 @@ TEST(DefaultScale, KeepsTheWholeLayoutOnTheScreen) {
                 EXPECT_LE(768 * s, height) << width << "x" << height << " at " << dpi;
             }
         }
+    }
+}
+
+TEST(FullScreenScale, FillsTheWholeScreenInWholePixels) {
+    struct Case {
+        int width, height;
+        double scale;
+    };
+    const Case cases[] = {
+        {1024, 768, 1.0},  {1280, 1024, 1.25}, {1920, 1080, 1.375}, {2560, 1440, 1.875},
+        {3840, 2160, 2.8125}, {800, 600, 1.0},  {0, 0, 1.0},  {7680, 4320, 4.0},
+    };
+    for (const Case& c : cases) {
+        const double s = fullScreenScale({0, 0, 0, c.width, c.height});
+        EXPECT_DOUBLE_EQ(s, c.scale) << c.width << "x" << c.height;
+        // The layout's edges land on whole pixels.
+        EXPECT_DOUBLE_EQ(1024 * s, std::floor(1024 * s)) << c.width << "x" << c.height;
+        EXPECT_DOUBLE_EQ(768 * s, std::floor(768 * s)) << c.width << "x" << c.height;
     }
 }
 

@@ -54,6 +54,12 @@ double defaultScale(const ScreenInfo& screen) {
     return std::clamp(quarters, 1.0, 4.0);
 }
 
+double fullScreenScale(const ScreenInfo& screen) {
+    if (screen.width <= 0 || screen.height <= 0) return 1.0;
+    const double fits = std::min(screen.width / kLayoutWidth, screen.height / kLayoutHeight);
+    return std::clamp(std::floor(fits * 16.0) / 16.0, 1.0, 4.0);
+}
+
 std::optional<ScreenInfo> primaryScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return std::nullopt;
@@ -61,6 +67,8 @@ std::optional<ScreenInfo> primaryScreen() {
     const QRect area = screen->availableGeometry();
     info.availableWidth = area.width();
     info.availableHeight = area.height();
+    info.width = screen->geometry().width();
+    info.height = screen->geometry().height();
     const double millimetres = screen->physicalSize().width();
     if (millimetres > 0) info.dotsPerInch = screen->geometry().width() * 25.4 / millimetres;
     return info;
@@ -72,7 +80,7 @@ void chooseWindowScale(double scale) {
 }
 
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv,
-                                               std::optional<double> scale) {
+                                               std::optional<double> scale, bool fullScreen) {
     if (scale) {
         chooseWindowScale(*scale);
         return std::make_unique<QApplication>(argc, argv);
@@ -81,7 +89,8 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv,
     // Measured with the player's factor in force, so ours comes on top of it.
     auto app = std::make_unique<QApplication>(argc, argv);
     const auto screen = primaryScreen();
-    const double chosen = screen ? defaultScale(*screen) : 1.0;
+    const double chosen =
+        !screen ? 1.0 : fullScreen ? fullScreenScale(*screen) : defaultScale(*screen);
     if (chosen == 1.0) return app;
     app.reset();
     chooseWindowScale(chosen);
