@@ -156,6 +156,18 @@ std::string windowsOnWaylandNote(Language language, bool x11) {
                 "where the game puts them; the game in one window does not have this problem\n";
 }
 
+std::string scaleTooLargeNote(Language language, const std::string& taken) {
+    if (language == Language::Czech) {
+        std::string comma = taken;
+        for (char& c : comma) {
+            if (c == '.') c = ',';
+        }
+        return "kyrvo: při této velikosti by se hra na obrazovku nevešla, bere velikost " + comma +
+               "\n";
+    }
+    return "kyrvo: the game would not fit the screen at that scale, it takes " + taken + "\n";
+}
+
 std::string errorHint(Language language) {
     return language == Language::Czech ? "Nápověda: kyrvo --help\n" : "Try 'kyrvo --help'.\n";
 }

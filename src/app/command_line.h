@@ -36,6 +36,8 @@ std::string versionText(Language language);
 // Why --windows on a Wayland desktop goes through its X server (XWayland), or, without one,
 // that the desktop will place the windows itself.
 std::string windowsOnWaylandNote(Language language, bool x11);
+// The stage at --scale would not fit the screen; it takes `taken` instead.
+std::string scaleTooLargeNote(Language language, const std::string& taken);
 // The line after an error, pointing at --help.
 std::string errorHint(Language language);
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,11 +58,18 @@ int main(int argc, char** argv) {
         std::fputs(app::windowsOnWaylandNote(language, x11).c_str(), stderr);
     }
     const QString settings = qt::Stage::settingsFile();
-    const bool fullScreen = !line.windows && (line.fullScreen || qt::Stage::fullScreenChosen(settings));
+    const bool fullScreen =
+        !line.windows && (line.fullScreen || qt::Stage::fullScreenChosen(settings));
+    const qt::Shape shape = line.windows ? qt::Shape::Windows
+                            : fullScreen ? qt::Shape::FullStage
+                                         : qt::Shape::Stage;
     // Qt sees no arguments: every one of them was the game's own.
     int qtArgc = 1;
-    const std::unique_ptr<QApplication> app =
-        qt::startApplication(qtArgc, argv, line.scale, fullScreen);
+    std::optional<double> scale = line.scale;
+    const std::unique_ptr<QApplication> app = qt::startApplication(qtArgc, argv, &scale, shape);
+    if (line.scale && scale && *scale < *line.scale) {
+        std::fputs(app::scaleTooLargeNote(language, qt::scaleText(*scale)).c_str(), stderr);
+    }
     qt::restoreScaleEnvironment();
     QApplication::setApplicationName(QStringLiteral("Kyrvo"));
     // Lets a Wayland desktop match the windows to the menu entry and its icon.

@@ -54,10 +54,13 @@ double defaultScale(const ScreenInfo& screen) {
     return std::clamp(quarters, 1.0, 4.0);
 }
 
-double fullScreenScale(const ScreenInfo& screen) {
-    if (screen.width <= 0 || screen.height <= 0) return 1.0;
-    const double fits = std::min(screen.width / kLayoutWidth, screen.height / kLayoutHeight);
-    return std::clamp(std::floor(fits * 16.0) / 16.0, 1.0, 4.0);
+double stageScale(const ScreenInfo& screen) {
+    // Room for a title bar of a usual desktop.
+    constexpr double kTitleBar = 40;
+    if (screen.availableWidth <= 0 || screen.availableHeight <= kTitleBar) return 1.0;
+    const double fits = std::min(screen.availableWidth / kLayoutWidth,
+                                 (screen.availableHeight - kTitleBar) / kLayoutHeight);
+    return std::clamp(std::floor(fits * 16.0) / 16.0, 0.5, 4.0);
 }
 
 std::optional<ScreenInfo> primaryScreen() {
@@ -67,8 +70,6 @@ std::optional<ScreenInfo> primaryScreen() {
     const QRect area = screen->availableGeometry();
     info.availableWidth = area.width();
     info.availableHeight = area.height();
-    info.width = screen->geometry().width();
-    info.height = screen->geometry().height();
     const double millimetres = screen->physicalSize().width();
     if (millimetres > 0) info.dotsPerInch = screen->geometry().width() * 25.4 / millimetres;
     return info;
@@ -80,17 +81,21 @@ void chooseWindowScale(double scale) {
 }
 
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv,
-                                               std::optional<double> scale, bool fullScreen) {
-    if (scale) {
-        chooseWindowScale(*scale);
+                                               std::optional<double>* scale, Shape shape) {
+    if (*scale && shape == Shape::Windows) {
+        chooseWindowScale(**scale);
         return std::make_unique<QApplication>(argc, argv);
     }
     keepPlayersValue();
     // Measured with the player's factor in force, so ours comes on top of it.
     auto app = std::make_unique<QApplication>(argc, argv);
     const auto screen = primaryScreen();
-    const double chosen =
-        !screen ? 1.0 : fullScreen ? fullScreenScale(*screen) : defaultScale(*screen);
+    double chosen = *scale ? **scale : 1.0;
+    if (screen) {
+        if (!*scale) chosen = shape == Shape::FullStage ? stageScale(*screen) : defaultScale(*screen);
+        if (shape != Shape::Windows) chosen = std::min(chosen, stageScale(*screen));
+    }
+    *scale = chosen;
     if (chosen == 1.0) return app;
     app.reset();
     chooseWindowScale(chosen);
