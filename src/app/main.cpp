@@ -87,6 +87,8 @@ int main(int argc, char** argv) {
         stage = std::make_unique<qt::Stage>(settings);
         stage->showAs(fullScreen);
         platform.useStage(stage.get());
+        // Like closing any program's window: the game ends, unsaved progress with it.
+        QObject::connect(stage.get(), &qt::Stage::closeRequested, [&platform] { platform.quit(); });
     }
     // The game names its sound and video files relative to the program's folder.
     QDir::setCurrent(QString::fromStdString(platform.programFolder().string()));

@@ -4,8 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QSettings>
-#include <QShortcut>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -199,6 +198,13 @@ TEST_F(StageTest, F11SwitchesToFullScreenForTheStageAloneAndIsKeptForTheNextStar
     EXPECT_FALSE(qt::Stage::fullScreenChosen(settingsFile));
     EXPECT_EQ(keysSeen, 0);  // never a key of the game
     EXPECT_TRUE(static_cast<Probe&>(probe).events.empty());
+}
+
+TEST_F(StageTest, ClosingTheStageEndsTheGameInsteadOfHidingIt) {
+    QSignalSpy ended(&stage, &qt::Stage::closeRequested);
+    EXPECT_FALSE(stage.close());
+    EXPECT_TRUE(stage.isVisible());
+    EXPECT_EQ(ended.count(), 1);
 }
 
 TEST_F(StageTest, AResizedStageKeepsTheScreenInTheMiddle) {

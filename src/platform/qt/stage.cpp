@@ -1,5 +1,6 @@
 #include "platform/qt/stage.h"
 
+#include <QCloseEvent>
 #include <QKeySequence>
 #include <QPainter>
 #include <QSettings>
@@ -76,10 +77,15 @@ void Stage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
-void Stage::paintEvent(QPaintEvent* event) {
+void Stage::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), kBackdrop);
-    (void)event;
+}
+
+void Stage::closeEvent(QCloseEvent* event) {
+    // Hidden, the stage would leave the game running with nothing on screen.
+    event->ignore();
+    emit closeRequested();
 }
 
 QString Stage::settingsFile() {

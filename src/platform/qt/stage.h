@@ -44,7 +44,12 @@ public:
     // Marks a window of the screen modal or not; restack() then follows.
     static void setModal(QWidget& window, bool modal);
 
+signals:
+    // The player closed the stage from its title bar: the game is to end.
+    void closeRequested();
+
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
