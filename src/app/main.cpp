@@ -63,6 +63,9 @@ int main(int argc, char** argv) {
     const qt::Shape shape = line.windows ? qt::Shape::Windows
                             : fullScreen ? qt::Shape::FullStage
                                          : qt::Shape::Stage;
+    // A video drawn into a widget's own native window must not make every window of the
+    // stage native too: native windows stack over the plain ones, the modal veil included.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     // Qt sees no arguments: every one of them was the game's own.
     int qtArgc = 1;
     std::optional<double> scale = line.scale;

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -198,6 +200,25 @@ TEST_F(StageTest, F11SwitchesToFullScreenForTheStageAloneAndIsKeptForTheNextStar
     EXPECT_FALSE(qt::Stage::fullScreenChosen(settingsFile));
     EXPECT_EQ(keysSeen, 0);  // never a key of the game
     EXPECT_TRUE(static_cast<Probe&>(probe).events.empty());
+}
+
+TEST_F(StageTest, TabGoesRoundTheButtonsOfOneWindowOnly) {
+    show("Form1");
+    Scene& inventory = show("Form4");
+    QWidget* window = qt::QtPlatform::widgetOf(inventory);
+    stage.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&stage));
+    auto* first = window->findChild<QPushButton*>();
+    ASSERT_NE(first, nullptr);
+    first->setFocus();
+    QSet<QWidget*> visited;
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        ASSERT_TRUE(now && window->isAncestorOf(now)) << "left the inventory after " << i + 1;
+        visited.insert(now);
+    }
+    EXPECT_GE(visited.size(), 2);  // it does go round
 }
 
 TEST_F(StageTest, ClosingTheStageEndsTheGameInsteadOfHidingIt) {
