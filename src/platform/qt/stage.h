@@ -23,7 +23,7 @@ public:
 
     // Where the game's windows live.
     QWidget* screen() const { return screen_; }
-    // The screen's place in the stage, scaled to fit it.
+    // The screen's place in the stage: in its middle, the rest backdrop.
     QRect screenRect() const;
 
     // Where the player's choice of window or full screen is kept: $XDG_CONFIG_HOME/kyrvo.
