@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   # build
   cmake g++ make pkg-config ninja-build
-  qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6multimediawidgets6 libgl-dev
+  qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-multimedia-dev libqt6multimediawidgets6 libgl-dev
   libgstreamer1.0-dev
   libgtest-dev
   # playback: GStreamer decoders and a General MIDI soundfont for the music

@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     qt::QtPlatform platform;
     std::unique_ptr<qt::Stage> stage;
     if (!line.windows) {
-        stage = std::make_unique<qt::Stage>(settings);
+        stage = std::make_unique<qt::Stage>(settings, scale.value_or(1.0));
         stage->showAs(fullScreen);
         platform.useStage(stage.get());
         // Like closing any program's window: the game ends, unsaved progress with it.

@@ -262,6 +262,14 @@ bool SceneWidget::event(QEvent* e) {
         handleGameKey(*this, *static_cast<QKeyEvent*>(e))) {
         return true;
     }
+    if (e->type() == QEvent::ScreenChangeInternal && scene_) {
+        // A new scale: the buttons' pictures are drawn afresh for it, as the painted ones are.
+        for (const Control& c : scene_->controls()) {
+            if (!children_[indexOf(c)]) continue;
+            childPicture_[indexOf(c)].clear();
+            syncChild(c);
+        }
+    }
     if (e->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(e);
         const Control* c = scene_ ? scene_->controlAt(help->pos().x(), help->pos().y()) : nullptr;

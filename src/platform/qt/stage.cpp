@@ -1,11 +1,17 @@
 #include "platform/qt/stage.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeySequence>
 #include <QPainter>
 #include <QSettings>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QToolTip>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/qt/screen_zoom.h"
 
 namespace kyrvo::qt {
 
@@ -38,11 +44,13 @@ protected:
 
 }  // namespace
 
-Stage::Stage(QString settingsFile)
+Stage::Stage(QString settingsFile, double startScale)
     : QWidget(nullptr),
       settingsFile_(std::move(settingsFile)),
       screen_(new QWidget(this)),
-      veil_(nullptr) {
+      veil_(nullptr),
+      startScale_(startScale),
+      scale_(startScale) {
     setObjectName(QStringLiteral("stage"));
     setWindowTitle(QStringLiteral("Kyrvo"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -55,8 +63,16 @@ Stage::Stage(QString settingsFile)
     screen_->setPalette(palette);
     veil_ = new Veil(screen_);
     veil_->setGeometry(screen_->rect());
-    setMinimumSize(kScreenWidth, kScreenHeight);
+    zoom_ = std::make_unique<ScreenZoom>(*this);
+    // Qt's widgets cannot draw at fewer device pixels than logical ones: the stage zooms no
+    // smaller than that, unless it started there.
+    const double atOneToOne = std::ceil(startScale / devicePixelRatioF() * 16.0 - 1e-6) / 16.0;
+    smallest_ = std::min(startScale, std::max(kMinScale, atOneToOne));
+    zoomTo(scale_);
     resize(kScreenWidth, kScreenHeight);
+    fit_.setSingleShot(true);
+    fit_.setInterval(kFitDelayMs);
+    connect(&fit_, &QTimer::timeout, this, &Stage::fitScale);
 
     // A key of the desktop, not of the game: no scene ever sees it.
     auto* f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
@@ -65,15 +81,59 @@ Stage::Stage(QString settingsFile)
     connect(f11, &QShortcut::activated, this, &Stage::toggleFullScreen);
 }
 
+Stage::~Stage() = default;
+
 QRect Stage::screenRect() const { return screen_->geometry(); }
+
+double Stage::fittingScale() const {
+    const QSizeF size = zoom_->exactSize();
+    const double fits = std::min(size.width() / kScreenWidth, size.height() / kScreenHeight) * scale_;
+    // A stage made to fit a scale exactly must not come out a step smaller.
+    return std::clamp(std::floor(fits * 16.0 + 1e-6) / 16.0, smallest_, kMaxScale);
+}
+
+void Stage::fitScale() {
+    if (!isVisible()) return;
+    // A box or another window of the game's own keeps its size until it is gone.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != this && w->isVisible() && w->windowType() != Qt::ToolTip) {
+            fit_.start();
+            return;
+        }
+    }
+    const double fitting = fittingScale();
+    if (fitting == scale_) return;
+    QToolTip::hideText();
+    zoomTo(fitting);
+}
+
+void Stage::zoomTo(double scale) {
+    if (scale != scale_) {
+        if (zoom_->set(scale / startScale_)) scale_ = scale;
+    }
+    // Never smaller than the screen at the smallest scale.
+    setMinimumSize(std::ceil(kScreenWidth * smallest_ / scale_ - 1e-6),
+                   std::ceil(kScreenHeight * smallest_ / scale_ - 1e-6));
+    placeScreen();
+}
 
 void Stage::placeScreen() {
     const QSize size = screen_->size();
-    screen_->move((width() - size.width()) / 2, (height() - size.height()) / 2);
+    const qreal ratio = devicePixelRatioF();
+    // On whole device pixels, so the windows' edges stay sharp at a scale like 1.25.
+    const auto whole = [ratio](int middle) {
+        for (int at = middle; at > middle - 16; --at) {
+            const qreal device = at * ratio;
+            if (std::abs(device - std::round(device)) < 1e-6) return at;
+        }
+        return middle;
+    };
+    screen_->move(whole((width() - size.width()) / 2), whole((height() - size.height()) / 2));
 }
 
 void Stage::resizeEvent(QResizeEvent* event) {
     placeScreen();
+    fit_.start();
     QWidget::resizeEvent(event);
 }
 

@@ -3,13 +3,18 @@
 // Every game window lives inside its screen, placed where it would stand on that screen, over a
 // quiet dark backdrop. A modal window takes the input of the whole stage: a veil under it eats
 // every click meant for the windows behind. F11 switches between a window and full screen; the
-// choice is kept for the next start.
+// choice is kept for the next start. However large the stage is made, in full screen or by the
+// player, its screen is zoomed to the largest scale that fits it and stays in the middle.
 
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
+#include <memory>
 
 namespace kyrvo::qt {
+
+class ScreenZoom;
 
 class Stage : public QWidget {
     Q_OBJECT
@@ -18,8 +23,16 @@ public:
     static constexpr int kScreenWidth = 1024;
     static constexpr int kScreenHeight = 768;
 
+    // The smallest and largest scale the stage zooms to.
+    static constexpr double kMinScale = 0.5;
+    static constexpr double kMaxScale = 4;
+    // How long the stage's size must hold before the screen is zoomed to fit it.
+    static constexpr int kFitDelayMs = 150;
+
     // `settingsFile` keeps the player's choice of window or full screen; empty keeps nothing.
-    explicit Stage(QString settingsFile = {});
+    // `startScale` is the scale the application started at: a 1024 x 768 stage fits it.
+    explicit Stage(QString settingsFile = {}, double startScale = 1.0);
+    ~Stage() override;
 
     // Where the game's windows live.
     QWidget* screen() const { return screen_; }
@@ -41,6 +54,9 @@ public:
     // The modal window in front, or nullptr.
     QWidget* modalWindow() const;
 
+    // The scale the game is shown at now, in the terms of --scale.
+    double scale() const { return scale_; }
+
     // Marks a window of the screen modal or not; restack() then follows.
     static void setModal(QWidget& window, bool modal);
 
@@ -56,10 +72,21 @@ protected:
 private:
     void placeScreen();
     void remember(bool fullScreen);
+    // The largest scale at which the screen fits the stage, in steps of a sixteenth so the
+    // screen stays whole pixels, from the smallest scale to kMaxScale.
+    double fittingScale() const;
+    void fitScale();
+    void zoomTo(double scale);
 
     QString settingsFile_;
     QWidget* screen_;
     QWidget* veil_;
+    double startScale_;
+    double scale_;
+    double smallest_ = kMinScale;
+    // A stage being dragged larger zooms once it comes to rest, not at every step.
+    QTimer fit_;
+    std::unique_ptr<ScreenZoom> zoom_;
 };
 
 }  // namespace kyrvo::qt
