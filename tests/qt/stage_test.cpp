@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -232,6 +233,63 @@ TEST_F(StageTest, AResizedStageKeepsTheScreenInTheMiddle) {
     stage.resize(1300, 900);
     pumpUntil([&] { return stage.size() == QSize(1300, 900); }, 1000);
     EXPECT_EQ(stage.screenRect(), QRect(138, 66, 1024, 768));
+}
+
+TEST_F(StageTest, AStageMadeLargerZoomsItsScreenOnceToFitAndBackWhenMadeSmaller) {
+    Scene& house = show("Form3");
+    QWidget* w = qt::QtPlatform::widgetOf(house);
+    const QRect housePlace = placeOnScreen(house.design());
+    // The size an item button's picture is held at, in device pixels.
+    Scene& probe = game.scene<Probe>();
+    probe.show();
+    auto* item = qt::QtPlatform::widgetOf(probe)->findChild<QToolButton*>(QStringLiteral("Check1"));
+    ASSERT_NE(item, nullptr);
+    const auto itemPicture = [item] { return item->icon().availableSizes().value(0); };
+    const QSize itemAtOne = itemPicture();
+    ASSERT_TRUE(itemAtOne.isValid());
+    int zooms = 0;
+    struct Counter : QObject {
+        int* seen;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::ScreenChangeInternal) ++*seen;
+            return false;
+        }
+    } counter;
+    counter.seen = &zooms;
+    stage.screen()->installEventFilter(&counter);
+
+    // Dragged larger step by step: one zoom once it comes to rest, to the largest fitting scale.
+    for (const QSize size : {QSize(1300, 900), QSize(1700, 1300), QSize(2080, 1560)}) {
+        stage.resize(size);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(pumpUntil([&] { return stage.scale() == 2.0; }, 3000));
+    pumpUntil([] { return false; }, 3 * qt::Stage::kFitDelayMs);
+    EXPECT_EQ(zooms, 1);
+    EXPECT_EQ(stage.devicePixelRatioF(), 2.0);
+    EXPECT_EQ(itemPicture(), itemAtOne * 2);
+    probe.close();
+    // The same layout, every place in it twice the pixels: the house still centred on the
+    // screen, the screen in the middle of the stage.
+    EXPECT_EQ(stage.size(), QSize(1040, 780));
+    EXPECT_EQ(w->geometry(), housePlace);
+    EXPECT_LE((stage.screenRect().center() - stage.rect().center()).manhattanLength(), 2);
+    // Drawn afresh at twice the pixels, not stretched: the stage shows the house exactly as
+    // the house draws itself at the new scale.
+    const QImage houseAlone = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(houseAlone.size(), housePlace.size() * 2);
+    const QImage whole = stage.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(whole.size(), QSize(2080, 1560));
+    const QPoint houseOnStage = w->mapTo(&stage, QPoint(0, 0)) * 2;
+    EXPECT_TRUE(whole.copy(QRect(houseOnStage, houseAlone.size())) == houseAlone);
+
+    // Made smaller again: back to the scale it fits.
+    stage.resize(520, 390);
+    ASSERT_TRUE(pumpUntil([&] { return stage.scale() == 1.0; }, 3000));
+    EXPECT_EQ(stage.devicePixelRatioF(), 1.0);
+    EXPECT_EQ(stage.size(), QSize(1040, 780));
+    EXPECT_EQ(w->geometry(), housePlace);
+    EXPECT_EQ(w->grab().size(), housePlace.size());
 }
 
 TEST(ClassicWindows, WithoutAStageEachWindowIsOneOfTheDesktop) {
