@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -247,6 +248,11 @@ TEST_F(StageTest, AStageMadeLargerZoomsItsScreenOnceToFitAndBackWhenMadeSmaller)
     const auto itemPicture = [item] { return item->icon().availableSizes().value(0); };
     const QSize itemAtOne = itemPicture();
     ASSERT_TRUE(itemAtOne.isValid());
+    // A widget with a native window of its own, as a video draws into.
+    QWidget native(w);
+    native.setGeometry(40, 30, 200, 150);
+    native.winId();
+    native.show();
     int zooms = 0;
     struct Counter : QObject {
         int* seen;
@@ -268,6 +274,11 @@ TEST_F(StageTest, AStageMadeLargerZoomsItsScreenOnceToFitAndBackWhenMadeSmaller)
     EXPECT_EQ(zooms, 1);
     EXPECT_EQ(stage.devicePixelRatioF(), 2.0);
     EXPECT_EQ(itemPicture(), itemAtOne * 2);
+    // Its native window keeps the widget's place and size at the new scale.
+    ASSERT_NE(native.windowHandle(), nullptr);
+    EXPECT_EQ(native.windowHandle()->geometry(), native.geometry());
+    EXPECT_EQ(native.windowHandle()->devicePixelRatio(), 2.0);
+    native.hide();
     probe.close();
     // The same layout, every place in it twice the pixels: the house still centred on the
     // screen, the screen in the middle of the stage.
