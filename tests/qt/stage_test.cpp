@@ -17,6 +17,7 @@
 
 #include "core/game.h"
 #include "platform/qt/dialogs.h"
+#include "platform/qt/pictures.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/scene_window.h"
 #include "platform/qt/stage.h"
@@ -274,6 +275,7 @@ TEST_F(StageTest, AStageMadeLargerZoomsItsScreenOnceToFitAndBackWhenMadeSmaller)
     EXPECT_EQ(zooms, 1);
     EXPECT_EQ(stage.devicePixelRatioF(), 2.0);
     EXPECT_EQ(itemPicture(), itemAtOne * 2);
+    EXPECT_EQ(qt::cursorFor(CursorKind::Look).pixmap().devicePixelRatio(), 2.0);
     // Its native window keeps the widget's place and size at the new scale.
     ASSERT_NE(native.windowHandle(), nullptr);
     EXPECT_EQ(native.windowHandle()->geometry(), native.geometry());
@@ -301,6 +303,7 @@ TEST_F(StageTest, AStageMadeLargerZoomsItsScreenOnceToFitAndBackWhenMadeSmaller)
     EXPECT_EQ(stage.size(), QSize(1040, 780));
     EXPECT_EQ(w->geometry(), housePlace);
     EXPECT_EQ(w->grab().size(), housePlace.size());
+    EXPECT_EQ(qt::cursorFor(CursorKind::Look).pixmap().devicePixelRatio(), 1.0);
 }
 
 TEST(ClassicWindows, WithoutAStageEachWindowIsOneOfTheDesktop) {

@@ -82,13 +82,14 @@ QCursor cursorFor(CursorKind kind) {
         case CursorKind::Normal: break;
     }
     if (!name) return QCursor(Qt::ArrowCursor);
-    static QHash<int, QCursor> made;
-    const int key = static_cast<int>(kind);
+    // One for each scale the game is shown at: the stage zooms while the game runs.
+    static QHash<QPair<int, qreal>, QCursor> made;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+    const QPair<int, qreal> key(static_cast<int>(kind), ratio);
     auto it = made.find(key);
     if (it == made.end()) {
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        const QPixmap pixmap =
-            picture(name, QSize(32, 32), screen ? screen->devicePixelRatio() : 1.0);
+        const QPixmap pixmap = picture(name, QSize(32, 32), ratio);
         // Without its picture a hotspot still shows that it is one.
         const QCursor cursor = pixmap.isNull()
                                    ? QCursor(Qt::PointingHandCursor)
