@@ -74,12 +74,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.orx.example)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The stage zooms through Qt's scaling from inside Qt (screen_zoom.h), which holds for the one
-# version of Qt it was built with: Debian names that version qt6-base-abi.
-find_package(Qt6 REQUIRED COMPONENTS Core)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad, \
-fluid-soundfont-gm, fonts-liberation, qt6-base-abi (= ${Qt6_VERSION})")
+fluid-soundfont-gm, fonts-liberation")
 # PulseAudio's and PipeWire's sinks come with the good plugins; a desktop with ALSA alone
 # needs this one.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-alsa")
