@@ -10,7 +10,7 @@ namespace kyrvo {
 const SceneDesign& GameOverCard::designTable() {
     static const SceneDesign design{
         .form = "Form20",
-        .caption = "Form20",
+        .caption = "Kyrvo",
         .width = 639,
         .height = 480,
         .background = "form20/background",

@@ -10,7 +10,7 @@ namespace kyrvo {
 const SceneDesign& VictoryCard::designTable() {
     static const SceneDesign design{
         .form = "Form21",
-        .caption = "Form21",
+        .caption = "Kyrvo",
         .width = 631,
         .height = 446,
         .background = "form21/background",

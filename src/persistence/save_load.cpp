@@ -104,7 +104,7 @@ std::vector<ControlDesign> designControls() {
 const SceneDesign& SaveLoad::designTable() {
     static const SceneDesign design{
         .form = "Form22",
-        .caption = "Form22",
+        .caption = "Kyrvo",
         .width = 321,
         .height = 239,
         .background = "form22/background",

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <span>
+#include <string>
 
 #include "core/game.h"
 #include "core/hotspots.h"
 #include "core/sound.h"
 #include "story/location_art.h"
+#include "story/numbers.h"
 #include "story/sounds.h"
 #include "story/windows.h"
 
@@ -29,9 +31,14 @@ const std::array<Thing, 5> kThings{{
 const Thing& kPencilOnBar = kThings[3];
 const Thing& kPackOnBar = kThings[4];
 
-// The tooltip promises 45 Kč; the barman charges 50 all the same.
+// The tooltips name the prices the barman charges.
+std::string priced(const char* what, float price) {
+    return std::string(what) + " (" + std::to_string(static_cast<int>(price)) + " Kč)";
+}
+
 ControlDesign beer(const LocationArt& art, std::string name, Rect rect) {
-    return art.picture(std::move(name), rect, C::Take, "Koupit si pivo (45 Kč)");
+    return art.picture(std::move(name), rect, C::Take,
+                       priced("Koupit si pivo", numbers::kBeerPrice));
 }
 
 }  // namespace
@@ -45,7 +52,8 @@ const SceneDesign& PubBar::designTable() {
         beer(art, kBeer3, Rect{5880, 4125, 795, 1260}),
         art.picture(kEmptyGlass, Rect{6735, 3690, 735, 1305}, C::Take, "Načórovat sklenici"),
         art.picture(kPencil, Rect{6960, 4920, 375, 885}, C::Take, "Vzít si tužku"),
-        art.picture(kCigarettes, Rect{8490, 5220, 840, 705}, C::Take, "Koupit cíga (85 Kč)"),
+        art.picture(kCigarettes, Rect{8490, 5220, 840, 705}, C::Take,
+                    priced("Koupit cíga", numbers::kCigarettesPrice)),
         // The barman is part of the room, not a picture of his own.
         area(kBarman, Rect{1920, 2400, 1455, 975}, C::Talk),
     });
