@@ -57,6 +57,7 @@ add_test(NAME midigen_sources
 # Story videos: storyboards of SVG slides, Czech captions and narration. The
 # slides are drawn by the game's own SVG renderer.
 if(TARGET svg2png)
+  file(GLOB _cast CONFIGURE_DEPENDS "${KYRVO_ROOT}/assets/pictures/cast/*.svg")
   foreach(n RANGE 0 5)
     set(board "${KYRVO_ROOT}/assets/videos/32210_${n}")
     file(GLOB slides CONFIGURE_DEPENDS "${board}/*.svg")
@@ -66,7 +67,7 @@ if(TARGET svg2png)
       COMMAND "${_tools}/make_video.sh" "${board}/storyboard.txt" "${out}" $<TARGET_FILE:svg2png>
               "${_sounds}/voices.txt"
       DEPENDS "${board}/storyboard.txt" ${slides} "${_sounds}/voices.txt" "${_tools}/make_video.sh"
-              "${_tools}/make_speech.sh" svg2png
+              "${_tools}/make_speech.sh" "${_tools}/compose_svg.sh" ${_cast} svg2png
       COMMENT "Video Files/32210_${n}.orxv"
       VERBATIM)
     list(APPEND _asset_outputs "${out}")

@@ -90,7 +90,7 @@ for entry in "${expected[@]}"; do
       IFS=, read -r vc w h <<<"$v"
       [ "$vc" = vp8 ] || fail "$name" "picture codec ${vc:-none}, want vp8"
       [ "$a" = vorbis ] || fail "$name" "sound codec ${a:-none}, want vorbis"
-      between "${w:-0}" 300 340 && between "${h:-0}" 220 260 || fail "$name" "picture ${w}x${h}, want about 320x240"
+      between "${w:-0}" 620 660 && between "${h:-0}" 460 500 || fail "$name" "picture ${w}x${h}, want about 640x480"
       between "$dur" "$lo" "$hi" || fail "$name" "${dur}s, want $lo-$hi s"
       echo "ok   $name: ${dur}s, $vc ${w}x${h} + $a, peak ${peak} dB"
       ;;
