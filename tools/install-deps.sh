@@ -19,9 +19,9 @@ packages=(
   espeak-ng ffmpeg
   # headless checks and benchmarks (bench/run.sh plays a video with GStreamer alone beside the game)
   xvfb xauth xdotool imagemagick gstreamer1.0-tools gstreamer1.0-x
-  # the installed game: menu entry and AppStream validators, the Debian package and the
-  # fresh Debian root it is tried in
-  desktop-file-utils appstream dpkg-dev file debootstrap
+  # the installed game: menu entry and AppStream validators, the Debian package and its
+  # checker, and the fresh Debian root it is tried in
+  desktop-file-utils appstream dpkg-dev file debootstrap lintian
 )
 
 missing=()

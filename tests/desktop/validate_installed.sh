@@ -31,6 +31,28 @@ grep -q "<summary xml:lang=\"cs\">" "$metainfo" || fail "no Czech summary"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "the AppStream data launches something else than $id.desktop"
 
+# The licence and the content rating a software centre shows, and screenshots that exist.
+grep -q "<project_license>[^<]" "$metainfo" || fail "the AppStream data names no project licence"
+grep -q 'content_attribute id="language-profanity">\(moderate\|intense\)<' "$metainfo" ||
+    fail "the AppStream data hides the strong language"
+shots=$(cd "$(dirname "$0")/../../packaging/screenshots" && pwd)
+for img in $(sed -n 's|.*<image[^>]*>[^<]*/\([^/<]*\)</image>.*|\1|p' "$metainfo"); do
+    [ -s "$shots/$img" ] || fail "screenshot $img is not in packaging/screenshots"
+done
+
+# What Debian wants beside every package: machine-readable copyright, a changelog that parses,
+# a manual page.
+doc="$usr/share/doc/kyrvo"
+head -1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "$doc/copyright is not in the machine-readable format"
+grep -q '^Files: \*$' "$doc/copyright" && grep -q '^License: ' "$doc/copyright" ||
+    fail "$doc/copyright names no files or no licence"
+changes=$(mktemp)
+trap 'rm -f "$changes"' EXIT
+zcat "$doc/changelog.Debian.gz" >"$changes" 2>/dev/null || fail "no $doc/changelog.Debian.gz"
+dpkg-parsechangelog -l "$changes" -S Version >/dev/null 2>&1 || fail "the Debian changelog does not parse"
+zcat "$usr/share/man/man6/kyrvo.6.gz" 2>/dev/null | grep -q '^\.TH KYRVO 6' || fail "no manual page kyrvo(6)"
+
 # The game's own files, where the installed executable looks for them.
 files="$usr/share/kyrvo/Files"
 [ -d "$files" ] && [ ! -L "$files" ] || fail "$files is not a folder of its own"
