@@ -239,6 +239,9 @@ void Inventory::monitor() {
     const std::string separator = platform().decimalSeparator();
     setText(kMoney, numberText(state().inventory.penize, separator) + " Kč");
     setText(kLife, numberText(life, separator) + " % Života");
+    // The beer button says how many beers there are once there is more than one.
+    const float beers = state().pub.ctrl_pivo;
+    setText(buttonOf(Item::Beer), beers > 1 ? std::to_string(static_cast<int>(beers)) : "");
     followHoldings();
 }
 

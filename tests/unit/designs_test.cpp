@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <vector>
@@ -308,6 +310,22 @@ TEST_F(Designs, EveryPictureADesignNamesExists) {
             EXPECT_TRUE(std::filesystem::exists(pictures / (id + ".svg"))) << form << ": " << id;
         }
     }
+}
+
+// The credits video rolls the names of the same people as the credits window (its dark lines).
+TEST_F(Designs, TheCreditsVideoNamesThePeopleOfTheCreditsWindow) {
+    const auto slide = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
+                       "assets" / "videos" / "32210_5" / "2_titulky.svg";
+    std::ifstream in(slide);
+    ASSERT_TRUE(in) << slide;
+    const std::string svg{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    int names = 0;
+    for (const auto& c : design("Form0").controls) {
+        if (c.kind != ControlKind::Label || !(c.color == Color{0, 0, 0})) continue;
+        ++names;
+        EXPECT_NE(svg.find(">" + c.text + "</text>"), std::string::npos) << c.text;
+    }
+    EXPECT_GT(names, 0);
 }
 
 }  // namespace
