@@ -292,9 +292,7 @@ TEST_F(Designs, TheFightSpeaksInQuarterPointsAndItsColours) {
 // Areas stand for things painted on the background; everything else that names a picture must
 // find it among the game's pictures.
 TEST_F(Designs, EveryPictureADesignNamesExists) {
-    const auto pictures =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets" /
-        "pictures";
+    const auto pictures = std::filesystem::path(KYRVO_SOURCE_DIR) / "assets" / "pictures";
     ASSERT_TRUE(std::filesystem::is_directory(pictures)) << pictures;
     for (const auto& form : allForms()) {
         const SceneDesign& d = design(form);
@@ -314,8 +312,8 @@ TEST_F(Designs, EveryPictureADesignNamesExists) {
 
 // The credits video rolls the names of the same people as the credits window (its dark lines).
 TEST_F(Designs, TheCreditsVideoNamesThePeopleOfTheCreditsWindow) {
-    const auto slide = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
-                       "assets" / "videos" / "32210_5" / "2_titulky.svg";
+    const auto slide = std::filesystem::path(KYRVO_SOURCE_DIR) / "assets" / "videos" / "32210_5" /
+                       "2_titulky.svg";
     std::ifstream in(slide);
     ASSERT_TRUE(in) << slide;
     const std::string svg{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
