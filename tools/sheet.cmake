@@ -54,9 +54,10 @@ if(KYRVO_MONTAGE)
   if(KYRVO_SHEET_FONT)
     set(sheet_font_arg "-font ${KYRVO_SHEET_FONT}")
   endif()
+  string(REPLACE ";" " " cast_shot_words "${cast_shots}")
   list(APPEND sheet_montage COMMAND sh -c
     "${KYRVO_MONTAGE} ${sheet_font_arg} -label %t -pointsize 14 -background '#444444' -fill white \
-     -tile 6x -geometry 320x240+6+6 ${cast_shots} ${sheet_dir}/cast/video-*.png \
+     -tile 6x -geometry 320x240+6+6 ${cast_shot_words} ${sheet_dir}/cast/video-*.png \
      ${sheet_dir}/cast-sheet.png")
 endif()
 
