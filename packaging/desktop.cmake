@@ -12,7 +12,7 @@ set(KYRVO_DEB_VERSION ${PROJECT_VERSION}-${KYRVO_DEB_RELEASE})
 set(_packaging ${CMAKE_CURRENT_LIST_DIR})
 set(_icon ${PROJECT_SOURCE_DIR}/assets/pictures/icon/kyrvo.svg)
 
-install(TARGETS kyrvo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS kyrvo RUNTIME DESTINATION ${KYRVO_INSTALL_BINDIR})
 # Only what the game plays; a build's leftovers stay behind. A build folder may borrow its
 # Files/ through a link; the install copies what it points at.
 file(REAL_PATH ${CMAKE_BINARY_DIR}/Files _files)
@@ -94,10 +94,17 @@ set(CPACK_PACKAGE_NAME kyrvo)
 set(CPACK_PACKAGE_VENDOR "ORX Software")
 set(CPACK_PACKAGE_CONTACT "ORX Software <kyrvo@orx.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "point-and-click adventure in Czech")
-set(CPACK_PACKAGE_DESCRIPTION
-    "The player wakes at home, gathers money, medicine and a bandage, walks a small town \
-through its map, talks, takes, buys and combines things, watches story videos, saves into \
-three slots, and ends in a boss fight in turns. All texts and voices are Czech.")
+# The long description as Debian shows it: lines under 80 characters.
+set(CPACK_PACKAGE_DESCRIPTION [=[
+Kyrvo is a point-and-click adventure in Czech for the Linux desktop. The
+player wakes at home, gathers money, medicine and a bandage, walks a small
+mining town through its map (the pub, the burning mine, the police station, a
+street with a guarded house and a hidden sewer), talks, takes, buys and
+combines things, and watches the story unfold in short videos.
+.
+The game ends in a fight in turns with the boss of the guarded house; careless
+steps end it sooner, so it saves into three slots. F1 gives a hint for the next
+step. All texts and voices are Czech; the language is strong.]=])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -97,7 +97,7 @@ play() {
     # shellcheck disable=SC2086 # the menu entry's command is split as the desktop splits it
     "${player_now[@]}" env -i HOME="$home" XDG_DATA_HOME="$home/.local/share" \
         XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" \
-        PATH="$usr/bin:/usr/bin:/bin" DISPLAY="$display" LANG=C.UTF-8 \
+        PATH="$usr/games:/usr/bin:/bin" DISPLAY="$display" LANG=C.UTF-8 \
         $exec_line "$@" >"$work/game.log" 2>&1 &
     game=$!
     local menu

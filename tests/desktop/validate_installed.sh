@@ -18,7 +18,7 @@ appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli vali
 appstreamcli validate-tree --no-net "$usr" || fail "appstreamcli validate-tree $usr"
 
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
-[ -x "$usr/bin/$exec_name" ] || fail "the menu entry starts $exec_name, not installed in bin"
+[ -x "$usr/games/$exec_name" ] || fail "the menu entry starts $exec_name, not installed in games"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ "$icon" = "$id" ] || fail "the menu entry's icon is $icon, not $id"
 [ -s "$usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon"
