@@ -89,3 +89,6 @@ add_test(NAME assets_check
 add_test(NAME assets_check_finds_faults
          COMMAND "${_tools}/test_check_assets.sh" "${_tools}/check_assets.sh" "${KYRVO_FILES_DIR}" "${_sounds}"
                  $<TARGET_FILE:midiinfo>)
+# Pictures and slides that draw the cast are composed by compose_svg.sh; it must copy the
+# figures in and refuse a reference to a figure that is not there.
+add_test(NAME compose_svg COMMAND "${_tools}/test_compose_svg.sh" "${_tools}/compose_svg.sh")

@@ -17,6 +17,13 @@ dir=$(dirname "$in")
 die() { echo "compose_svg: $in: $*" >&2; exit 1; }
 
 mapfile -t refs < <(grep -o 'xlink:href="[^"#]*\.svg#' "$in" | sed 's/^xlink:href="//; s/#$//' | sort -u)
+# Qt draws nothing for a reference it cannot follow, so a wrong name fails the build instead.
+while IFS= read -r target; do
+  [ -n "$target" ] || continue
+  file=$dir/${target%%#*} id=${target#*#}
+  [ -f "$file" ] || die "no ${target%%#*}"
+  grep -q "<g id=\"$id\"" "$file" || die "${target%%#*} has no figure \"$id\""
+done < <(grep -o 'xlink:href="[^"#]*\.svg#[^"]*"' "$in" | sed 's/^xlink:href="//; s/"$//' | sort -u)
 if [ ${#refs[@]} -eq 0 ]; then
   cp "$in" "$out.tmp"
   mv "$out.tmp" "$out"
