@@ -4,8 +4,8 @@
 
 #include <QFontMetricsF>
 #include <QIcon>
-#include <QPainter>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 
