@@ -72,16 +72,16 @@ install(FILES ${_packaging}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADI
         RENAME kyrvo)
 
 # make screenshots: the pictures the README and the AppStream data show, refreshed from the
-# game's own windows by kyrvo-shot and checked in.
+# game's own windows in the stage by kyrvo-shot and checked in.
 set(_shots ${_packaging}/screenshots)
 add_custom_target(screenshots
   COMMAND ${CMAKE_COMMAND} -E make_directory ${_shots}
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1.5
-          $<TARGET_FILE:kyrvo-shot> Form3 ${_shots}/house.png
+          $<TARGET_FILE:kyrvo-shot> Form3 ${_shots}/house.png --stage --with Form4
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1.5
-          $<TARGET_FILE:kyrvo-shot> Form7 ${_shots}/pub.png
+          $<TARGET_FILE:kyrvo-shot> Form7 ${_shots}/pub.png --stage --with Form4
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1.5
-          $<TARGET_FILE:kyrvo-shot> Form1 ${_shots}/menu.png
+          $<TARGET_FILE:kyrvo-shot> Form1 ${_shots}/menu.png --stage
   DEPENDS kyrvo-shot
   COMMENT "Screenshots into ${_shots}"
   VERBATIM)

@@ -76,6 +76,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Language lang
             line.help = true;
         } else if (arg == "--version") {
             line.version = true;
+        } else if (arg == "--fullscreen") {
+            line.fullScreen = true;
+        } else if (arg == "--windows") {
+            line.windows = true;
         } else if (arg == "--scale" || arg.starts_with("--scale=")) {
             std::string value;
             if (arg != "--scale") {
@@ -107,6 +111,9 @@ std::string helpText(Language language) {
                "\n"
                "  --scale F    velikost všech oken: F-násobek původních 640 × 480 bodů\n"
                "               (od 0,5 do 4, například 1,5); bez něj se volí podle obrazovky\n"
+               "  --fullscreen celá hra přes celou obrazovku (F11 přepíná okno a celou obrazovku)\n"
+               "  --windows    každé okno hry zvlášť, jak je hra původně měla, místo jednoho\n"
+               "               okna s celou hrou\n"
                "  --help       vypíše tuto nápovědu\n"
                "  --version    vypíše verzi hry\n"
                "\n"
@@ -118,6 +125,10 @@ std::string helpText(Language language) {
            "\n"
            "  --scale F    size of every window: F times the original 640 × 480\n"
            "               (0.5 to 4, for example 1.5); without it, chosen from the screen\n"
+           "  --fullscreen the whole game on the whole screen (F11 switches between a\n"
+           "               window and full screen)\n"
+           "  --windows    every window of the game on its own, as the game first had\n"
+           "               them, instead of one window holding the whole game\n"
            "  --help       show this help\n"
            "  --version    show the game's version\n"
            "\n"
@@ -129,6 +140,32 @@ std::string versionText(Language language) {
     const std::string copyright(kCopyright);
     if (language == Language::Czech) return "Kyrvo, verze " + version() + "\n" + copyright + "\n";
     return "Kyrvo version " + version() + "\n" + copyright + "\n";
+}
+
+std::string windowsOnWaylandNote(Language language, bool x11) {
+    const bool cs = language == Language::Czech;
+    if (x11) {
+        return cs ? "kyrvo: okna zvlášť (--windows) běží přes X11 (XWayland): Wayland nedovolí "
+                    "hře okna rozmístit\n"
+                  : "kyrvo: separate windows (--windows) run through X11 (XWayland): Wayland "
+                    "lets no game place its own windows\n";
+    }
+    return cs ? "kyrvo: bez X11 rozmístí okna zvlášť (--windows) Wayland sám, ne tam, kam je hra "
+                "klade; hra v jednom okně (bez --windows) tím netrpí\n"
+              : "kyrvo: without X11, Wayland places the separate windows (--windows) itself, not "
+                "where the game puts them; the game in one window does not have this problem\n";
+}
+
+std::string scaleTooLargeNote(Language language, const std::string& taken) {
+    if (language == Language::Czech) {
+        std::string comma = taken;
+        for (char& c : comma) {
+            if (c == '.') c = ',';
+        }
+        return "kyrvo: při této velikosti by se hra na obrazovku nevešla, bere velikost " + comma +
+               "\n";
+    }
+    return "kyrvo: the game would not fit the screen at that scale, it takes " + taken + "\n";
 }
 
 std::string errorHint(Language language) {

@@ -1,5 +1,5 @@
 #pragma once
-// The game's command line: --help, --version and --scale F, answered in Czech or English after
+// The game's command line: --help, --version, --scale F, --fullscreen and --windows, answered in Czech or English after
 // the player's language. Read before anything of Qt starts, so --help works without a display.
 
 #include <optional>
@@ -19,6 +19,8 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     std::optional<double> scale;  // empty: chosen from the screen
+    bool fullScreen = false;      // the stage starts in full screen
+    bool windows = false;         // every window of the game on its own, no stage
     std::string error;            // what was wrong, for the player; empty when nothing was
 };
 
@@ -31,6 +33,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Language lang
 
 std::string helpText(Language language);
 std::string versionText(Language language);
+// Why --windows on a Wayland desktop goes through its X server (XWayland), or, without one,
+// that the desktop will place the windows itself.
+std::string windowsOnWaylandNote(Language language, bool x11);
+// The stage at --scale would not fit the screen; it takes `taken` instead.
+std::string scaleTooLargeNote(Language language, const std::string& taken);
 // The line after an error, pointing at --help.
 std::string errorHint(Language language);
 

@@ -1,4 +1,5 @@
-// Kyrvo on the desktop: the game's scenes on Qt windows, starting in the main menu.
+// Kyrvo on the desktop: the game's scenes in the stage (or on windows of their own), starting in
+// the main menu.
 
 #include <QApplication>
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "platform/qt/pictures.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/scene_window.h"
+#include "platform/qt/stage.h"
 #include "platform/qt/window_scale.h"
 #include "shell/start.h"
 
@@ -45,15 +48,31 @@ int main(int argc, char** argv) {
     // The GStreamer backend plays the music through its General MIDI synthesiser; the ffmpeg
     // backend cannot play MIDI at all.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    // A Wayland desktop places windows itself and would ignore the inventory's place and the
-    // centring; through the desktop's X server the game keeps its layout.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY") &&
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    // The stage is one window and runs on any desktop. The separate windows must be placed, and
+    // a Wayland desktop places windows itself: they go through the desktop's X server if it has
+    // one.
+    if (line.windows && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+        if (x11) qputenv("QT_QPA_PLATFORM", "xcb");
+        std::fputs(app::windowsOnWaylandNote(language, x11).c_str(), stderr);
     }
+    const QString settings = qt::Stage::settingsFile();
+    const bool fullScreen =
+        !line.windows && (line.fullScreen || qt::Stage::fullScreenChosen(settings));
+    const qt::Shape shape = line.windows ? qt::Shape::Windows
+                            : fullScreen ? qt::Shape::FullStage
+                                         : qt::Shape::Stage;
+    // A video drawn into a widget's own native window must not make every window of the
+    // stage native too: native windows stack over the plain ones, the modal veil included.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     // Qt sees no arguments: every one of them was the game's own.
     int qtArgc = 1;
-    const std::unique_ptr<QApplication> app = qt::startApplication(qtArgc, argv, line.scale);
+    std::optional<double> scale = line.scale;
+    const std::unique_ptr<QApplication> app = qt::startApplication(qtArgc, argv, &scale, shape);
+    if (line.scale && scale && *scale < *line.scale) {
+        std::fputs(app::scaleTooLargeNote(language, qt::scaleText(*scale)).c_str(), stderr);
+    }
     qt::restoreScaleEnvironment();
     QApplication::setApplicationName(QStringLiteral("Kyrvo"));
     // Lets a Wayland desktop match the windows to the menu entry and its icon.
@@ -66,6 +85,14 @@ int main(int argc, char** argv) {
     if (!icon.isNull()) QApplication::setWindowIcon(QIcon(icon));
 
     qt::QtPlatform platform;
+    std::unique_ptr<qt::Stage> stage;
+    if (!line.windows) {
+        stage = std::make_unique<qt::Stage>(settings);
+        stage->showAs(fullScreen);
+        platform.useStage(stage.get());
+        // Like closing any program's window: the game ends, unsaved progress with it.
+        QObject::connect(stage.get(), &qt::Stage::closeRequested, [&platform] { platform.quit(); });
+    }
     // The game names its sound and video files relative to the program's folder.
     QDir::setCurrent(QString::fromStdString(platform.programFolder().string()));
     Game game(platform);

@@ -1,7 +1,8 @@
-// kyrvo-shot FORM OUT.png [--hotspots]
+// kyrvo-shot FORM OUT.png [--hotspots] [--stage [--with FORM]...]
 // Renders one window offscreen as it looks once its design is built and its load handler ran;
 // with --hotspots every clickable control is outlined and named (hidden ones dashed), so
-// pictures can be checked against the places the game clicks.
+// pictures can be checked against the places the game clicks. With --stage the whole stage is
+// taken instead, with the window shown in it over the windows named by --with.
 
 #include <QApplication>
 #include <QDir>
@@ -9,10 +10,12 @@
 #include <QStyleFactory>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/game.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/scene_window.h"
+#include "platform/qt/stage.h"
 #include "shell/scene_directory.h"
 
 namespace {
@@ -60,10 +63,31 @@ void drawHotspots(QPixmap& pixmap, const Scene& scene) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: kyrvo-shot FORM OUT.png [--hotspots]\nforms:");
+    std::fprintf(stderr,
+                 "usage: kyrvo-shot FORM OUT.png [--hotspots] [--stage [--with FORM]...]\nforms:");
     for (const auto& form : allForms()) std::fprintf(stderr, " %s", form.c_str());
     std::fprintf(stderr, "\n");
     return 2;
+}
+
+int shootStage(Game& game, qt::Stage& stage, const std::vector<std::string>& behind,
+               const std::string& form, const std::string& out) {
+    std::vector<std::string> forms = behind;
+    forms.push_back(form);
+    for (const std::string& name : forms) {
+        Scene* scene = sceneByForm(game, name);
+        if (!scene) {
+            std::fprintf(stderr, "kyrvo-shot: no window %s\n", name.c_str());
+            return usage();
+        }
+        scene->show();
+    }
+    QCoreApplication::processEvents();
+    if (!stage.grab().save(QString::fromStdString(out))) {
+        std::fprintf(stderr, "kyrvo-shot: cannot write %s\n", out.c_str());
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -76,11 +100,16 @@ int main(int argc, char** argv) {
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 
     std::string form, out;
-    bool hotspots = false;
+    bool hotspots = false, onStage = false;
+    std::vector<std::string> behind;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--hotspots") {
             hotspots = true;
+        } else if (arg == "--stage") {
+            onStage = true;
+        } else if (arg == "--with" && i + 1 < argc) {
+            behind.push_back(argv[++i]);
         } else if (form.empty()) {
             form = arg;
         } else if (out.empty()) {
@@ -92,7 +121,13 @@ int main(int argc, char** argv) {
     if (form.empty() || out.empty()) return usage();
 
     ShotPlatform platform;
+    qt::Stage stage;
+    if (onStage) {
+        platform.useStage(&stage);
+        stage.showAs(false);
+    }
     Game game(platform);
+    if (onStage) return shootStage(game, stage, behind, form, out);
     Scene* scene = sceneByForm(game, form);
     if (!scene) {
         std::fprintf(stderr, "kyrvo-shot: no window %s\n", form.c_str());

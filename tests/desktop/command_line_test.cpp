@@ -71,6 +71,30 @@ TEST(CommandLine, ReadsHelpVersionAndScale) {
     }
 }
 
+TEST(CommandLine, ReadsTheShapeOfTheGame) {
+    struct Case {
+        std::vector<std::string> args;
+        bool fullScreen, windows;
+    };
+    const Case cases[] = {
+        {{}, false, false},
+        {{"--fullscreen"}, true, false},
+        {{"--windows"}, false, true},
+        {{"--windows", "--scale", "2", "--fullscreen"}, true, true},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = parseCommandLine(c.args, Language::Czech);
+        const std::string args = c.args.empty() ? "(none)" : c.args[0];
+        EXPECT_EQ(line.error, "") << args;
+        EXPECT_EQ(line.fullScreen, c.fullScreen) << args;
+        EXPECT_EQ(line.windows, c.windows) << args;
+    }
+    for (const Language l : {Language::Czech, Language::English}) {
+        EXPECT_NE(helpText(l).find("--fullscreen"), std::string::npos);
+        EXPECT_NE(helpText(l).find("--windows"), std::string::npos);
+    }
+}
+
 TEST(CommandLine, RefusesWhatItDoesNotKnowInThePlayersLanguage) {
     struct Case {
         std::vector<std::string> args;
@@ -78,9 +102,9 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowInThePlayersLanguage) {
         const char* czech;
     };
     const Case cases[] = {
-        {{"--fullscreen"},
-         "kyrvo: unknown option '--fullscreen'",
-         "kyrvo: neznámý přepínač „--fullscreen“"},
+        {{"--kiosk"},
+         "kyrvo: unknown option '--kiosk'",
+         "kyrvo: neznámý přepínač „--kiosk“"},
         {{"save1.saw"}, "kyrvo: unknown option 'save1.saw'", "kyrvo: neznámý přepínač „save1.saw“"},
         {{"--scale"},
          "kyrvo: option --scale needs a number",

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The installed game as a player starts it: by the command of its menu entry, in a session of
 # its own on a headless X server, with nothing of ours in its environment. It must come up in
-# its main menu at the size the screen asks for (or --scale gives), find its Files/ where it
+# its main menu at the size the screen asks for (or --scale gives), in its one window (or, with
+# --windows, in the menu's own window), find its Files/ where it
 # was installed, and write its own files into the player's data folder when it may not write
 # beside itself, or beside itself when it may.
 #
@@ -110,13 +111,18 @@ play() {
     fi
     echo "$screen $*: menu after $(awk -v a="$started" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }') s"
     eval "$(DISPLAY="$display" xdotool getwindowgeometry --shell "$menu")"
+    # The game's one window stands for the 1024x768 screen, with the menu in its middle.
+    local width=1024 height=768 left=331 top=178
+    if [[ " $* " == *" --windows "* ]]; then
+        width=362 height=412 left=0 top=0
+    fi
     local want
-    want=$(awk -v s="$scale" 'BEGIN { printf "%dx%d", 362 * s, 412 * s }')
+    want=$(awk -v s="$scale" -v w="$width" -v h="$height" 'BEGIN { printf "%dx%d", w * s, h * s }')
     [ "${WIDTH}x${HEIGHT}" = "$want" ] ||
-        fail "$screen $*: the menu is ${WIDTH}x${HEIGHT}, not $want (scale $scale)"
+        fail "$screen $*: the game's window is ${WIDTH}x${HEIGHT}, not $want (scale $scale)"
     DISPLAY="$display" xdotool search --onlyvisible --class "^$wm_class\$" | grep -qx "$menu" ||
-        fail "$screen $*: the menu's window class is not the menu entry's $wm_class"
-    click "$menu" 56 324  # KONEC
+        fail "$screen $*: the game's window class is not the menu entry's $wm_class"
+    click "$menu" $((left + 56)) $((top + 324))  # KONEC
     window "Jo, nebo ne\\?" >/dev/null || fail "$screen $*: no quit question after KONEC"
     stop
 }
@@ -125,7 +131,8 @@ data="$home/.local/share/kyrvo"
 
 # A read-only install and a player who never played: the data folder is made, private.
 program_writable no
-play 1024x768 1
+# The screen the game was made for, with room left for the window's title bar.
+play 1024x768 0.9375
 [ "$(cat "$data/save0.saw" 2>/dev/null)" = 0 ] || fail "no videos file in a new data folder"
 [ "$(stat -c %a "$data" 2>/dev/null)" = 700 ] || fail "the new data folder is not private"
 [ ! -e "$program/save0.saw" ] || fail "the game wrote into its read-only folder"
@@ -144,7 +151,7 @@ cmp -s "$data/save1.saw" "$work/slot" || fail "a save slot in the data folder ch
 rm -rf "$home/.local"
 program_writable yes
 printf 5 >"$program/save0.saw"
-play 1920x1080 2 --scale 2
+play 1920x1080 2 --scale 2 --windows
 [ "$(cat "$program/save0.saw")" = 5 ] || fail "the videos file beside a writable game was not used"
 [ ! -e "$data" ] || fail "a data folder was made though the game's folder is writable"
 

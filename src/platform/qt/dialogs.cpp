@@ -1,5 +1,6 @@
 #include "platform/qt/dialogs.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -25,6 +26,30 @@ QMessageBox::Icon iconOf(Icon icon) {
     return QMessageBox::NoIcon;
 }
 
+// Qt centres a box over the top-level window of its parent. A window of the stage is part of
+// one: its box goes over it, not over the middle of the stage.
+class CentreOver : public QObject {
+public:
+    CentreOver(QWidget& box, QWidget* over) : QObject(&box), over_(over) {
+        if (over_ && !over_->isWindow()) box.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::Show || !over_) return false;
+        auto* box = static_cast<QWidget*>(object);
+        // The box takes its final size while it handles its own show.
+        box->removeEventFilter(this);
+        QCoreApplication::sendEvent(box, event);
+        const QRect area(over_->mapToGlobal(QPoint(0, 0)), over_->size());
+        box->move(area.center() - QPoint(box->width() / 2, box->height() / 2));
+        return true;
+    }
+
+private:
+    QPointer<QWidget> over_;
+};
+
 }  // namespace
 
 // A box lives on the heap and belongs to the window it stands over: the game may close that
@@ -33,6 +58,7 @@ QMessageBox::Icon iconOf(Icon icon) {
 Answer showMessageBox(const MessageBox& box, QWidget* parent) {
     QPointer<QMessageBox> owned = new QMessageBox(parent);
     QMessageBox& mb = *owned;
+    new CentreOver(mb, parent);
     mb.setWindowTitle(titleOf(box.title));
     QString text = QString::fromStdString(box.text);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -63,6 +89,7 @@ Answer showMessageBox(const MessageBox& box, QWidget* parent) {
 std::string showInputBox(const std::string& prompt, const std::string& title, QWidget* parent) {
     QPointer<QInputDialog> owned = new QInputDialog(parent);
     QInputDialog& dialog = *owned;
+    new CentreOver(dialog, parent);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(titleOf(title));
     dialog.setLabelText(QString::fromStdString(prompt));

@@ -20,6 +20,7 @@
 #include "platform/qt/qt_video_graph.h"
 #include "platform/qt/scene_window.h"
 #include "platform/qt/silent_audio.h"
+#include "platform/qt/stage.h"
 #include "platform/qt/subtitle_band.h"
 
 namespace kyrvo::qt {
@@ -83,10 +84,18 @@ SceneWidget* QtPlatform::latestWindow() const {
 void QtPlatform::activateLatest() {
     // Without this the window behind a closed box stays inactive until clicked: no keys, and
     // no tooltips on some desktops.
-    if (SceneWidget* w = latestWindow()) w->activateWindow();
+    SceneWidget* w = latestWindow();
+    if (!w) return;
+    w->activateWindow();
+    // In the stage the window is part of one: the keyboard goes to it, unless it already has it.
+    if (!w->isWindow() && !w->isAncestorOf(QApplication::focusWidget()) &&
+        QApplication::focusWidget() != w) {
+        w->setFocus();
+    }
 }
 
 void QtPlatform::windowGone() {
+    if (stage_) stage_->restack();
     for (const ModalWait& w : modal_) {
         if (!w.scene->isShown()) w.loop->quit();
     }
@@ -98,7 +107,8 @@ QWidget* QtPlatform::dialogParent() const {
     // shown) only the inventory may be up: the box then goes to the middle of the screen, where
     // the location will appear, not over the inventory.
     SceneWidget* latest = latestWindow();
-    if (latest && latest->scene()->design().kind == WindowKind::Tool) return nullptr;
+    QWidget* screen = stage_ ? stage_->screen() : nullptr;
+    if (!latest || latest->scene()->design().kind == WindowKind::Tool) return screen;
     return latest;
 }
 

@@ -10,6 +10,7 @@
 #include "core/platform.h"
 #include "platform/qt/data_folder.h"
 #include "platform/qt/media_player.h"
+#include "platform/qt/stage.h"
 
 namespace kyrvo::qt {
 
@@ -49,6 +50,10 @@ public:
     // whenever a box or a modal window in front of it closes.
     void windowShown(SceneWidget* widget);
     MediaPlayer& sound() { return sound_; }
+    // The game's windows go into the stage's screen from now on; without a stage each is a
+    // window of the desktop.
+    void useStage(Stage* stage) { stage_ = stage; }
+    Stage* stage() const { return stage_; }
 
 protected:
     // The window a box belongs over: the one the player works in.
@@ -66,6 +71,7 @@ private:
     // The menu's clock asks for the date ten times a second; the text changes once a day.
     DateTime datedDay_;
     std::string datedText_;
+    QPointer<Stage> stage_;
     std::vector<ModalWait> modal_;
     std::vector<QPointer<SceneWidget>> shown_;  // oldest first
     SceneWidget* latestWindow() const;

@@ -16,6 +16,7 @@
 #include "platform/qt/pictures.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/scene_geometry.h"
+#include "platform/qt/stage.h"
 
 namespace kyrvo::qt {
 
@@ -40,7 +41,13 @@ SceneWidget::SceneWidget(Scene& scene, QtPlatform& platform)
       painter_(scene.controls().size()),
       pacer_(frameInterval()) {
     const SceneDesign& d = scene.design();
-    if (d.kind == WindowKind::Tool) {
+    Stage* stage = platform.stage();
+    if (stage) {
+        // A window of the stage's screen. As a sub-window it keeps Tab among its own buttons.
+        setParent(stage->screen());
+        setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+        hide();
+    } else if (d.kind == WindowKind::Tool) {
         setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     } else {
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -56,6 +63,8 @@ SceneWidget::SceneWidget(Scene& scene, QtPlatform& platform)
 
     if (d.kind == WindowKind::Tool) {
         move(d.screenLeft, d.screenTop);
+    } else if (stage) {
+        move((Stage::kScreenWidth - d.width) / 2, (Stage::kScreenHeight - d.height) / 2);
     } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         move(area.center() - QPoint(d.width / 2, d.height / 2));
@@ -206,6 +215,16 @@ void SceneWidget::flushFrame() {
 
 void SceneWidget::showScene(bool modal) {
     if (!scene_) return;
+    if (Stage* stage = platform_.stage()) {
+        Stage::setModal(*this, modal);
+        show();
+        raise();
+        stage->restack();
+        if (!isAncestorOf(QApplication::focusWidget())) setFocus();
+        stage->activateWindow();
+        platform_.windowShown(this);
+        return;
+    }
     const Qt::WindowModality wanted = modal ? Qt::ApplicationModal : Qt::NonModal;
     if (windowModality() != wanted) {
         // Qt only takes a new modality when the window is shown anew.

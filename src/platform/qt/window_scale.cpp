@@ -54,6 +54,15 @@ double defaultScale(const ScreenInfo& screen) {
     return std::clamp(quarters, 1.0, 4.0);
 }
 
+double stageScale(const ScreenInfo& screen) {
+    // Room for a title bar of a usual desktop.
+    constexpr double kTitleBar = 40;
+    if (screen.availableWidth <= 0 || screen.availableHeight <= kTitleBar) return 1.0;
+    const double fits = std::min(screen.availableWidth / kLayoutWidth,
+                                 (screen.availableHeight - kTitleBar) / kLayoutHeight);
+    return std::clamp(std::floor(fits * 16.0) / 16.0, 0.5, 4.0);
+}
+
 std::optional<ScreenInfo> primaryScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return std::nullopt;
@@ -72,16 +81,21 @@ void chooseWindowScale(double scale) {
 }
 
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv,
-                                               std::optional<double> scale) {
-    if (scale) {
-        chooseWindowScale(*scale);
+                                               std::optional<double>* scale, Shape shape) {
+    if (*scale && shape == Shape::Windows) {
+        chooseWindowScale(**scale);
         return std::make_unique<QApplication>(argc, argv);
     }
     keepPlayersValue();
     // Measured with the player's factor in force, so ours comes on top of it.
     auto app = std::make_unique<QApplication>(argc, argv);
     const auto screen = primaryScreen();
-    const double chosen = screen ? defaultScale(*screen) : 1.0;
+    double chosen = *scale ? **scale : 1.0;
+    if (screen) {
+        if (!*scale) chosen = shape == Shape::FullStage ? stageScale(*screen) : defaultScale(*screen);
+        if (shape != Shape::Windows) chosen = std::min(chosen, stageScale(*screen));
+    }
+    *scale = chosen;
     if (chosen == 1.0) return app;
     app.reset();
     chooseWindowScale(chosen);

@@ -27,6 +27,15 @@ struct ScreenInfo {
 // leaves the screen, never below 1, in steps of a quarter.
 double defaultScale(const ScreenInfo& screen);
 
+// The largest scale at which the stage (the 1024 x 768 layout in one window, with the desktop's
+// title bar above it) fits where windows may go, in steps of a sixteenth so the layout stays
+// whole pixels; from 0.5 to 4. The same scale serves full screen, so F11 never leaves part of
+// the game off the screen either way.
+double stageScale(const ScreenInfo& screen);
+
+// How the application will show the game, for the scale it starts at.
+enum class Shape { Windows, Stage, FullStage };
+
 // The primary screen as the running application sees it.
 std::optional<ScreenInfo> primaryScreen();
 
@@ -35,11 +44,13 @@ std::optional<ScreenInfo> primaryScreen();
 void chooseWindowScale(double scale);
 
 // Starts the application at the game's window scale: `scale`, or else defaultScale() of the
-// primary screen. The application measures the screen itself; only when that asks for a scale
+// primary screen (stageScale() when the stage starts in full screen). The stage never takes
+// more than stageScale(); `*scale` tells what was taken. The application measures the screen itself; only when that asks for a scale
 // other than 1 is it started once more with it, as Qt reads its factor only when an
 // application starts. A screen up to full HD at a usual density costs one start, not two.
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv,
-                                               std::optional<double> scale);
+                                               std::optional<double>* scale,
+                                               Shape shape = Shape::Windows);
 
 // Puts back QT_SCALE_FACTOR as the player had it, once the application has read it, so that
 // programs the game starts (the browser) are not scaled by the game's choice.

@@ -1,0 +1,153 @@
+#include "platform/qt/stage.h"
+
+#include <QCloseEvent>
+#include <QKeySequence>
+#include <QPainter>
+#include <QSettings>
+#include <QShortcut>
+#include <QStandardPaths>
+
+namespace kyrvo::qt {
+
+namespace {
+
+const char kModalProperty[] = "kyrvoModal";
+const char kFullScreenKey[] = "fullScreen";
+
+// A quiet dark backdrop: the desk the windows lie on, never a colour of the game's own.
+const QColor kBackdrop(24, 26, 30);
+
+// Eats the input meant for the windows behind a modal one. It paints nothing: what lies
+// behind it stays visible, as windows behind a modal window always do.
+class Veil : public QWidget {
+public:
+    explicit Veil(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("modalVeil"));
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+    void mousePressEvent(QMouseEvent*) override {}
+    void mouseReleaseEvent(QMouseEvent*) override {}
+    void mouseDoubleClickEvent(QMouseEvent*) override {}
+    void wheelEvent(QWheelEvent*) override {}
+};
+
+}  // namespace
+
+Stage::Stage(QString settingsFile)
+    : QWidget(nullptr),
+      settingsFile_(std::move(settingsFile)),
+      screen_(new QWidget(this)),
+      veil_(nullptr) {
+    setObjectName(QStringLiteral("stage"));
+    setWindowTitle(QStringLiteral("Kyrvo"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    screen_->setObjectName(QStringLiteral("stageScreen"));
+    screen_->setFixedSize(kScreenWidth, kScreenHeight);
+    // The screen is the backdrop too: only the game's windows stand out on it.
+    screen_->setAutoFillBackground(true);
+    QPalette palette = screen_->palette();
+    palette.setColor(QPalette::Window, kBackdrop);
+    screen_->setPalette(palette);
+    veil_ = new Veil(screen_);
+    veil_->setGeometry(screen_->rect());
+    setMinimumSize(kScreenWidth, kScreenHeight);
+    resize(kScreenWidth, kScreenHeight);
+
+    // A key of the desktop, not of the game: no scene ever sees it.
+    auto* f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    f11->setContext(Qt::WindowShortcut);
+    f11->setObjectName(QStringLiteral("fullScreenKey"));
+    connect(f11, &QShortcut::activated, this, &Stage::toggleFullScreen);
+}
+
+QRect Stage::screenRect() const { return screen_->geometry(); }
+
+void Stage::placeScreen() {
+    const QSize size = screen_->size();
+    screen_->move((width() - size.width()) / 2, (height() - size.height()) / 2);
+}
+
+void Stage::resizeEvent(QResizeEvent* event) {
+    placeScreen();
+    QWidget::resizeEvent(event);
+}
+
+void Stage::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), kBackdrop);
+}
+
+void Stage::closeEvent(QCloseEvent* event) {
+    // Hidden, the stage would leave the game running with nothing on screen.
+    event->ignore();
+    emit closeRequested();
+}
+
+QString Stage::settingsFile() {
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (base.isEmpty()) return {};
+    return base + QStringLiteral("/kyrvo/kyrvo.conf");
+}
+
+bool Stage::fullScreenChosen(const QString& settingsFile) {
+    if (settingsFile.isEmpty()) return false;
+    const QSettings settings(settingsFile, QSettings::IniFormat);
+    return settings.value(kFullScreenKey, false).toBool();
+}
+
+void Stage::remember(bool fullScreen) {
+    if (settingsFile_.isEmpty()) return;
+    QSettings settings(settingsFile_, QSettings::IniFormat);
+    settings.setValue(kFullScreenKey, fullScreen);
+}
+
+void Stage::showAs(bool fullScreen) {
+    if (fullScreen) {
+        showFullScreen();
+    } else {
+        show();
+    }
+    activateWindow();
+}
+
+void Stage::toggleFullScreen() {
+    const bool full = !isFullScreen();
+    if (full) {
+        showFullScreen();
+    } else {
+        showNormal();
+    }
+    remember(full);
+}
+
+void Stage::setModal(QWidget& window, bool modal) { window.setProperty(kModalProperty, modal); }
+
+QWidget* Stage::modalWindow() const {
+    // The screen's children stand in their stacking order, the front one last.
+    const QObjectList& children = screen_->children();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        auto* w = qobject_cast<QWidget*>(*it);
+        if (w && w != veil_ && w->isVisible() && w->property(kModalProperty).toBool()) return w;
+    }
+    return nullptr;
+}
+
+void Stage::restack() {
+    QWidget* modal = modalWindow();
+    if (!modal) {
+        veil_->hide();
+        return;
+    }
+    // As with a modal window on the desktop, the windows behind it take no input; one shown
+    // after it from inside its wait goes behind it too.
+    veil_->raise();
+    modal->raise();
+    veil_->show();
+}
+
+}  // namespace kyrvo::qt
