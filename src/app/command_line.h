@@ -1,5 +1,5 @@
 #pragma once
-// The game's command line: --help, --version and --scale F, answered in Czech or English after
+// The game's command line: --help, --version, --scale F and --lang cs|en, answered in Czech or English after
 // the player's language. Read before anything of Qt starts, so --help works without a display.
 
 #include <optional>
@@ -19,6 +19,7 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     std::optional<double> scale;  // empty: chosen from the screen
+    std::optional<Language> language;  // --lang cs|en; empty: the player's language
     std::string error;            // what was wrong, for the player; empty when nothing was
 };
 

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/locale_folder.h"
 #include "core/game.h"
+#include "core/translate.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/scene_window.h"
@@ -33,12 +35,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n%s", line.error.c_str(), app::errorHint(language).c_str());
         return 2;
     }
+    const app::Language played = line.language.value_or(language);
     if (line.help) {
-        std::fputs(app::helpText(language).c_str(), stdout);
+        std::fputs(app::helpText(played).c_str(), stdout);
         return 0;
     }
     if (line.version) {
-        std::fputs(app::versionText(language).c_str(), stdout);
+        std::fputs(app::versionText(played).c_str(), stdout);
         return 0;
     }
 
@@ -66,6 +69,9 @@ int main(int argc, char** argv) {
     if (!icon.isNull()) QApplication::setWindowIcon(QIcon(icon));
 
     qt::QtPlatform platform;
+    // After Qt has set the locale from the environment: gettext reads it.
+    setLanguage(played == app::Language::Czech ? "cs" : "en",
+                app::localeFolder(platform.programFolder()));
     // The game names its sound and video files relative to the program's folder.
     QDir::setCurrent(QString::fromStdString(platform.programFolder().string()));
     Game game(platform);

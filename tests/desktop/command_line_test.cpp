@@ -106,11 +106,23 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowInThePlayersLanguage) {
         {{"--scale", "inf"},
          "kyrvo: scale 'inf' is not a number from 0.5 to 4",
          "kyrvo: velikost „inf“ není číslo od 0,5 do 4"},
+        {{"--lang", "de"},
+         "kyrvo: language 'de' is not cs or en",
+         "kyrvo: jazyk „de“ neznám, jen cs nebo en"},
+        {{"--lang"}, "kyrvo: language '' is not cs or en", "kyrvo: jazyk „“ neznám, jen cs nebo en"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parseCommandLine(c.args, Language::English).error, c.english);
         EXPECT_EQ(parseCommandLine(c.args, Language::Czech).error, c.czech);
     }
+}
+
+TEST(CommandLine, LangChoosesTheGamesLanguageOverTheEnvironment) {
+    EXPECT_EQ(parseCommandLine({}, Language::Czech).language, std::nullopt);
+    EXPECT_EQ(parseCommandLine({"--lang", "en"}, Language::Czech).language, Language::English);
+    EXPECT_EQ(parseCommandLine({"--lang=cs"}, Language::English).language, Language::Czech);
+    EXPECT_EQ(parseCommandLine({"--lang", "en", "--lang", "cs"}, Language::English).language,
+              Language::Czech);
 }
 
 TEST(CommandLine, HelpAndVersionSpeakThePlayersLanguage) {

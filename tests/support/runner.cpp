@@ -5,6 +5,7 @@
 
 #include "core/files.h"
 #include "core/text.h"
+#include "core/translate.h"
 #include "core/game.h"
 #include "shell/start.h"
 #include "story/sounds.h"
@@ -38,11 +39,13 @@ void Runner::writeAssetFiles(const std::filesystem::path& programFolder) {
 Runner::Runner(std::vector<Step> steps, std::filesystem::path programFolder)
     : steps_(std::move(steps)), folder_(std::move(programFolder)), platform_(folder_) {
     platform_.setDriver(this);
+    // Scripts compare the game's own Czech words unless they ask for another language.
+    setLanguage("cs");
     game_ = std::make_unique<Game>(platform_);
     state_ = std::make_unique<RunnerState>(RunnerState{folder_, platform_, *game_});
 }
 
-Runner::~Runner() = default;
+Runner::~Runner() { setLanguage("cs"); }
 
 RunResult Runner::run() {
     try {
