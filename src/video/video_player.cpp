@@ -46,12 +46,17 @@ std::string site() {
     return std::string(kMakerWebSite);
 }
 
-std::string makerLine() {
-    return fill(tr(N_("Přehrávač i videa vytvořila firma %1. Všechna práva vyhrazena.")),
-                {kCompanyName});
-}
+// The design keeps the Czech words, whatever language built it first; the load puts them in
+// the player's language.
+constexpr const char* kMakerLine = N_("Přehrávač i videa vytvořila firma %1. Všechna práva vyhrazena.");
+constexpr const char* kSiteLine = N_("Jděte na %1");
 
-std::string siteLine() { return fill(tr(N_("Jděte na %1")), {site()}); }
+std::string makerLine(bool translated = false) {
+    return fill(translated ? tr(kMakerLine) : kMakerLine, {kCompanyName});
+}
+std::string siteLine(bool translated = false) {
+    return fill(translated ? tr(kSiteLine) : kSiteLine, {site()});
+}
 
 }  // namespace
 
@@ -92,9 +97,8 @@ VideoPlayer::VideoPlayer(Game& game) : Scene(game, designTable()) {}
 VideoPlayer::~VideoPlayer() = default;
 
 void VideoPlayer::onLoad() {
-    // The design is built once; the words follow the language the game speaks now.
-    setText("Label3", makerLine());
-    setText(kSite, siteLine());
+    setText("Label3", makerLine(true));
+    setText(kSite, siteLine(true));
     setVisible(kHelp, false);
     cycles_ = 0;
     Nacti(state().menu.Playvideo);
