@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/translate.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/scene_window.h"
 #include "shell/scene_directory.h"
@@ -60,7 +61,7 @@ void drawHotspots(QPixmap& pixmap, const Scene& scene) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: kyrvo-shot FORM OUT.png [--hotspots]\nforms:");
+    std::fprintf(stderr, "usage: kyrvo-shot FORM OUT.png [--hotspots] [--lang en]\nforms:");
     for (const auto& form : allForms()) std::fprintf(stderr, " %s", form.c_str());
     std::fprintf(stderr, "\n");
     return 2;
@@ -81,6 +82,9 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--hotspots") {
             hotspots = true;
+        } else if (arg == "--lang" && i + 1 < argc) {
+            // Czech unless asked: the reviews compare against the game's own words.
+            setLanguage(argv[++i], (QCoreApplication::applicationDirPath() + "/locale").toStdString());
         } else if (form.empty()) {
             form = arg;
         } else if (out.empty()) {
