@@ -9,6 +9,7 @@
 #include "core/game.h"
 #include "shell/start.h"
 #include "story/sounds.h"
+#include "story/spoken_lines.h"
 #include "story/videos.h"
 #include "support/expectations.h"
 #include "support/player_steps.h"
@@ -23,14 +24,25 @@ const std::vector<std::string>& Runner::assetFiles() {
     static const std::vector<std::string> files = [] {
         std::vector<std::string> all;
         for (auto sound : sounds::kAll) all.push_back("Files/" + std::string(sound));
-        for (int n = 0; n < videos::kCount; ++n) all.push_back(toPortablePath(videos::file(n)));
+        for (int n = 0; n < videos::kCount; ++n) {
+            all.push_back("Files/32210_" + std::to_string(n) + ".orxv");
+        }
         return all;
     }();
     return files;
 }
 
 void Runner::writeAssetFiles(const std::filesystem::path& programFolder) {
-    for (const auto& f : assetFiles()) {
+    std::vector<std::string> files = assetFiles();
+    // Another edition than the Czech has its own spoken lines and videos beside them.
+    if (!isCzech()) {
+        const std::string folder = "Files/" + language() + "/";
+        for (auto sound : sounds::kAll) {
+            if (speech::lineOf(sound)) files.push_back(folder + std::string(sound));
+        }
+        for (int n = 0; n < videos::kCount; ++n) files.push_back(toPortablePath(videos::file(n)));
+    }
+    for (const auto& f : files) {
         std::filesystem::create_directories((programFolder / f).parent_path());
         std::ofstream(programFolder / f, std::ios::binary);
     }
