@@ -15,8 +15,21 @@ for say in assets/sounds/*.say; do
   printf '#line 2 "%s"\nN_("%s")\n' "$say" "$words"
 done > "$work/spoken.cpp"
 
+# The story videos: captions ('|' breaks a caption's line) and narration of each storyboard.
+for board in assets/videos/*/storyboard.txt; do
+  awk -v board="$board" '
+    /^(caption|say) / {
+      text = $0
+      if ($1 == "caption") sub(/^caption[ \t]+/, "", text)
+      else sub(/^say[ \t]+[^ \t]+[ \t]+/, "", text)
+      gsub(/\\/, "\\\\", text); gsub(/"/, "\\\"", text)
+      printf "#line %d \"%s\"\nN_(\"%s\")\n", NR, board, text
+    }' "$board"
+done > "$work/videos.cpp"
+
 find src -name '*.cpp' -o -name '*.h' | LC_ALL=C sort > "$work/files"
 echo "$work/spoken.cpp" >> "$work/files"
+echo "$work/videos.cpp" >> "$work/files"
 xgettext --language=C++ --from-code=UTF-8 --keyword= --keyword=N_ --keyword=tr:1 \
   --package-name=kyrvo --msgid-bugs-address= --no-wrap --sort-by-file \
   --files-from="$work/files" -o "$work/kyrvo.pot"

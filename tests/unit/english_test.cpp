@@ -103,6 +103,8 @@ TEST(EnglishCatalogue, TranslatesEveryTextKeepingItsMarkersBreaksAndEdges) {
         EXPECT_EQ(markers(entry.translation), markers(czech)) << czech;
         EXPECT_EQ(count(entry.translation, '\n'), count(czech, '\n')) << czech;
         EXPECT_EQ(count(entry.translation, '\r'), count(czech, '\r')) << czech;
+        // A video caption's line break.
+        EXPECT_EQ(count(entry.translation, '|'), count(czech, '|')) << czech;
         EXPECT_EQ(entry.translation.front() == ' ', czech.front() == ' ') << czech;
         EXPECT_EQ(entry.translation.back() == ' ', czech.back() == ' ') << czech;
     }
