@@ -7,7 +7,7 @@
 namespace kyrvo::app {
 
 // The build's own locale folder beside the program when there is one (a game run from its build
-// folder), else the system's, where the package installs them.
+// folder), else the one of the prefix the game is installed under, else the configured one.
 std::string localeFolder(const std::filesystem::path& programFolder);
 
 }  // namespace kyrvo::app

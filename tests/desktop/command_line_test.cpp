@@ -1,6 +1,11 @@
 // The game's command line and the language it answers in.
 
 #include "app/command_line.h"
+#include "app/locale_folder.h"
+
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +128,18 @@ TEST(CommandLine, LangChoosesTheGamesLanguageOverTheEnvironment) {
     EXPECT_EQ(parseCommandLine({"--lang=cs"}, Language::English).language, Language::Czech);
     EXPECT_EQ(parseCommandLine({"--lang", "en", "--lang", "cs"}, Language::English).language,
               Language::Czech);
+}
+
+TEST(LocaleFolder, IsTheBuildsOwnOrTheInstallPrefixes) {
+    const auto root = std::filesystem::temp_directory_path() /
+                      ("kyrvo-locale-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "build" / "locale");
+    std::filesystem::create_directories(root / "usr" / "share" / "kyrvo");
+    std::filesystem::create_directories(root / "usr" / "share" / "locale");
+    EXPECT_EQ(localeFolder(root / "build"), (root / "build" / "locale").string());
+    EXPECT_EQ(localeFolder(root / "usr" / "share" / "kyrvo"),
+              (root / "usr" / "share" / "locale").string());
+    std::filesystem::remove_all(root);
 }
 
 TEST(CommandLine, HelpAndVersionSpeakThePlayersLanguage) {
