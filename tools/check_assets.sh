@@ -3,11 +3,13 @@
 # the game asks for is there, decodes from start to end without an error, is
 # audible, and runs for a plausible time. Prints what it found and the size
 # of the whole folder, which must stay under 10 MB.
-#   check_assets.sh FILES_DIR SOUNDS_SRC_DIR MIDIINFO
+#   check_assets.sh FILES_DIR SOUNDS_SRC_DIR MIDIINFO [ENGLISH_SAY_DIR]
+# With ENGLISH_SAY_DIR (the English words of each recording, as the build writes them) the
+# English edition's recordings and videos in Files/en are checked as well.
 set -uo pipefail
 export LC_ALL=C.UTF-8
 
-files=$1 sounds=$2 midiinfo=$3
+files=$1 sounds=$2 midiinfo=$3 english=${4:-}
 limit=$((10 * 1000 * 1000))
 failed=0
 fail() { echo "FAIL $1: $2"; failed=1; }
@@ -36,6 +38,11 @@ expected=(
   "32210_0.orxv|video|10|40" "32210_1.orxv|video|10|40" "32210_2.orxv|video|10|40"
   "32210_3.orxv|video|10|40" "32210_4.orxv|video|10|40" "32210_5.orxv|video|10|40"
 )
+if [ -n "$english" ]; then
+  for entry in "${expected[@]}"; do
+    case "$entry" in *"|speech"|*"|video|"*) expected+=("en/$entry") ;; esac
+  done
+fi
 
 for entry in "${expected[@]}"; do
   IFS='|' read -r name kind lo hi <<<"$entry"
@@ -72,6 +79,7 @@ for entry in "${expected[@]}"; do
       # The length must fit the words: Czech at any of the characters' speeds
       # runs between 3 and 30 letters a second (held vowels are slow), pauses included.
       src="$sounds/${name%.mp3}.say"
+      [[ "$name" == en/* ]] && src="$english/${name#en/}" && src="${src%.mp3}.say"
       chars=$(sed -n '2,$p' "$src" 2>/dev/null | tr -d '\n' | wc -m)
       rate=$(awk -v c="$chars" -v d="$dur" 'BEGIN { if (d > 0) printf "%.1f", c / d }')
       between "$rate" 3 30 || fail "$name" "${dur}s for $chars letters ($rate a second)"

@@ -17,6 +17,8 @@ packages=(
   fonts-liberation fonts-dejavu-core
   # asset build: Czech speech and audio/video encoding
   espeak-ng ffmpeg
+  # translations: msgfmt compiles po/*.po, xgettext and msgcmp check them
+  gettext
   # headless checks and benchmarks (bench/run.sh plays a video with GStreamer alone beside the game)
   xvfb xauth xdotool imagemagick gstreamer1.0-tools gstreamer1.0-x
   # the installed game: menu entry and AppStream validators, the Debian package and its

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Turns a storyboard into one of the game's story videos.
-#   make_video.sh STORYBOARD OUT SVG2PNG VOICES
+#   make_video.sh STORYBOARD OUT SVG2PNG VOICES [LANGUAGE LOCALEDIR]
+# With a LANGUAGE other than cs, captions and spoken words come from the game's catalogue in
+# LOCALEDIR (po/LANGUAGE.po) and the voices speak that language.
 #
 # The storyboard is a text file beside its SVG slides:
 #   ambience <ffmpeg audio source chain>   quiet bed under the whole video
@@ -19,7 +21,7 @@
 # vorbisdec from "base"), without the libav plugin or patent-encumbered codecs.
 set -euo pipefail
 
-board=$1 out=$2 svg2png=$3 voices=$4
+board=$1 out=$2 svg2png=$3 voices=$4 language=${5:-cs} localedir=${6:-}
 dir=$(cd "$(dirname "$board")" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 fps=20
@@ -34,6 +36,15 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$tmp}
 die() { echo "make_video: $board: $*" >&2; exit 1; }
 
 xml_escape() { sed -e 's/&/\&amp;/g' -e 's/</\&lt;/g' -e 's/>/\&gt;/g'; }
+
+# A caption or spoken words in the video's language; a text the catalogue lacks stops the build.
+translated() {
+  if [ "$language" = cs ]; then printf '%s' "$1"; return; fi
+  local t
+  t=$(LC_ALL=C.UTF-8 LANGUAGE="$language" TEXTDOMAINDIR="$localedir" gettext -d kyrvo -- "$1")
+  [ "$t" != "$1" ] || die "no '$language' translation of: $1"
+  printf '%s' "$t"
+}
 
 # --- read the storyboard -----------------------------------------------------
 ambience=""
@@ -60,13 +71,13 @@ while IFS= read -r line || [ -n "$line" ]; do
       ;;
     caption)
       [ $n -ge 0 ] || die "caption before the first slide"
-      slide_caption[n]=$rest ;;
+      slide_caption[n]=$(translated "$rest") ;;
     say)
       [ $n -ge 0 ] || die "say before the first slide"
       read -r who words <<<"$rest"
       [ -n "$words" ] || die "say WHO WORDS: $line"
       k=$(wc -l <"$tmp/say_$n.list")
-      printf '%s\n%s\n' "$who" "$words" >"$tmp/say_${n}_$k.say"
+      printf '%s\n%s\n' "$who" "$(translated "$words")" >"$tmp/say_${n}_$k.say"
       echo "$tmp/say_${n}_$k.say" >>"$tmp/say_$n.list"
       ;;
     *) die "unknown line: $line" ;;
@@ -115,7 +126,7 @@ for i in $(seq 0 $n); do
   parts=()
   while IFS= read -r say; do
     k=${#parts[@]}
-    "$here/make_speech.sh" "$voices" "$say" "$tmp/speech_${i}_$k.wav"
+    "$here/make_speech.sh" "$voices" "$say" "$tmp/speech_${i}_$k.wav" "$language"
     parts+=("$tmp/speech_${i}_$k.wav")
   done <"$tmp/say_$i.list"
   if [ ${#parts[@]} -gt 0 ]; then

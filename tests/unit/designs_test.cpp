@@ -105,7 +105,8 @@ TEST_F(Designs, ThePubNamesThePricesItCharges) {
                              std::to_string(static_cast<int>(numbers::kBeerPrice)) + " Kč)";
     for (const char* glass : {"Image2", "Image3", "Image4"})
         EXPECT_EQ(control(d, glass).tooltip, beer) << glass;
-    EXPECT_EQ(control(d, "Image7").tooltip, "Koupit cíga (60 Kč)");
+    EXPECT_EQ(control(d, "Image7").tooltip,
+              "Koupit cíga (" + std::to_string(static_cast<int>(numbers::kCigarettesPrice)) + " Kč)");
     EXPECT_EQ(beer, "Koupit si pivo (50 Kč)");
 }
 
