@@ -2,7 +2,8 @@
 # Checks the built Files/ folder the way a player would meet it: every file
 # the game asks for is there, decodes from start to end without an error, is
 # audible, and runs for a plausible time. Prints what it found and the size
-# of the whole folder, which must stay under 10 MB.
+# of the folder: the Czech game under 10 MB, with the English edition in Files/en
+# under 20 MB.
 #   check_assets.sh FILES_DIR SOUNDS_SRC_DIR MIDIINFO [ENGLISH_SAY_DIR]
 # With ENGLISH_SAY_DIR (the English words of each recording, as the build writes them) the
 # English edition's recordings and videos in Files/en are checked as well.
@@ -10,7 +11,7 @@ set -uo pipefail
 export LC_ALL=C.UTF-8
 
 files=$1 sounds=$2 midiinfo=$3 english=${4:-}
-limit=$((10 * 1000 * 1000))
+limit=$((10 * 1000 * 1000)) limit_all=$((20 * 1000 * 1000))
 failed=0
 fail() { echo "FAIL $1: $2"; failed=1; }
 
@@ -105,9 +106,12 @@ for entry in "${expected[@]}"; do
   esac
 done
 
+czech=$(find "$files" -path "$files/en" -prune -o -type f -printf '%s\n' | awk '{ t += $1 } END { print t + 0 }')
 total=$(find "$files" -type f -printf '%s\n' | awk '{ t += $1 } END { print t + 0 }')
-printf 'Files/ holds %d files, %d bytes (%.2f MB), limit %.0f MB\n' \
-  "$(find "$files" -type f | wc -l)" "$total" "$(awk -v t="$total" 'BEGIN { print t / 1e6 }')" "$((limit / 1000000))"
-[ "$total" -lt "$limit" ] || fail "Files/" "$total bytes, over the limit"
+printf 'Files/ holds %d files, %d bytes (%.2f MB), limit %.0f MB; the Czech game %.2f MB, limit %.0f MB\n' \
+  "$(find "$files" -type f | wc -l)" "$total" "$(awk -v t="$total" 'BEGIN { print t / 1e6 }')" "$((limit_all / 1000000))" \
+  "$(awk -v t="$czech" 'BEGIN { print t / 1e6 }')" "$((limit / 1000000))"
+[ "$czech" -lt "$limit" ] || fail "Files/" "the Czech game takes $czech bytes, over the limit"
+[ "$total" -lt "$limit_all" ] || fail "Files/" "$total bytes, over the limit"
 
 exit $failed
