@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMediaPlayer>
 #include <QTemporaryDir>
 #include <QSemaphore>
 #include <gtest/gtest.h>
@@ -63,20 +62,20 @@ TEST_F(Sound, FilesPlayTogetherAndStopOneByOne) {
 
     // The MIDI is really decoded: it gets a length and its position moves on.
     ASSERT_TRUE(pumpUntil([&] { return track("Files/a.mid").position > 200; }, 10000))
-        << track("Files/a.mid").error.toStdString();
+        << "a.mid never played";
     EXPECT_GT(track("Files/a.mid").duration, 1000);
     ASSERT_TRUE(pumpUntil([&] { return track("Files/b.mid").position > 0; }, 10000));
 
     // A stopped file is silent and its player let go; the other plays on.
     EXPECT_EQ(media.command("Stop Files\\a.mid"), 0);
     EXPECT_FALSE(track("Files/a.mid").held);
-    EXPECT_EQ(track("Files/b.mid").state, QMediaPlayer::PlayingState);
+    EXPECT_TRUE(track("Files/b.mid").playing);
 
     // Play again starts from the beginning.
     EXPECT_EQ(media.command("Play Files\\b.mid"), 0);
     const auto again = track("Files/b.mid");
     EXPECT_LT(again.position, 200);
-    EXPECT_EQ(again.state, QMediaPlayer::PlayingState);
+    EXPECT_TRUE(again.playing);
     media.stopAll();
     EXPECT_EQ(media.heldPlayers(), 0);
 }
