@@ -7,9 +7,17 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QSemaphore>
+#include <QtTest/QtTest>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/qt/media_library.h"
 #include "platform/qt/media_player.h"
+#include "platform/qt/qt_video_graph.h"
 #include "probe_scene.h"
 
 namespace kyrvo::qttest {
@@ -127,6 +135,62 @@ TEST_F(Sound, MissingBrokenOrUnknownIsSilenceNotAHang) {
     EXPECT_TRUE(pumpUntil([&] { return !track("Files/broken.mp3").held; }, 5000));
     EXPECT_EQ(media.command("Stop Files\\broken.mp3"), 0);
     EXPECT_LT(clock.elapsed(), 5000);
+}
+
+// Everything written to the process's stderr while it lives, to a file of its own.
+class StderrCapture {
+public:
+    StderrCapture() : file_(std::tmpfile()), saved_(dup(2)) {
+        std::fflush(stderr);
+        dup2(fileno(file_), 2);
+    }
+    ~StderrCapture() {
+        restore();
+        std::fclose(file_);
+    }
+    std::string text() {
+        restore();
+        std::string out;
+        std::rewind(file_);
+        char buffer[512];
+        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, file_)) out.append(buffer, n);
+        return out;
+    }
+
+private:
+    void restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, 2);
+        close(saved_);
+        saved_ = -1;
+    }
+    std::FILE* file_;
+    int saved_;
+};
+
+TEST_F(Sound, AVideoAndASoundPlayWithoutASoundDeviceAndPrintNothing) {
+    const media::Api* api = qt::mediaApi();
+    ASSERT_NE(api, nullptr) << "the media module did not load";
+    if (std::strcmp(api->audioOutput(), "fakesink") != 0) {
+        GTEST_SKIP() << "this machine has a sound output: " << api->audioOutput();
+    }
+    const QString video = QFINDTESTDATA("data/tiny.orxv");
+    ASSERT_FALSE(video.isEmpty());
+    ASSERT_TRUE(QFile::copy(video, folder.filePath("Files/32210_0.orxv")));
+
+    StderrCapture stderrText;
+    EXPECT_EQ(media.command("Play Files\\a.mid"), 0);
+    qt::QtVideoGraph graph(folder.path().toStdString());
+    ASSERT_TRUE(graph.open("Files\\32210_0.orxv"));
+    EXPECT_TRUE(graph.play());
+    // Both run at the clock's pace into silence: the video's length becomes known, and both
+    // positions move on.
+    EXPECT_TRUE(pumpUntil([&] { return graph.position().value_or(0) > 0.5; }, 10000));
+    EXPECT_TRUE(pumpUntil([&] { return track("Files/a.mid").position > 500; }, 10000));
+    EXPECT_LT(*graph.position(), 2.5);
+    media.stopAll();
+    EXPECT_EQ(stderrText.text(), "");
 }
 
 }  // namespace

@@ -68,13 +68,27 @@ GstElement* silence() {
     return sink;
 }
 
-}  // namespace
-
-GstElement* makeAudioSink() {
+Output chosen() {
     static Output output;
     static std::once_flag once;
     std::call_once(once, [] { output = choose(); });
-    switch (output) {
+    return output;
+}
+
+}  // namespace
+
+const char* audioOutputName() {
+    switch (chosen()) {
+        case Output::Server: return "pulsesink";
+        case Output::Alsa: return "alsasink";
+        case Output::Custom: return "custom";
+        case Output::Silence: break;
+    }
+    return "fakesink";
+}
+
+GstElement* makeAudioSink() {
+    switch (chosen()) {
         case Output::Server: return gst_element_factory_make("pulsesink", nullptr);
         case Output::Alsa: return gst_element_factory_make("alsasink", nullptr);
         case Output::Custom: {

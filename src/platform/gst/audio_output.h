@@ -12,4 +12,7 @@ namespace kyrvo::media {
 // "wavenc ! filesink location=/tmp/out.wav" to record what the game plays).
 GstElement* makeAudioSink();
 
+// What makeAudioSink() makes: "pulsesink", "alsasink", "fakesink" or "custom".
+const char* audioOutputName();
+
 }  // namespace kyrvo::media

@@ -63,6 +63,9 @@ struct Api {
     // Opens a file (an absolute path). `video` null plays its sound alone. Never nullptr: a file
     // that cannot play reports Failed. `context` goes to `changed` and to the video's `frame`.
     Stream* (*open)(const char* path, const VideoOut* video, Changed changed, void* context);
+    // The sink the sound goes to ("pulsesink", "alsasink", "fakesink" for silence, or "custom"),
+    // chosen at the first call.
+    const char* (*audioOutput)();
 };
 
 constexpr int kApiVersion = 1;

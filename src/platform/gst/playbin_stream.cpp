@@ -281,7 +281,12 @@ Stream* open(const char* path, const VideoOut* video, Changed changed, void* con
     return new PlaybinStream(path, video, changed, context);
 }
 
-const Api kApi{kApiVersion, &open};
+const char* audioOutput() {
+    setUp();
+    return audioOutputName();
+}
+
+const Api kApi{kApiVersion, &open, &audioOutput};
 
 }  // namespace
 
