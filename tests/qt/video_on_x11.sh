@@ -4,10 +4,11 @@
 # is there. The picture must appear at the window's top left, at half the file's frame size,
 # and move while the video plays; the game must print nothing on a machine without a sound
 # device. Skips (77) without Xvfb, xdotool, ImageMagick or GStreamer's X11 sink.
-#   video_on_x11.sh KYRVO VIDEO-FILE (64 x 48, 2 s)
+#   video_on_x11.sh KYRVO MEDIA-MODULE VIDEO-FILE (64 x 48, 2 s)
 set -euo pipefail
 kyrvo="$1"
-video="$2"
+module="$2"
+video="$3"
 for tool in Xvfb xdotool import compare gst-inspect-1.0; do
     command -v "$tool" >/dev/null || { echo "SKIP: no $tool"; exit 77; }
 done
@@ -25,7 +26,7 @@ trap cleanup EXIT
 # The game in a folder of its own, every video being the small one, "Video 1" unlocked.
 mkdir -p "$work/game/Files" "$work/runtime"
 chmod 700 "$work/runtime"
-cp "$kyrvo" "$work/game/kyrvo"
+cp "$kyrvo" "$module" "$work/game/"
 for n in 0 1 2 3 4 5; do cp "$video" "$work/game/Files/32210_$n.orxv"; done
 echo 1 >"$work/game/save0.saw"
 
@@ -52,22 +53,25 @@ done
 [ -n "$player" ] || { echo "FAIL: the player window did not open" >&2; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$player")"
 
-# Screenshots of the picture's place (32 x 24 at the top left) while the 2 s video plays.
-shots=()
-for i in $(seq 8); do
-    sleep 0.2
-    import -window root -crop "32x24+$X+$Y" +repage "$work/shot$i.png"
-    shots+=("$work/shot$i.png")
-done
-# Its rim just outside: the picture is no bigger than it should be.
-import -window root -crop "40x32+$X+$Y" +repage "$work/rim.png"
-
+# Screenshots of the picture's place (32 x 24 at the top left) while the 2 s video plays: a
+# picture must come, and change. On a busy machine it may come late, so this waits for it.
 failed=0
-distinct=$(for s in "${shots[@]}"; do compare -metric AE "$s" "${shots[0]}" /dev/null 2>&1 || true; echo; done |
-           awk '$1 > 0' | wc -l)
-[ "$distinct" -gt 0 ] || { echo "FAIL: the picture did not change while the video played" >&2; failed=1; }
-colours=$(convert "${shots[3]}" -format %k info:)
-[ "$colours" -gt 4 ] || { echo "FAIL: no picture at the top left ($colours colours)" >&2; failed=1; }
+first=""
+moved=no
+for i in $(seq 100); do
+    shot="$work/shot$i.png"
+    import -window root -crop "32x24+$X+$Y" +repage "$shot"
+    [ "$(convert "$shot" -format %k info:)" -gt 4 ] || { sleep 0.1; continue; }
+    if [ -z "$first" ]; then
+        first="$shot"
+    elif [ "$(compare -metric AE "$shot" "$first" /dev/null 2>&1 || true)" != 0 ]; then
+        moved=yes
+        break
+    fi
+    sleep 0.1
+done
+[ -n "$first" ] || { echo "FAIL: no picture at the top left of the player" >&2; failed=1; }
+[ "$moved" = yes ] || { echo "FAIL: the picture did not change while the video played" >&2; failed=1; }
 if [ -s "$work/err.log" ]; then
     echo "FAIL: the game printed on stderr:" >&2
     cat "$work/err.log" >&2

@@ -12,19 +12,14 @@ namespace kyrvo::qt {
 
 namespace {
 
-// Where the module lies: beside the executable (a build, or a game unpacked in one folder),
-// where an install puts it, relative to the executable, and in the build that made this program
-// (its tests run from folders of their own).
+// Where the module lies: beside the executable (a build, or a game unpacked in one folder), and
+// where an install puts it, relative to the executable. Never a path from outside.
 QStringList moduleCandidates() {
     const QString name = QStringLiteral("kyrvo-media.so");
-    QStringList paths;
-    if (QCoreApplication::instance()) {
-        const QDir here(QCoreApplication::applicationDirPath());
-        paths << here.filePath(name)
-              << QDir::cleanPath(here.filePath(QStringLiteral(KYRVO_INSTALLED_MODULES "/") + name));
-    }
-    paths << QStringLiteral(KYRVO_BUILT_MODULES "/") + name;
-    return paths;
+    if (!QCoreApplication::instance()) return {};
+    const QDir here(QCoreApplication::applicationDirPath());
+    return {here.filePath(name),
+            QDir::cleanPath(here.filePath(QStringLiteral(KYRVO_INSTALLED_MODULES "/") + name))};
 }
 
 const media::Api* load() {
