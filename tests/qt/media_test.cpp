@@ -193,5 +193,25 @@ TEST_F(Sound, AVideoAndASoundPlayWithoutASoundDeviceAndPrintNothing) {
     EXPECT_EQ(stderrText.text(), "");
 }
 
+TEST_F(Sound, NothingOfAPlayerStaysOnceItIsLetGo) {
+    const media::Api* api = qt::mediaApi();
+    ASSERT_NE(api, nullptr) << "the media module did not load";
+    ASSERT_TRUE(QFile::copy(QFINDTESTDATA("data/tiny.orxv"), folder.filePath("Files/v.orxv")));
+    const int before = api->livePipelines();
+    {
+        qt::QtVideoGraph graph(folder.path().toStdString());
+        ASSERT_TRUE(graph.open("Files\\v.orxv"));
+        EXPECT_TRUE(graph.play());
+        EXPECT_EQ(media.command("Play Files\\a.mid"), 0);
+        EXPECT_EQ(media.command("Play Files\\broken.mp3"), 0);
+        EXPECT_TRUE(pumpUntil([&] { return graph.position().value_or(0) > 0.3; }, 10000));
+        EXPECT_TRUE(pumpUntil([&] { return track("Files/a.mid").position > 0; }, 10000));
+        EXPECT_GT(api->livePipelines(), before);
+        media.stopAll();
+    }
+    // The pipelines themselves are gone, not only the players that held them.
+    EXPECT_EQ(api->livePipelines(), before);
+}
+
 }  // namespace
 }  // namespace kyrvo::qttest

@@ -66,6 +66,9 @@ struct Api {
     // The sink the sound goes to ("pulsesink", "alsasink", "fakesink" for silence, or "custom"),
     // chosen at the first call.
     const char* (*audioOutput)();
+    // How many pipelines GStreamer still holds: streams not yet deleted, and any that something
+    // still keeps after its stream was (for tests: each one a whole player's memory).
+    int (*livePipelines)();
 };
 
 constexpr int kApiVersion = 1;

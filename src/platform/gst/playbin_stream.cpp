@@ -22,6 +22,10 @@ namespace {
 // deinterlacing and subtitles would only add elements and threads to the story videos.
 constexpr guint kPlayVideo = 0x1, kPlayAudio = 0x2, kNativeVideo = 0x40;
 
+std::atomic<int> livePipelines{0};
+
+void pipelineGone(gpointer, GObject*) { --livePipelines; }
+
 void setUp() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -48,11 +52,17 @@ public:
             return;
         }
         gst_object_ref_sink(playbin_);
+        ++livePipelines;
+        g_object_weak_ref(G_OBJECT(playbin_), &pipelineGone, nullptr);
         gchar* uri = gst_filename_to_uri(path, nullptr);
         g_object_set(playbin_, "uri", uri, "audio-sink", makeAudioSink(), "flags",
                      video ? (kPlayVideo | kPlayAudio | kNativeVideo) : kPlayAudio, nullptr);
         g_free(uri);
-        if (video) g_object_set(playbin_, "video-sink", makeVideoSink(), nullptr);
+        // A sound that carries a picture shows none: no video sink is looked for (one of them
+        // would open a screen of its own).
+        g_object_set(playbin_, "video-sink",
+                     video ? makeVideoSink() : gst_element_factory_make("fakesink", nullptr),
+                     nullptr);
         GstBus* bus = gst_element_get_bus(playbin_);
         gst_bus_set_sync_handler(bus, &PlaybinStream::onMessage, this, nullptr);
         gst_object_unref(bus);
@@ -250,6 +260,9 @@ private:
             case GST_MESSAGE_ERROR: stream->setStatus(Status::Failed); break;
             default: break;
         }
+        // A dropped message is the handler's to let go; it holds its source, and with it the
+        // whole pipeline.
+        gst_message_unref(message);
         return GST_BUS_DROP;
     }
 
@@ -286,7 +299,9 @@ const char* audioOutput() {
     return audioOutputName();
 }
 
-const Api kApi{kApiVersion, &open, &audioOutput};
+int countLivePipelines() { return livePipelines; }
+
+const Api kApi{kApiVersion, &open, &audioOutput, &countLivePipelines};
 
 }  // namespace
 
