@@ -86,9 +86,10 @@ add_custom_target(screenshots
   COMMENT "Screenshots into ${_shots}"
   VERBATIM)
 
-# make package: a .deb of the install above. Qt and the C++ runtime come from the libraries the
-# executable links (dpkg-shlibdeps); what it only loads at run time is named here: GStreamer's
-# decoders (MP3, WebM, MIDI through FluidSynth) and sinks, the General MIDI soundfont, the fonts.
+# make package: a .deb of the install above. Qt, GStreamer's core libraries and the C++ runtime
+# come from the libraries the executable and its media module link (dpkg-shlibdeps); what they
+# only load at run time is named here: GStreamer's decoders (MP3, WebM, MIDI through FluidSynth),
+# its X11 video sink and its sound sinks, the General MIDI soundfont, the fonts.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kyrvo)
 set(CPACK_PACKAGE_VENDOR "ORX Software")
@@ -114,7 +115,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.orx.example)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad, \
-fluid-soundfont-gm, fonts-liberation")
+gstreamer1.0-x, fluid-soundfont-gm, fonts-liberation")
 # PulseAudio's and PipeWire's sinks come with the good plugins; a desktop with ALSA alone
 # needs this one.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-alsa")

@@ -16,9 +16,9 @@
 #
 # The result is WebM: VP8 picture and Vorbis sound, 640 x 480 (the 320 x 240
 # slides drawn twice as fine, so they stay sharp when the game shows them
-# large), 20 frames a second. Those are the codecs the GStreamer plugins that
-# Qt Multimedia uses on Debian decode out of the box (matroskademux and vp8dec from "good",
-# vorbisdec from "base"), without the libav plugin or patent-encumbered codecs.
+# large), 20 frames a second. Those are the codecs the game's GStreamer plugins on
+# Debian decode out of the box (matroskademux and vp8dec from "good", vorbisdec from
+# "base"), without the libav plugin or patent-encumbered codecs.
 set -euo pipefail
 
 board=$1 out=$2 svg2png=$3 voices=$4 language=${5:-cs} localedir=${6:-}

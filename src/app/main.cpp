@@ -48,9 +48,6 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    // The GStreamer backend plays the music through its General MIDI synthesiser; the ffmpeg
-    // backend cannot play MIDI at all.
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
     // The stage is one window and runs on any desktop. The separate windows must be placed, and
     // a Wayland desktop places windows itself: they go through the desktop's X server if it has
     // one.
