@@ -33,10 +33,13 @@ fuzz:
 
 .PHONY: package package-test screenshots
 
-# The Debian package of the installed game: $(BUILD)/kyrvo_VERSION_ARCH.deb.
+# The Debian package of the installed game: $(BUILD)/kyrvo_VERSION-REVISION_ARCH.deb, checked
+# by lintian and the desktop validators (packaging/check-package.sh).
 package: build
+	rm -f $(BUILD)/kyrvo_*.deb
 	cmake --build $(BUILD) --target package
 	@ls -l $(BUILD)/kyrvo_*.deb
+	./packaging/check-package.sh $(BUILD)/kyrvo_*.deb
 
 # By hand, not in CI: a fresh Debian 12 root (debootstrap, some minutes and a few hundred MB
 # from the Debian archive), the package installed there with apt, and the game started from

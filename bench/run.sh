@@ -29,15 +29,16 @@ for tool in Xvfb xdotool gst-launch-1.0 import compare cmake; do
 done
 
 # The yardsticks, built outside the checkout so that the run leaves it as it was.
-built=$(cmake -S "$root/bench" -B "$bench_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo 2>&1 &&
+built=$(cmake -S "$root/bench" -B "$bench_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+             -DKYRVO_GAME_BUILD="$build" 2>&1 &&
          cmake --build "$bench_build" 2>&1) || { echo "$built" >&2; echo "the yardsticks did not build" >&2; exit 1; }
 bare="$bench_build/bare-window"
-naive="$bench_build/naive-video"
+label="$bench_build/label-window"
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/kyrvo-bench.XXXXXX")"
 # The game in a folder of its own: it writes its saves and videos file beside itself.
 mkdir "$work/game"
-cp "$build/kyrvo" "$work/game/kyrvo"
+cp "$build/kyrvo" "$build/kyrvo-media.so" "$work/game/"
 ln -s "$build/Files" "$work/game/Files"
 game="$work/game/kyrvo"
 export XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
@@ -148,15 +149,18 @@ if [[ $parts == *" menu "* ]]; then
         fresh_game_folder
         launch menu "$game"; gp=$pid
         launch bare "$bare"; bp=$pid
+        launch label "$label"; lp=$pid
         wait_for 20 at_least '^Kyrvo$' 1; wait_for 20 at_least '^Bare$' 1
+        wait_for 20 at_least '^Label$' 1
         sleep 5
         add menu_rss "$(status_kb "$gp" VmRSS)"; add bare_rss "$(status_kb "$bp" VmRSS)"
         add bare_hwm "$(status_kb "$bp" VmHWM)"
-        a=$(cpu_ns "$gp"); b=$(cpu_ns "$bp"); sleep 10
+        a=$(cpu_ns "$gp"); b=$(cpu_ns "$bp"); l=$(cpu_ns "$lp"); sleep 10
         add menu_cpu "$(awk -v d="$(($(cpu_ns "$gp") - a))" 'BEGIN {printf "%.2f", d / 1e8}')"
         add bare_cpu "$(awk -v d="$(($(cpu_ns "$bp") - b))" 'BEGIN {printf "%.2f", d / 1e8}')"
+        add label_cpu "$(awk -v d="$(($(cpu_ns "$lp") - l))" 'BEGIN {printf "%.2f", d / 1e8}')"
         add menu_threads "$(threads "$gp")"
-        stop "$gp"; stop "$bp"
+        stop "$gp"; stop "$bp"; stop "$lp"
     done
 fi
 
@@ -191,10 +195,6 @@ if [[ $parts == *" video "* ]]; then
         add gst_cpu "$(cpu_over "$pid" 15)"; add gst_hwm "$(status_kb "$pid" VmHWM)"
         stop "$pid"
 
-        GST_PLUGIN_FEATURE_RANK=fakeaudiosink:MARGINAL launch naive "$naive" "$video"
-        sleep 1
-        add naive_cpu "$(cpu_over "$pid" 15)"; add naive_hwm "$(status_kb "$pid" VmHWM)"
-        stop "$pid"
     done
     # After a dozen videos: the menu must not keep growing.
     fresh_game_folder
@@ -311,32 +311,29 @@ echo
 row "" "Kyrvo" "" "reference" "" "" "ratio" "goal" "rounds: Kyrvo | reference"
 if has menu_start; then
     row "menu: start until visible" "$(med menu_start)" ms "$(med bare_start)" ms "bare window" \
-        "$(ratio "$(med menu_start)" "$(med bare_start)")" "<= 1.3x" "$(rng menu_start) | $(rng bare_start)"
+        "$(ratio "$(med menu_start)" "$(med bare_start)")" "<= 1.15x" "$(rng menu_start) | $(rng bare_start)"
     row "menu: memory after 5 s (VmRSS)" "$(mb "$(med menu_rss)")" MB "$(mb "$(med bare_rss)")" MB "bare window" \
-        "$(ratio "$(med menu_rss)" "$(med bare_rss)")" "<= 1.5x" "$(rng menu_rss) | $(rng bare_rss) kB"
-    row "menu: CPU idle over 10 s" "$(med menu_cpu)" % "$(med bare_cpu)" % "bare window" \
-        "-" "<= 0.5 %" "$(rng menu_cpu) | $(rng bare_cpu)"
+        "$(ratio "$(med menu_rss)" "$(med bare_rss)")" "<= 1.3x" "$(rng menu_rss) | $(rng bare_rss) kB"
+    row "menu: CPU idle over 10 s" "$(med menu_cpu)" % "$(med label_cpu)" % "label 10/s" \
+        "$(ratio "$(med menu_cpu)" "$(med label_cpu)")" "<= 1.2x, 0.5 %" "$(rng menu_cpu) | $(rng label_cpu)"
+    row "  bare window: CPU idle over 10 s" "$(med bare_cpu)" % "" "" "" "-" "" "$(rng bare_cpu)"
 fi
 if has video_cpu; then
     floor=$(( $(med bare_hwm | cut -d. -f1) + $(med gst_hwm | cut -d. -f1) ))
     row "video 15 s: CPU" "$(med video_cpu)" % "$(med gst_cpu)" % "GStreamer" \
-        "$(ratio "$(med video_cpu)" "$(med gst_cpu)")" "<= 1.2x" "$(rng video_cpu) | $(rng gst_cpu)"
+        "$(ratio "$(med video_cpu)" "$(med gst_cpu)")" "<= 1.1x" "$(rng video_cpu) | $(rng gst_cpu)"
     row "video 15 s: peak memory (VmHWM)" "$(mb "$(med video_hwm)")" MB "$(mb "$floor")" MB "bare+GStreamer" \
-        "$(ratio "$(med video_hwm)" "$floor")" "<= 1.2x" "$(rng video_hwm) | bare $(rng bare_hwm) + gst $(rng gst_hwm) kB"
-    row "  naive QMediaPlayer+QVideoWidget: CPU" "$(med naive_cpu)" % "$(med gst_cpu)" % "GStreamer" \
-        "$(ratio "$(med naive_cpu)" "$(med gst_cpu)")" "(yardstick)" "$(rng naive_cpu)"
-    row "  naive: peak memory" "$(mb "$(med naive_hwm)")" MB "$(mb "$floor")" MB "bare+GStreamer" \
-        "$(ratio "$(med naive_hwm)" "$floor")" "(yardstick)" "$(rng naive_hwm) kB"
+        "$(ratio "$(med video_hwm)" "$floor")" "<= 1.15x" "$(rng video_hwm) | bare $(rng bare_hwm) + gst $(rng gst_hwm) kB"
     if has menu_rss; then
         row "menu after a video: memory" "$(mb "$(med after_rss)")" MB "$(mb "$(med menu_rss)")" MB "fresh menu" \
-            "$(ratio "$(med after_rss)" "$(med menu_rss)")" "<= 1.5x" "$(rng after_rss) kB"
+            "$(ratio "$(med after_rss)" "$(med menu_rss)")" "<= 1.25x" "$(rng after_rss) kB"
         row "menu after a video: CPU idle 10 s" "$(med after_cpu)" % "$(med menu_cpu)" % "fresh menu" \
             "-" "<= 0.5 %" "$(rng after_cpu)"
         row "menu after a video: threads" "$(med after_threads)" "" "$(med menu_threads)" "" "fresh menu" \
             "-" "" "$(rng after_threads)"
     fi
     row "menu after 12 videos: memory" "$(mb "${fig[dozen_rss]}")" MB "$(mb "${fig[dozen_fresh]}")" MB "same, at start" \
-        "$(ratio "${fig[dozen_rss]}" "${fig[dozen_fresh]}")" "<= 1.5x" "threads ${fig[dozen_threads]}"
+        "$(ratio "${fig[dozen_rss]}" "${fig[dozen_fresh]}")" "<= 1.25x" "threads ${fig[dozen_threads]}"
 fi
 if has sewer_cpu; then
     ref_cpu="-"; ref_rss=0

@@ -8,16 +8,15 @@
 // of a second file, of a broken file, of the first file once more, and (game only) how long the
 // first sound took to start on the sound thread.
 #include <QApplication>
-#include <QAudioOutput>
 #include <QElapsedTimer>
-#include <QMediaPlayer>
+#include <QFile>
 #include <QTimer>
-#include <QUrl>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "platform/qt/media_library.h"
 #include "platform/qt/media_player.h"
 
 namespace {
@@ -28,14 +27,11 @@ double msSince(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
 
 int main(int argc, char** argv) {
     if (argc != 3) return 2;
-    qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    // A machine without a sound device plays silently, and MP3 goes to mpg123, as in the game.
-    qputenv("GST_PLUGIN_FEATURE_RANK", "fakeaudiosink:MARGINAL,mpg123audiodec:PRIMARY");
     QApplication app(argc, argv);
     const bool game = QByteArray(argv[1]) == "game";
     const QString folder = QString::fromLocal8Bit(argv[2]);
     kyrvo::qt::MediaPlayer media(folder);
-    std::vector<std::unique_ptr<QObject>> direct;  // kept playing, as a player would be
+    std::vector<std::unique_ptr<kyrvo::media::Stream>> direct;  // kept playing, as a player would be
 
     auto play = [&](const char* file) {
         QElapsedTimer t;
@@ -43,15 +39,11 @@ int main(int argc, char** argv) {
         if (game) {
             media.command(std::string("Play Files\\") + file);
         } else {
-            auto* output = new QAudioOutput;
-            auto* player = new QMediaPlayer;
-            output->setParent(player);
-            player->setAudioOutput(output);
-            player->setSource(QUrl::fromLocalFile(folder + "/Files/" + file));
-            player->stop();
-            player->setPosition(0);
-            player->play();
-            direct.emplace_back(player);
+            const kyrvo::media::Api* api = kyrvo::qt::mediaApi();
+            if (!api) return -1.0;
+            direct.emplace_back(api->open(QFile::encodeName(folder + "/Files/" + file).constData(),
+                                          nullptr, nullptr, nullptr));
+            direct.back()->play();
         }
         return msSince(t);
     };

@@ -83,11 +83,12 @@ for f in /usr/share/sounds/sf2/FluidR3_GM.sf2 \
     [ -e "$root$f" ] || fail "missing $f"
 done
 gst=/usr/lib/x86_64-linux-gnu/gstreamer-1.0
-for plugin in playback vorbis matroska mpg123 vpx autodetect pulseaudio midi fluidsynthmidi; do
+for plugin in playback vorbis matroska mpg123 vpx pulseaudio midi fluidsynthmidi ximagesink \
+              videoconvertscale app; do
     [ -e "$root$gst/libgst$plugin.so" ] || fail "missing the GStreamer plugin $plugin"
 done
 qt=/usr/lib/x86_64-linux-gnu/qt6/plugins
-for lib in /usr/bin/kyrvo $qt/platforms/libqxcb.so $qt/multimedia/libgstreamermediaplugin.so \
+for lib in /usr/games/kyrvo /usr/lib/kyrvo/kyrvo-media.so $qt/platforms/libqxcb.so \
            $gst/libgstfluidsynthmidi.so; do
     missing=$(in_root ldd "$lib" 2>&1 | grep 'not found' || true)
     [ -z "$missing" ] || fail "$lib: $missing"
@@ -103,7 +104,7 @@ for _ in $(seq 100); do [ -s "$fifo" ] && break; sleep 0.1; done
 display=":$(head -n1 "$fifo")"
 rm -f "$fifo"
 play() {
-    chroot --userspec=player:player "$root" env -i HOME=/home/player PATH=/usr/bin:/bin \
+    chroot --userspec=player:player "$root" env -i HOME=/home/player PATH=/usr/games:/usr/bin:/bin \
         DISPLAY="$display" LANG=C.UTF-8 sh -c "exec $exec_line" >"$build/fresh-debian-game.log" 2>&1 &
     game=$!
     menu=$(DISPLAY="$display" timeout 60 xdotool search --sync --onlyvisible --name '^Kyrvo$' | head -n1) || true

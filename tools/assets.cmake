@@ -28,6 +28,30 @@ foreach(name IN LISTS KYRVO_SPEECH)
   list(APPEND _asset_outputs "${out}")
 endforeach()
 
+# The same recordings in English, beside them in Files/en: the words from the catalogue
+# (po/en.po), spoken by the English voice of the same character.
+set(_speech_en "${CMAKE_BINARY_DIR}/speech-en")
+file(MAKE_DIRECTORY "${_speech_en}" "${KYRVO_FILES_DIR}/en")
+foreach(name IN LISTS KYRVO_SPEECH)
+  set(say "${_speech_en}/${name}.say")
+  add_custom_command(
+    OUTPUT "${say}"
+    COMMAND "${_tools}/translate_say.sh" "${CMAKE_BINARY_DIR}/locale" en "${_sounds}/${name}.say"
+            "${say}"
+    DEPENDS "${_sounds}/${name}.say" "${CMAKE_BINARY_DIR}/locale/en/LC_MESSAGES/kyrvo.mo"
+            "${_tools}/translate_say.sh"
+    COMMENT "English words of ${name}"
+    VERBATIM)
+  set(out "${KYRVO_FILES_DIR}/en/${name}.mp3")
+  add_custom_command(
+    OUTPUT "${out}"
+    COMMAND "${_tools}/make_speech.sh" "${_sounds}/voices.txt" "${say}" "${out}" en
+    DEPENDS "${say}" "${_sounds}/voices.txt" "${_tools}/make_speech.sh"
+    COMMENT "Speech Files/en/${name}.mp3"
+    VERBATIM)
+  list(APPEND _asset_outputs "${out}")
+endforeach()
+
 # Effects: synthesised from ffmpeg filter recipes.
 foreach(name call shot)
   set(out "${KYRVO_FILES_DIR}/${name}.mp3")
@@ -54,9 +78,11 @@ list(APPEND _asset_outputs "${out}")
 add_test(NAME midigen_sources
          COMMAND "${_tools}/midi/test_midigen.sh" $<TARGET_FILE:midigen> $<TARGET_FILE:midiinfo>)
 
-# Story videos: storyboards of SVG slides, Czech captions and narration. The
+# Story videos: storyboards of SVG slides, Czech captions and narration (English ones from the
+# catalogue). The
 # slides are drawn by the game's own SVG renderer.
 if(TARGET svg2png)
+  file(GLOB _cast CONFIGURE_DEPENDS "${KYRVO_ROOT}/assets/pictures/cast/*.svg")
   foreach(n RANGE 0 5)
     set(board "${KYRVO_ROOT}/assets/videos/32210_${n}")
     file(GLOB slides CONFIGURE_DEPENDS "${board}/*.svg")
@@ -66,8 +92,20 @@ if(TARGET svg2png)
       COMMAND "${_tools}/make_video.sh" "${board}/storyboard.txt" "${out}" $<TARGET_FILE:svg2png>
               "${_sounds}/voices.txt"
       DEPENDS "${board}/storyboard.txt" ${slides} "${_sounds}/voices.txt" "${_tools}/make_video.sh"
-              "${_tools}/make_speech.sh" svg2png
+              "${_tools}/make_speech.sh" "${_tools}/compose_svg.sh" ${_cast} svg2png
       COMMENT "Video Files/32210_${n}.orxv"
+      VERBATIM)
+    list(APPEND _asset_outputs "${out}")
+    # The English video: the same slides, captions and narration from the catalogue.
+    set(out "${KYRVO_FILES_DIR}/en/32210_${n}.orxv")
+    add_custom_command(
+      OUTPUT "${out}"
+      COMMAND "${_tools}/make_video.sh" "${board}/storyboard.txt" "${out}" $<TARGET_FILE:svg2png>
+              "${_sounds}/voices.txt" en "${CMAKE_BINARY_DIR}/locale"
+      DEPENDS "${board}/storyboard.txt" ${slides} "${_sounds}/voices.txt" "${_tools}/make_video.sh"
+              "${_tools}/make_speech.sh" "${CMAKE_BINARY_DIR}/locale/en/LC_MESSAGES/kyrvo.mo"
+              svg2png
+      COMMENT "Video Files/en/32210_${n}.orxv"
       VERBATIM)
     list(APPEND _asset_outputs "${out}")
   endforeach()
@@ -83,8 +121,12 @@ add_custom_command(TARGET assets POST_BUILD
 
 # Every expected file is there, decodes, sounds, and lasts as long as it should.
 add_test(NAME assets_check
-         COMMAND "${_tools}/check_assets.sh" "${KYRVO_FILES_DIR}" "${_sounds}" $<TARGET_FILE:midiinfo>)
+         COMMAND "${_tools}/check_assets.sh" "${KYRVO_FILES_DIR}" "${_sounds}" $<TARGET_FILE:midiinfo>
+                 "${_speech_en}")
 # The check itself must notice a damaged folder.
 add_test(NAME assets_check_finds_faults
          COMMAND "${_tools}/test_check_assets.sh" "${_tools}/check_assets.sh" "${KYRVO_FILES_DIR}" "${_sounds}"
                  $<TARGET_FILE:midiinfo>)
+# Pictures and slides that draw the cast are composed by compose_svg.sh; it must copy the
+# figures in and refuse a reference to a figure that is not there.
+add_test(NAME compose_svg COMMAND "${_tools}/test_compose_svg.sh" "${_tools}/compose_svg.sh")

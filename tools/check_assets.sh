@@ -2,13 +2,16 @@
 # Checks the built Files/ folder the way a player would meet it: every file
 # the game asks for is there, decodes from start to end without an error, is
 # audible, and runs for a plausible time. Prints what it found and the size
-# of the whole folder, which must stay under 10 MB.
-#   check_assets.sh FILES_DIR SOUNDS_SRC_DIR MIDIINFO
+# of the folder: the Czech game under 10 MB, with the English edition in Files/en
+# under 20 MB.
+#   check_assets.sh FILES_DIR SOUNDS_SRC_DIR MIDIINFO [ENGLISH_SAY_DIR]
+# With ENGLISH_SAY_DIR (the English words of each recording, as the build writes them) the
+# English edition's recordings and videos in Files/en are checked as well.
 set -uo pipefail
 export LC_ALL=C.UTF-8
 
-files=$1 sounds=$2 midiinfo=$3
-limit=$((10 * 1000 * 1000))
+files=$1 sounds=$2 midiinfo=$3 english=${4:-}
+limit=$((10 * 1000 * 1000)) limit_all=$((20 * 1000 * 1000))
 failed=0
 fail() { echo "FAIL $1: $2"; failed=1; }
 
@@ -36,6 +39,11 @@ expected=(
   "32210_0.orxv|video|10|40" "32210_1.orxv|video|10|40" "32210_2.orxv|video|10|40"
   "32210_3.orxv|video|10|40" "32210_4.orxv|video|10|40" "32210_5.orxv|video|10|40"
 )
+if [ -n "$english" ]; then
+  for entry in "${expected[@]}"; do
+    case "$entry" in *"|speech"|*"|video|"*) expected+=("en/$entry") ;; esac
+  done
+fi
 
 for entry in "${expected[@]}"; do
   IFS='|' read -r name kind lo hi <<<"$entry"
@@ -72,6 +80,7 @@ for entry in "${expected[@]}"; do
       # The length must fit the words: Czech at any of the characters' speeds
       # runs between 3 and 30 letters a second (held vowels are slow), pauses included.
       src="$sounds/${name%.mp3}.say"
+      [[ "$name" == en/* ]] && src="$english/${name#en/}" && src="${src%.mp3}.say"
       chars=$(sed -n '2,$p' "$src" 2>/dev/null | tr -d '\n' | wc -m)
       rate=$(awk -v c="$chars" -v d="$dur" 'BEGIN { if (d > 0) printf "%.1f", c / d }')
       between "$rate" 3 30 || fail "$name" "${dur}s for $chars letters ($rate a second)"
@@ -90,16 +99,19 @@ for entry in "${expected[@]}"; do
       IFS=, read -r vc w h <<<"$v"
       [ "$vc" = vp8 ] || fail "$name" "picture codec ${vc:-none}, want vp8"
       [ "$a" = vorbis ] || fail "$name" "sound codec ${a:-none}, want vorbis"
-      between "${w:-0}" 300 340 && between "${h:-0}" 220 260 || fail "$name" "picture ${w}x${h}, want about 320x240"
+      between "${w:-0}" 620 660 && between "${h:-0}" 460 500 || fail "$name" "picture ${w}x${h}, want about 640x480"
       between "$dur" "$lo" "$hi" || fail "$name" "${dur}s, want $lo-$hi s"
       echo "ok   $name: ${dur}s, $vc ${w}x${h} + $a, peak ${peak} dB"
       ;;
   esac
 done
 
+czech=$(find "$files" -path "$files/en" -prune -o -type f -printf '%s\n' | awk '{ t += $1 } END { print t + 0 }')
 total=$(find "$files" -type f -printf '%s\n' | awk '{ t += $1 } END { print t + 0 }')
-printf 'Files/ holds %d files, %d bytes (%.2f MB), limit %.0f MB\n' \
-  "$(find "$files" -type f | wc -l)" "$total" "$(awk -v t="$total" 'BEGIN { print t / 1e6 }')" "$((limit / 1000000))"
-[ "$total" -lt "$limit" ] || fail "Files/" "$total bytes, over the limit"
+printf 'Files/ holds %d files, %d bytes (%.2f MB), limit %.0f MB; the Czech game %.2f MB, limit %.0f MB\n' \
+  "$(find "$files" -type f | wc -l)" "$total" "$(awk -v t="$total" 'BEGIN { print t / 1e6 }')" "$((limit_all / 1000000))" \
+  "$(awk -v t="$czech" 'BEGIN { print t / 1e6 }')" "$((limit / 1000000))"
+[ "$czech" -lt "$limit" ] || fail "Files/" "the Czech game takes $czech bytes, over the limit"
+[ "$total" -lt "$limit_all" ] || fail "Files/" "$total bytes, over the limit"
 
 exit $failed

@@ -7,21 +7,23 @@ set -euo pipefail
 packages=(
   # build
   cmake g++ make pkg-config ninja-build
-  qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-multimedia-dev libqt6multimediawidgets6 libgl-dev
-  libgstreamer1.0-dev
+  qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev
+  libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   libgtest-dev
-  # playback: GStreamer decoders and a General MIDI soundfont for the music
+  # playback: GStreamer decoders, its X11 video sink and a General MIDI soundfont for the music
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
-  gstreamer1.0-libav gstreamer1.0-alsa gstreamer1.0-pulseaudio fluid-soundfont-gm
+  gstreamer1.0-libav gstreamer1.0-alsa gstreamer1.0-pulseaudio gstreamer1.0-x fluid-soundfont-gm
   # fonts metric-compatible with the ones the windows were designed with, with Czech glyphs
   fonts-liberation fonts-dejavu-core
   # asset build: Czech speech and audio/video encoding
   espeak-ng ffmpeg
+  # translations: msgfmt compiles po/*.po, xgettext and msgcmp check them
+  gettext
   # headless checks and benchmarks (bench/run.sh plays a video with GStreamer alone beside the game)
-  xvfb xauth xdotool imagemagick gstreamer1.0-tools gstreamer1.0-x
-  # the installed game: menu entry and AppStream validators, the Debian package and the
-  # fresh Debian root it is tried in
-  desktop-file-utils appstream dpkg-dev file debootstrap
+  xvfb xauth xdotool imagemagick gstreamer1.0-tools
+  # the installed game: menu entry and AppStream validators, the Debian package and its
+  # checker, and the fresh Debian root it is tried in
+  desktop-file-utils appstream dpkg-dev file debootstrap lintian
 )
 
 missing=()

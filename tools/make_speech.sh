@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Speaks one recording in Czech with the voice of its character.
-#   make_speech.sh VOICES SAY OUT
+# Speaks one recording with the voice of its character, in Czech or in LANGUAGE.
+#   make_speech.sh VOICES SAY OUT [LANGUAGE]
 # SAY holds the character's name on its first line and the words on the rest;
 # VOICES maps names to an espeak-ng voice, pitch, speed and an ffmpeg filter.
 # OUT ends in .mp3 (for the game) or .wav (narration for the videos).
 set -euo pipefail
 
-voices=$1 say=$2 out=$3
+voices=$1 say=$2 out=$3 language=${4:-cs}
 
 who=$(sed -n '1{s/^[[:space:]]*//;s/[[:space:]]*$//;p}' "$say")
 text=$(sed -n '2,$p' "$say" | tr '\n' ' ')
@@ -21,6 +21,8 @@ if [ -z "$line" ]; then
   exit 1
 fi
 read -r _ voice pitch speed filter <<<"$line"
+# The voices table names Czech voices; another language keeps the character's variant.
+if [ "$language" != cs ]; then voice="$language${voice#cs}"; fi
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT

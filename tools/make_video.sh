@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Turns a storyboard into one of the game's story videos.
-#   make_video.sh STORYBOARD OUT SVG2PNG VOICES
+#   make_video.sh STORYBOARD OUT SVG2PNG VOICES [LANGUAGE LOCALEDIR]
+# With a LANGUAGE other than cs, captions and spoken words come from the game's catalogue in
+# LOCALEDIR (po/LANGUAGE.po) and the voices speak that language.
 #
 # The storyboard is a text file beside its SVG slides:
 #   ambience <ffmpeg audio source chain>   quiet bed under the whole video
@@ -9,19 +11,23 @@
 #   say WHO words spoken over this slide (several 'say' lines follow each other)
 # A slide lasts as long as its speech plus a breath, and at least SECONDS.
 # Slides are 320 x 240 (a 'scroll' slide may be taller: it rolls up through
-# its length). Captions sit still over the moving picture.
+# its length). Captions sit still over the moving picture. A slide may draw
+# figures of the cast from assets/pictures/cast (tools/compose_svg.sh).
 #
-# The result is WebM: VP8 picture and Vorbis sound, 320 x 240, 20 frames a
-# second. Those are the codecs the GStreamer plugins that Qt Multimedia uses
-# on Debian decode out of the box (matroskademux and vp8dec from "good",
-# vorbisdec from "base"), without the libav plugin or patent-encumbered codecs.
+# The result is WebM: VP8 picture and Vorbis sound, 640 x 480 (the 320 x 240
+# slides drawn twice as fine, so they stay sharp when the game shows them
+# large), 20 frames a second. Those are the codecs the game's GStreamer plugins on
+# Debian decode out of the box (matroskademux and vp8dec from "good", vorbisdec from
+# "base"), without the libav plugin or patent-encumbered codecs.
 set -euo pipefail
 
-board=$1 out=$2 svg2png=$3 voices=$4
+board=$1 out=$2 svg2png=$3 voices=$4 language=${5:-cs} localedir=${6:-}
 dir=$(cd "$(dirname "$board")" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 fps=20
 W=320 H=240
+# The video's own size: twice the slides'.
+VW=$((2 * W)) VH=$((2 * H))
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -30,6 +36,15 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$tmp}
 die() { echo "make_video: $board: $*" >&2; exit 1; }
 
 xml_escape() { sed -e 's/&/\&amp;/g' -e 's/</\&lt;/g' -e 's/>/\&gt;/g'; }
+
+# A caption or spoken words in the video's language; a text the catalogue lacks stops the build.
+translated() {
+  if [ "$language" = cs ]; then printf '%s' "$1"; return; fi
+  local t
+  t=$(LC_ALL=C.UTF-8 LANGUAGE="$language" TEXTDOMAINDIR="$localedir" gettext -d kyrvo -- "$1")
+  [ "$t" != "$1" ] || die "no '$language' translation of: $1"
+  printf '%s' "$t"
+}
 
 # --- read the storyboard -----------------------------------------------------
 ambience=""
@@ -56,13 +71,13 @@ while IFS= read -r line || [ -n "$line" ]; do
       ;;
     caption)
       [ $n -ge 0 ] || die "caption before the first slide"
-      slide_caption[n]=$rest ;;
+      slide_caption[n]=$(translated "$rest") ;;
     say)
       [ $n -ge 0 ] || die "say before the first slide"
       read -r who words <<<"$rest"
       [ -n "$words" ] || die "say WHO WORDS: $line"
       k=$(wc -l <"$tmp/say_$n.list")
-      printf '%s\n%s\n' "$who" "$words" >"$tmp/say_${n}_$k.say"
+      printf '%s\n%s\n' "$who" "$(translated "$words")" >"$tmp/say_${n}_$k.say"
       echo "$tmp/say_${n}_$k.say" >>"$tmp/say_$n.list"
       ;;
     *) die "unknown line: $line" ;;
@@ -80,11 +95,13 @@ total=0
 for i in $(seq 0 $n); do
   svg="$dir/${slide_file[i]}"
   # Slides are drawn at twice the video's size so the slow zoom stays smooth.
+  "$here/compose_svg.sh" "$svg" "$tmp/slide_$i.svg" || die "cannot compose ${slide_file[i]}"
+  svg=$tmp/slide_$i.svg
   read -r sw sh < <(sed -n 's/.*<svg[^>]*viewBox="0 0 \([0-9.]*\) \([0-9.]*\)".*/\1 \2/p' "$svg" | head -1)
   [ -n "${sw:-}" ] || die "${slide_file[i]} has no viewBox"
   [ "$sw" = "$W" ] || die "${slide_file[i]} is $sw wide, slides are $W"
   if [ "${slide_move[i]}" != scroll ] && [ "$sh" != "$H" ]; then die "${slide_file[i]} is $sh high, slides are $H"; fi
-  "$svg2png" "$svg" "$tmp/pic_$i.png" $((2 * W)) $((2 * sh)) 2>/dev/null || die "cannot render ${slide_file[i]}"
+  "$svg2png" "$svg" "$tmp/pic_$i.png" $((2 * VW)) $((4 * sh)) 2>/dev/null || die "cannot render ${slide_file[i]}"
 
   # The caption: a dark band along the bottom, one or two centred lines.
   {
@@ -103,13 +120,13 @@ for i in $(seq 0 $n); do
     fi
     echo "</svg>"
   } >"$tmp/cap_$i.svg"
-  "$svg2png" "$tmp/cap_$i.svg" "$tmp/cap_$i.png" $W $H 2>/dev/null || die "cannot render caption of slide $((i + 1))"
+  "$svg2png" "$tmp/cap_$i.svg" "$tmp/cap_$i.png" $VW $VH 2>/dev/null || die "cannot render caption of slide $((i + 1))"
 
   # Speech: the lines one after another, a short pause between them.
   parts=()
   while IFS= read -r say; do
     k=${#parts[@]}
-    "$here/make_speech.sh" "$voices" "$say" "$tmp/speech_${i}_$k.wav"
+    "$here/make_speech.sh" "$voices" "$say" "$tmp/speech_${i}_$k.wav" "$language"
     parts+=("$tmp/speech_${i}_$k.wav")
   done <"$tmp/say_$i.list"
   if [ ${#parts[@]} -gt 0 ]; then
@@ -154,9 +171,9 @@ for i in $(seq 0 $n); do
   esac
   if [ "${slide_move[i]}" = scroll ]; then
     # Roll from the top of the tall slide to its bottom over the slide's time.
-    pic="crop=w=$((2 * W)):h=$((2 * H)):x=0:y='(ih-oh)*min(1\,t/$dur)',scale=$W:$H"
+    pic="crop=w=$((2 * VW)):h=$((2 * VH)):x=0:y='(ih-oh)*min(1\,t/$dur)',scale=$VW:$VH"
   else
-    pic="zoompan=z='$zoom':x='$x':y='$y':d=$frames:s=${W}x$H:fps=$fps"
+    pic="zoompan=z='$zoom':x='$x':y='$y':d=$frames:s=${VW}x$VH:fps=$fps"
   fi
   filters+="[$v:v]$pic,setsar=1,format=yuva420p[p$i];"
   filters+="[p$i][$c:v]overlay=0:0:eof_action=repeat,format=yuv420p,"
@@ -178,7 +195,7 @@ fi
 
 ffmpeg -nostdin -hide_banner -loglevel error -y "${inputs[@]}" -filter_complex "$filters" \
   -map "[vid]" -map "[aud]" -r $fps \
-  -c:v libvpx -b:v 220k -crf 12 -g $((fps * 5)) -deadline good -cpu-used 4 \
+  -c:v libvpx -b:v 300k -crf 12 -g $((fps * 5)) -deadline good -cpu-used 4 \
   -c:a libvorbis -q:a 1 -ar 22050 -ac 1 \
   -f webm "$tmp/out.webm"
 mv "$tmp/out.webm" "$out"

@@ -15,7 +15,7 @@ head -c $(($(stat -c %s "$F/32210_3.orxv") / 2)) "$files/32210_3.orxv" >"$F/3221
 ff -f lavfi -i anullsrc=r=22050:cl=mono -t 3 -c:a libmp3lame "$F/f5.mp3"           # silent
 ff -i "$files/z2.mp3" -af apad=whole_dur=40 -c:a libmp3lame "$F/z2.mp3"            # far too long for its words
 ff -f lavfi -i sine=f=440:r=22050 -t 30 -c:a libmp3lame "$F/call.mp3"              # a ring of 30 s
-ff -f lavfi -i testsrc=s=640x480:r=20 -f lavfi -i sine=r=22050 -t 5 \
+ff -f lavfi -i testsrc=s=320x240:r=20 -f lavfi -i sine=r=22050 -t 5 \
    -c:v libvpx -c:a libvorbis -f webm "$F/32210_4.orxv"                            # wrong size, too short
 ff -f lavfi -i testsrc=s=320x240:r=20 -f lavfi -i sine=r=22050 -t 20 \
    -c:v libx264 -c:a aac -f mp4 "$F/32210_5.orxv"                                  # codecs GStreamer may lack
@@ -31,7 +31,7 @@ expect=(
   "FAIL f5.mp3: peak"
   "FAIL z2.mp3: "
   "FAIL call.mp3: "
-  "FAIL 32210_4.orxv: picture 640x480"
+  "FAIL 32210_4.orxv: picture 320x240"
   "FAIL 32210_4.orxv: 5."
   "FAIL 32210_5.orxv: container"
   "FAIL 32210_5.orxv: picture codec h264"

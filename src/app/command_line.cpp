@@ -96,6 +96,21 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Language lang
                 line.error = cs ? "kyrvo: velikost „" + value + "“ není číslo od 0,5 do 4"
                                 : "kyrvo: scale '" + value + "' is not a number from 0.5 to 4";
             }
+        } else if (arg == "--lang" || arg.starts_with("--lang=")) {
+            std::string value;
+            if (arg != "--lang") {
+                value = arg.substr(7);
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            }
+            if (value == "cs") {
+                line.language = Language::Czech;
+            } else if (value == "en") {
+                line.language = Language::English;
+            } else {
+                line.error = cs ? "kyrvo: jazyk „" + value + "“ neznám, jen cs nebo en"
+                                : "kyrvo: language '" + value + "' is not cs or en";
+            }
         } else {
             line.error = cs ? "kyrvo: neznámý přepínač „" + arg + "“"
                             : "kyrvo: unknown option '" + arg + "'";
@@ -114,6 +129,8 @@ std::string helpText(Language language) {
                "  --fullscreen celá hra přes celou obrazovku (F11 přepíná okno a celou obrazovku)\n"
                "  --windows    každé okno hry zvlášť, jak je hra původně měla, místo jednoho\n"
                "               okna s celou hrou\n"
+               "  --lang L     jazyk hry: cs (čeština) nebo en (angličtina); bez něj podle\n"
+               "               LANGUAGE, LC_ALL, LC_MESSAGES a LANG\n"
                "  --help       vypíše tuto nápovědu\n"
                "  --version    vypíše verzi hry\n"
                "\n"
@@ -121,7 +138,7 @@ std::string helpText(Language language) {
                "jinak v $XDG_DATA_HOME/kyrvo (obvykle ~/.local/share/kyrvo).\n";
     }
     return "Usage: kyrvo [OPTION]...\n"
-           "Kyrvo, a point-and-click adventure in Czech.\n"
+           "Kyrvo, a point-and-click adventure in a small town.\n"
            "\n"
            "  --scale F    size of every window: F times the original 640 × 480\n"
            "               (0.5 to 4, for example 1.5); without it, chosen from the screen\n"
@@ -129,6 +146,8 @@ std::string helpText(Language language) {
            "               window and full screen)\n"
            "  --windows    every window of the game on its own, as the game first had\n"
            "               them, instead of one window holding the whole game\n"
+           "  --lang L     the game's language: cs (Czech) or en (English); without it,\n"
+           "               from LANGUAGE, LC_ALL, LC_MESSAGES and LANG\n"
            "  --help       show this help\n"
            "  --version    show the game's version\n"
            "\n"

@@ -1,5 +1,6 @@
 #pragma once
-// The game's command line: --help, --version, --scale F, --fullscreen and --windows, answered in Czech or English after
+// The game's command line: --help, --version, --scale F, --fullscreen, --windows and --lang cs|en,
+// answered in Czech or English after
 // the player's language. Read before anything of Qt starts, so --help works without a display.
 
 #include <optional>
@@ -21,6 +22,7 @@ struct CommandLine {
     std::optional<double> scale;  // empty: chosen from the screen
     bool fullScreen = false;      // the stage starts in full screen
     bool windows = false;         // every window of the game on its own, no stage
+    std::optional<Language> language;  // --lang cs|en; empty: the player's language
     std::string error;            // what was wrong, for the player; empty when nothing was
 };
 

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/locale_folder.h"
 #include "core/game.h"
+#include "core/translate.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/scene_window.h"
@@ -36,18 +38,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n%s", line.error.c_str(), app::errorHint(language).c_str());
         return 2;
     }
+    const app::Language played = line.language.value_or(language);
     if (line.help) {
-        std::fputs(app::helpText(language).c_str(), stdout);
+        std::fputs(app::helpText(played).c_str(), stdout);
         return 0;
     }
     if (line.version) {
-        std::fputs(app::versionText(language).c_str(), stdout);
+        std::fputs(app::versionText(played).c_str(), stdout);
         return 0;
     }
 
-    // The GStreamer backend plays the music through its General MIDI synthesiser; the ffmpeg
-    // backend cannot play MIDI at all.
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
     // The stage is one window and runs on any desktop. The separate windows must be placed, and
     // a Wayland desktop places windows itself: they go through the desktop's X server if it has
     // one.
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
         if (x11) qputenv("QT_QPA_PLATFORM", "xcb");
-        std::fputs(app::windowsOnWaylandNote(language, x11).c_str(), stderr);
+        std::fputs(app::windowsOnWaylandNote(played, x11).c_str(), stderr);
     }
     const QString settings = qt::Stage::settingsFile();
     const bool fullScreen =
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     std::optional<double> scale = line.scale;
     const std::unique_ptr<QApplication> app = qt::startApplication(qtArgc, argv, &scale, shape);
     if (line.scale && scale && *scale < *line.scale) {
-        std::fputs(app::scaleTooLargeNote(language, qt::scaleText(*scale)).c_str(), stderr);
+        std::fputs(app::scaleTooLargeNote(played, qt::scaleText(*scale)).c_str(), stderr);
     }
     qt::restoreScaleEnvironment();
     QApplication::setApplicationName(QStringLiteral("Kyrvo"));
@@ -85,6 +85,9 @@ int main(int argc, char** argv) {
     if (!icon.isNull()) QApplication::setWindowIcon(QIcon(icon));
 
     qt::QtPlatform platform;
+    // After Qt has set the locale from the environment: gettext reads it.
+    setLanguage(played == app::Language::Czech ? "cs" : "en",
+                app::localeFolder(platform.programFolder()));
     std::unique_ptr<qt::Stage> stage;
     if (!line.windows) {
         stage = std::make_unique<qt::Stage>(settings, scale.value_or(1.0));

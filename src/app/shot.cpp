@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/translate.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/scene_window.h"
 #include "platform/qt/stage.h"
@@ -64,7 +65,7 @@ void drawHotspots(QPixmap& pixmap, const Scene& scene) {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: kyrvo-shot FORM OUT.png [--hotspots] [--stage [--with FORM]...]\nforms:");
+                 "usage: kyrvo-shot FORM OUT.png [--hotspots] [--stage [--with FORM]...] [--lang en]\nforms:");
     for (const auto& form : allForms()) std::fprintf(stderr, " %s", form.c_str());
     std::fprintf(stderr, "\n");
     return 2;
@@ -110,6 +111,9 @@ int main(int argc, char** argv) {
             onStage = true;
         } else if (arg == "--with" && i + 1 < argc) {
             behind.push_back(argv[++i]);
+        } else if (arg == "--lang" && i + 1 < argc) {
+            // Czech unless asked: the reviews compare against the game's own words.
+            setLanguage(argv[++i], (QCoreApplication::applicationDirPath() + "/locale").toStdString());
         } else if (form.empty()) {
             form = arg;
         } else if (out.empty()) {

@@ -1,9 +1,11 @@
 #pragma once
-// A control of a loaded window: its design plus the properties handlers may change.
+// A control of a loaded window: its design plus the properties handlers may change. Its text
+// and tooltip are in the player's language from the moment they are set.
 
 #include <string>
 
 #include "core/design.h"
+#include "core/translate.h"
 
 namespace kyrvo {
 
@@ -11,8 +13,8 @@ struct Control {
     explicit Control(const ControlDesign& d)
         : design(&d),
           rect(d.rect),
-          text(d.text),
-          tooltip(d.tooltip),
+          text(tr(d.text)),
+          tooltip(tr(d.tooltip)),
           picture(d.picture),
           cursor(d.cursor),
           visible(d.visible),

@@ -90,7 +90,7 @@ public:
 };
 
 // What a window that waits for a click says, once it has had no input for kClickPromptDelayMs.
-inline constexpr std::string_view kClickPromptText = "Klikni pro pokračování";
+inline constexpr std::string_view kClickPromptText = N_("Klikni pro pokračování");
 inline constexpr int kClickPromptDelayMs = 4000;
 
 }  // namespace kyrvo

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/game.h"
+#include "core/translate.h"
 
 namespace kyrvo {
 
@@ -149,7 +150,7 @@ void Scene::setEnabled(std::string_view n, bool v) {
 }
 void Scene::setText(std::string_view n, std::string v) {
     Control& c = loadedControl(n);
-    if (assign(c.text, std::move(v))) changed(c);
+    if (assign(c.text, tr(v))) changed(c);
 }
 void Scene::setValue(std::string_view n, int v) {
     Control& c = loadedControl(n);
@@ -169,7 +170,7 @@ void Scene::setPicture(std::string_view n, std::string v) {
 }
 void Scene::setTooltip(std::string_view n, std::string v) {
     Control& c = loadedControl(n);
-    if (assign(c.tooltip, std::move(v))) changed(c);
+    if (assign(c.tooltip, tr(v))) changed(c);
 }
 void Scene::setInterval(std::string_view n, int v) {
     Control& c = loadedControl(n);
@@ -178,14 +179,17 @@ void Scene::setInterval(std::string_view n, int v) {
 
 Answer Scene::message(const std::string& text, const std::string& title, Buttons buttons,
                       Icon icon, Answer defaultButton) {
-    MessageBox box{text, title.empty() ? std::string(kGameTitle) : title, buttons, icon,
+    MessageBox box{tr(text), title.empty() ? std::string(kGameTitle) : tr(title), buttons, icon,
                    defaultButton};
     return game_.platform().messageBox(box);
 }
 
 std::string Scene::input(const std::string& prompt, const std::string& title) {
-    return game_.platform().inputBox(prompt, title.empty() ? std::string(kGameTitle) : title);
+    return game_.platform().inputBox(tr(prompt),
+                                     title.empty() ? std::string(kGameTitle) : tr(title));
 }
+
+std::string Scene::caption() const { return tr(design_.caption); }
 
 void Scene::goTo(Scene& next) {
     close();

@@ -33,6 +33,8 @@ public:
 
     const SceneDesign& design() const { return design_; }
     const std::string& form() const { return design_.form; }
+    // The window's caption in the player's language.
+    std::string caption() const;
     bool isLoaded() const { return loaded_; }
     bool isShown() const { return shown_; }
     bool isModal() const { return modal_; }
@@ -56,7 +58,7 @@ public:
     void keyPress(Key key);
     void tick(std::string_view timer);
 
-    // Control properties. Reading or writing one while the scene is not loaded loads it hidden
+    // Control properties; texts and tooltips are kept in the player's language. Reading or writing one while the scene is not loaded loads it hidden
     // first, running its load handler.
     bool visible(std::string_view control);
     void setVisible(std::string_view control, bool visible);

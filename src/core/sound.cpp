@@ -1,11 +1,14 @@
 #include "core/sound.h"
 
 #include "core/game.h"
+#include "core/translate.h"
 
 namespace kyrvo {
 
 int Sound::command(std::string_view verb, std::string_view file) {
-    const std::string path = "Files\\" + std::string(file);
+    std::string path = "Files\\";
+    if (!isCzech() && spoken_ && spoken_(file)) path += language() + "\\";
+    path += file;
     if (!game_.programFileExists(path)) return 0;
     return game_.platform().media(std::string(verb) + " " + path);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/translate.h"
 #include "core/game.h"
 #include "core/maker.h"
 #include "core/version.h"
@@ -58,28 +59,28 @@ const SceneDesign& Credits::designTable() {
         .height = 441,
         .background = "form0/background",
         .controls = {
-            credit("Label1", "Scénář", 120, 750, 0, Heading),
+            credit("Label1", N_("Scénář"), 120, 750, 0, Heading),
             credit("Label2", "Aron Vesk", 480, 1365, 240, Name),
-            credit("Label3", "Programování", 120, 1485, 720, Heading),
+            credit("Label3", N_("Programování"), 120, 1485, 720, Heading),
             credit("Label4", "Aron Vesk", 480, 1365, 960, Name),
-            credit("Label5", "Grafika", 120, 765, 1320, Heading),
+            credit("Label5", N_("Grafika"), 120, 765, 1320, Heading),
             credit("Label6", "Aron Vesk", 480, 1365, 1560, Name),
-            credit("Label7", "Grafika postav", 120, 1530, 1920, Heading),
+            credit("Label7", N_("Grafika postav"), 120, 1530, 1920, Heading),
             credit("Label8", "Ilja Trnov", 480, 1260, 2160, Name),
-            credit("Label9", "Dabing", 120, 765, 2520, Heading),
+            credit("Label9", N_("Dabing"), 120, 765, 2520, Heading),
             credit("Label10", "Ota Vesk", 480, 1260, 2760, Name),
-            credit("Label11", "Betatesting", 120, 1215, 3120, Heading),
+            credit("Label11", N_("Betatesting"), 120, 1215, 3120, Heading),
             credit("Label12", "Eda Mrkvan", 480, 1500, 3360, Name),
-            credit("Label13", "Speciální poděkování", 120, 2280, 3960, Heading),
+            credit("Label13", N_("Speciální poděkování"), 120, 2280, 3960, Heading),
             credit("Label14", "Vera Hlin", 480, 1965, 4200, Name),
             credit("Label15", "Nela Brusk", 480, 1755, 4440, Name),
-            credit("Label16", "A další... :)", 480, 1110, 4680, Name),
+            credit("Label16", N_("A další... :)"), 480, 1110, 4680, Name),
             credit("Label17", std::string(kCopyright), 1245, 3375, 5280, Footer),
             credit("Label18", shownAddress(), 2085, 1710, 5640, Footer),
             credit("Label19", "v1.1.      Id.:32211", 2070, 1785, 6000, Footer),
             // The logo stays put while the lines scroll past it.
             {.name = "Image1", .kind = ControlKind::Picture, .rect = Rect{3240, 720, 2400, 1440},
-             .tooltip = "Mrknout se na ORXko", .cursor = CursorKind::Look,
+             .tooltip = N_("Mrknout se na ORXko"), .cursor = CursorKind::Look,
              .picture = "form0/Image1"},
             {.name = "Timer1", .kind = ControlKind::Timer, .interval = 10},
         }};
@@ -123,14 +124,15 @@ void Credits::showApplicationInformation() {
                                 std::to_string(kVersionMinor) + "." +
                                 std::to_string(kVersionRevision);
     const std::string file = (platform().programFolder() / kProgramFile).string();
-    message("Informace o aplikaci:\r\n"
-            "\r\n"
-            "Název: " + std::string(kProductName) + "\r\n" +
-            "Titulek: " + std::string(kGameTitle) + "\r\n" +
-            "Verze: " + version + "\r\n" +
-            "Soubor: " + file + "\r\n" +
-            "Autor: " + std::string(kCompanyName) + "\r\n" +
-            "Copyright: " + std::string(kCopyright));
+    message(fill(tr(N_("Informace o aplikaci:\r\n"
+                       "\r\n"
+                       "Název: %1\r\n"
+                       "Titulek: %2\r\n"
+                       "Verze: %3\r\n"
+                       "Soubor: %4\r\n"
+                       "Autor: %5\r\n"
+                       "Copyright: %6")),
+                 {kProductName, kGameTitle, version, file, kCompanyName, kCopyright}));
 }
 
 }  // namespace kyrvo

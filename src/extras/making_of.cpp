@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/translate.h"
 #include "core/game.h"
 #include "core/hotspots.h"
 #include "core/maker.h"
@@ -21,24 +22,24 @@ constexpr std::array<std::string_view, 11> kPictures{
     "Image7", "Image8", "Image9", "Image10", "Image11"};
 
 constexpr std::string_view kOpeningCaption =
-    "ORX Software uvádí : TheKyrvoGame, jak to šlo aneb 2 týdny programování... ";
+    N_("ORX Software uvádí : TheKyrvoGame, jak to šlo aneb 2 týdny programování... ");
 
 // Slides 1 to 10: the picture of the same number and its caption.
 constexpr std::array<std::string_view, 10> kCaptions{
-    "Tak takle to vždycky začíná...scénář :)",
-    "Znáte tenhle mobil? Leží ve vašem domě na stole...",
-    "Tak takhle se tvoří 3D obrázky",
-    "Složka s obrázkama (cca 10 MB)",
-    "Programování...není to sranda (celý zdroják obsahuje asi (určitě) 70 475 znaků)",
-    "Samostatné okno na ukládání hry (plná verze)",
-    "Jedna z prvních pokročilých verzí (beta 0)",
-    "Složka s videama (cca 74 MB)",
-    "Moje lišta :)",
-    "Všichni jsme pracovali na 100%",
+    N_("Tak takle to vždycky začíná...scénář :)"),
+    N_("Znáte tenhle mobil? Leží ve vašem domě na stole..."),
+    N_("Tak takhle se tvoří 3D obrázky"),
+    N_("Složka s obrázkama (cca 10 MB)"),
+    N_("Programování...není to sranda (celý zdroják obsahuje asi (určitě) 70 475 znaků)"),
+    N_("Samostatné okno na ukládání hry (plná verze)"),
+    N_("Jedna z prvních pokročilých verzí (beta 0)"),
+    N_("Složka s videama (cca 74 MB)"),
+    N_("Moje lišta :)"),
+    N_("Všichni jsme pracovali na 100%"),
 };
 
 std::string closingCaption() {
-    return "Více informací, podpora a další programy a hry na " + std::string(kMakerWebSite);
+    return fill(tr(N_("Více informací, podpora a další programy a hry na %1")), {kMakerWebSite});
 }
 
 // Every slide starts hidden; the load handler and the slide timer show one at a time.
@@ -51,7 +52,7 @@ ControlDesign slide(std::string name, Rect rect) {
 const SceneDesign& MakingOf::designTable() {
     static const SceneDesign design{
         .form = "Form23",
-        .caption = "Form23",
+        .caption = "Kyrvo",
         .width = 639,
         .height = 480,
         .backColor = {0, 0, 0},

@@ -1,5 +1,6 @@
 #include "boss_fight.h"
 
+#include "core/translate.h"
 #include "core/game.h"
 #include "core/hotspots.h"
 #include "core/text.h"
@@ -46,23 +47,23 @@ const SceneDesign& BossFight::designTable() {
         .controls = {
             // The player's half.
             picture("form19", "Image1", Rect{120, 120, 1095, 1470}),
-            name("Label1", Rect{1920, 120, 345, 300}, "Ty"),
-            label("Label3", Rect{1440, 720, 1215, 255}, "Útok : 10%", kWhite),
-            label("Label6", Rect{1440, 1200, 735, 255}, "Život :", kDarkRed),
-            label(kPlayerLife, Rect{2160, 1200, 630, 240}, "100 %", kDarkRed),
-            button(kAttack, Rect{480, 1680, 2055, 375}, "Útok", true),
+            name("Label1", Rect{1920, 120, 345, 300}, N_("Ty")),
+            label("Label3", Rect{1440, 720, 1215, 255}, N_("Útok : 10%"), kWhite),
+            label("Label6", Rect{1440, 1200, 735, 255}, N_("Život :"), kDarkRed),
+            label(kPlayerLife, Rect{2160, 1200, 630, 240}, N_("100 %"), kDarkRed),
+            button(kAttack, Rect{480, 1680, 2055, 375}, N_("Útok"), true),
             {.name = "Line1", .kind = ControlKind::Line, .rect = Rect{120, 1860, 2760, 0},
              .color = kWhite, .lineWidth = 3},
             // The boss's half.
             picture("form19", "Image2", Rect{120, 2160, 1095, 1470}),
-            name("Label2", Rect{1800, 2160, 675, 300}, "Boss"),
-            label("Label4", Rect{1440, 2760, 1215, 255}, "Útok : 15%", kWhite),
-            label("Label5", Rect{1440, 3240, 735, 255}, "Život :", kDarkRed),
+            name("Label2", Rect{1800, 2160, 675, 300}, N_("Boss")),
+            label("Label4", Rect{1440, 2760, 1215, 255}, N_("Útok : 15%"), kWhite),
+            label("Label5", Rect{1440, 3240, 735, 255}, N_("Život :"), kDarkRed),
             // Without the space of the player's readout; the first tick rewrites it anyway.
             label(kBossLife, Rect{2160, 3240, 570, 240}, "100%", kDarkRed),
             // Healing is offered by the load handler only when there is something to heal with.
-            button(kDrink, Rect{120, 3840, 1335, 375}, "Vychlastat pivo", false),
-            button(kSmoke, Rect{1560, 3840, 1335, 375}, "Vykouřit cígo", false),
+            button(kDrink, Rect{120, 3840, 1335, 375}, N_("Vychlastat pivo"), false),
+            button(kSmoke, Rect{1560, 3840, 1335, 375}, N_("Vykouřit cígo"), false),
             {.name = kReferee, .kind = ControlKind::Timer, .interval = 25},
         }};
     return design;
@@ -131,19 +132,19 @@ void BossFight::leaveTheOffice() {
 }
 
 void BossFight::lose() {
-    end("Mohl jsi to vyhrát, ale... to je život, teda smrt", videos::kDefeat,
+    end(N_("Mohl jsi to vyhrát, ale... to je život, teda smrt"), videos::kDefeat,
         windows::kGameOverCard);
 }
 
 void BossFight::win() {
-    end("Jseš dobrej zabil jsi Bosse a bereš si domů diamant", videos::kOutro,
+    end(N_("Jseš dobrej zabil jsi Bosse a bereš si domů diamant"), videos::kOutro,
         windows::kVictoryCard);
 }
 
 void BossFight::end(const std::string& verdict, int video, std::string_view card) {
     // Judged once: no tick may end the fight again while its box or video is up.
     setEnabled(kReferee, false);
-    message(verdict, "Konec hry");
+    message(verdict, N_("Konec hry"));
     leaveTheOffice();
     videos::play(game(), video);
     game().show(card);

@@ -1,6 +1,7 @@
 #pragma once
-// Form19: the boss fight, a small timed duel. It fights with copies: the inventory's life, beers
-// and lit cigarette are as they were once the fight is over, whichever way it went.
+// Form19: the boss fight, a small duel in turns: the boss strikes back on each attack, never
+// on his own. It fights with copies: the inventory's life, beers and lit cigarette are as they
+// were once the fight is over, whichever way it went.
 
 #include <optional>
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/translate.h"
 #include "core/game.h"
 #include "core/text.h"
 #include "story/game_over.h"
@@ -47,7 +48,7 @@ ControlDesign redLabel(std::string name, int left, int width, std::string text,
 const SceneDesign& Inventory::designTable() {
     static const SceneDesign design{
         .form = "Form4",
-        .caption = "Inventář",
+        .caption = N_("Inventář"),
         .width = 408,
         .height = 73,
         .kind = WindowKind::Tool,
@@ -60,26 +61,26 @@ const SceneDesign& Inventory::designTable() {
             {.name = kKey,
              .kind = ControlKind::Picture,
              .rect = Rect{120, 120, 480, 480},
-             .tooltip = "Klíč od tvýho baráku",
+             .tooltip = N_("Klíč od tvýho baráku"),
              .picture = "items/klic",
              .visible = false},
-            item("Check5", 720, "Propiska", "propiska"),
-            item("Check6", 1320, "Vohořelej papír", "vohorelej_papir"),
+            item("Check5", 720, N_("Propiska"), "propiska"),
+            item("Check6", 1320, N_("Vohořelej papír"), "vohorelej_papir"),
             // Overlapping places belong to items never held together: the pack and the lit
             // cigarette, the poisoned cake and the medicine or the cake it was made of.
-            item("Check4", 1920, "Krabička cigaret", "krabicka_cigaret"),
-            item("Check11", 2160, "Zapálená cigareta", "zapalena_cigareta"),
-            item("Check1", 2520, "Sirka", "sirka"),
-            item("Check3", 3120, "Nějaký léky", "leky"),
-            item("Check10", 3360, "Otrávenej koláč", "otravenej_kolac"),
-            item("Check7", 3720, "Koláč", "kolac"),
-            item("Check2", 4320, "Obvaz", "obvaz"),
-            item("Check8", 4920, "Kudla", "kudla"),
-            item("Check9", 5520, "Pivko", "pivko"),
-            button(kCombine, 120, 1095, "=> - <=", "Smíchat dvě věci"),
-            button(kUseOnYourself, 1320, 2295, "Použít na sebe"),
-            redLabel(kMoney, 3720, 975, "0 Kč", "Tak tolik máš peněz"),
-            redLabel(kLife, 4800, 1215, "100 % Života"),
+            item("Check4", 1920, N_("Krabička cigaret"), "krabicka_cigaret"),
+            item("Check11", 2160, N_("Zapálená cigareta"), "zapalena_cigareta"),
+            item("Check1", 2520, N_("Sirka"), "sirka"),
+            item("Check3", 3120, N_("Nějaký léky"), "leky"),
+            item("Check10", 3360, N_("Otrávenej koláč"), "otravenej_kolac"),
+            item("Check7", 3720, N_("Koláč"), "kolac"),
+            item("Check2", 4320, N_("Obvaz"), "obvaz"),
+            item("Check8", 4920, N_("Kudla"), "kudla"),
+            item("Check9", 5520, N_("Pivko"), "pivko"),
+            button(kCombine, 120, 1095, "=> - <=", N_("Smíchat dvě věci")),
+            button(kUseOnYourself, 1320, 2295, N_("Použít na sebe")),
+            redLabel(kMoney, 3720, 975, N_("0 Kč"), N_("Tak tolik máš peněz")),
+            redLabel(kLife, 4800, 1215, N_("100 % Života")),
             // The status monitor.
             {.name = kMonitor, .kind = ControlKind::Timer, .interval = 100},
         }};
@@ -99,18 +100,18 @@ struct SelfUse {
 };
 
 const std::array<SelfUse, 8> kSelfUses{{
-    {Item::Cigarettes, [](GS& s) { s.pub.ctrl_ciga = false; }, -10, "Sežral jsi krabičku cigaret"},
+    {Item::Cigarettes, [](GS& s) { s.pub.ctrl_ciga = false; }, -10, N_("Sežral jsi krabičku cigaret")},
     {Item::LitCigarette, [](GS& s) { s.inventory.ctrl_FireCigo = false; }, 15,
-     "Vykouřil jsi cigaretu"},
-    {Item::Match, [](GS& s) { s.street.ctrl_sirky = false; }, -5, "Sežral jsi krabičku sirek"},
+     N_("Vykouřil jsi cigaretu")},
+    {Item::Match, [](GS& s) { s.street.ctrl_sirky = false; }, -5, N_("Sežral jsi krabičku sirek")},
     {Item::Medicine, [](GS& s) { s.house.ctrl_leky = false; }, -50,
-     "Sežral jsi krabičku nějakejch léků"},
+     N_("Sežral jsi krabičku nějakejch léků")},
     {Item::PoisonedCake, [](GS& s) { s.inventory.ctrl_OtravKolac = false; }, -95,
-     "Sežral jsi otrávenej koláč"},
-    {Item::Cake, [](GS& s) { s.police.ctrl_kolac = false; }, 12, "Sežral jsi koláč"},
+     N_("Sežral jsi otrávenej koláč")},
+    {Item::Cake, [](GS& s) { s.police.ctrl_kolac = false; }, 12, N_("Sežral jsi koláč")},
     // The knife stays: the player can go on stabbing himself.
-    {Item::Knife, [](GS&) {}, -25, "Bodnul jses nožem"},
-    {Item::Beer, [](GS& s) { s.pub.ctrl_pivo -= 1; }, 30, "Vypil jsi pivo"},
+    {Item::Knife, [](GS&) {}, -25, N_("Bodnul jses nožem")},
+    {Item::Beer, [](GS& s) { s.pub.ctrl_pivo -= 1; }, 30, N_("Vypil jsi pivo")},
 }};
 
 // When the monitor shows each item, in the order it goes through them.
@@ -181,7 +182,7 @@ void Inventory::useOnYourself() {
     for (const SelfUse& use : kSelfUses) {
         if (!inHand(use.item)) continue;
         use.useUp(state());
-        message(use.text, "Ekšn");
+        message(use.text, N_("Ekšn"));
         // Neither capped nor judged here: the monitor does both at its next tick.
         state().inventory.Zivot += use.life;
     }
@@ -200,7 +201,7 @@ void Inventory::combine() {
     // The notepad lies at home: the number can be copied only there, and both things stay.
     if (selected(Item::Paper, Item::Pen) && s.house.I3Aktiv) {
         s.house.CopyText = true;
-        message("Zkopíroval jsi papír do poznámkového bloku", "Kopie");
+        message(N_("Zkopíroval jsi papír do poznámkového bloku"), N_("Kopie"));
     }
     if (selected(Item::Medicine, Item::Cake)) {
         setVisible(buttonOf(Item::Medicine), false);
@@ -209,7 +210,7 @@ void Inventory::combine() {
         s.police.ctrl_kolac = false;
         setVisible(buttonOf(Item::PoisonedCake), true);
         s.inventory.ctrl_OtravKolac = true;
-        message("Ztvořil jsi otrávenej koláč", "Zkřížení");
+        message(N_("Ztvořil jsi otrávenej koláč"), N_("Zkřížení"));
     }
     if (selected(Item::Match, Item::Cigarettes)) {
         letGo(Item::Match);
@@ -220,7 +221,7 @@ void Inventory::combine() {
         s.pub.ctrl_ciga = false;
         setVisible(buttonOf(Item::LitCigarette), true);
         s.inventory.ctrl_FireCigo = true;
-        message("Zapálil jsi cigaretu", "Fire");
+        message(N_("Zapálil jsi cigaretu"), "Fire");
     }
     releaseAll();
 }
@@ -237,8 +238,11 @@ void Inventory::monitor() {
         return;
     }
     const std::string separator = platform().decimalSeparator();
-    setText(kMoney, numberText(state().inventory.penize, separator) + " Kč");
-    setText(kLife, numberText(life, separator) + " % Života");
+    setText(kMoney, fill(tr(N_("%1 Kč")), {numberText(state().inventory.penize, separator)}));
+    setText(kLife, fill(tr(N_("%1 % Života")), {numberText(life, separator)}));
+    // The beer button says how many beers there are once there is more than one.
+    const float beers = state().pub.ctrl_pivo;
+    setText(buttonOf(Item::Beer), beers > 1 ? std::to_string(static_cast<int>(beers)) : "");
     followHoldings();
 }
 

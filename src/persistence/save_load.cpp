@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/translate.h"
 #include "core/files.h"
 #include "core/game.h"
 #include "core/hotspots.h"
@@ -39,11 +40,11 @@ ControlDesign slotPicture(std::string name, int slot, std::string tooltip) {
 }
 
 ControlDesign emptySlot(std::string name, int slot) {
-    return slotPicture(std::move(name), slot, "Prázdný slot");
+    return slotPicture(std::move(name), slot, N_("Prázdný slot"));
 }
 
 ControlDesign occupiedSlot(std::string name, int slot) {
-    return slotPicture(std::move(name), slot, "Na této pozici je už hra uložena");
+    return slotPicture(std::move(name), slot, N_("Na této pozici je už hra uložena"));
 }
 
 // A white line from x1 to x2 along a slot's row.
@@ -67,8 +68,8 @@ ControlDesign recordField(int n) {
 std::vector<ControlDesign> designControls() {
     // Save buttons end at 1215 and Load buttons start at 3600; slot pictures span 2220 to 2580.
     std::vector<ControlDesign> c{
-        label("Label1", Rect{120, 120, 735, 195}, "Uložit :"),
-        label("Label2", Rect{3600, 120, 735, 195}, "Načíst :"),
+        label("Label1", Rect{120, 120, 735, 195}, N_("Uložit :")),
+        label("Label2", Rect{3600, 120, 735, 195}, N_("Načíst :")),
         slotButton("Command1", 120, 1, "Save 1"),
         slotButton("Command2", 120, 2, "Save 2"),
         slotButton("Command3", 120, 3, "Save 3"),
@@ -92,7 +93,7 @@ std::vector<ControlDesign> designControls() {
         // instead of losing it past the edge.
         label("Label3", Rect{2295, 2760, kWindowWidth - 2295, 390}, "..."),
         {.name = "Command7", .kind = ControlKind::Button, .rect = Rect{1440, 3120, 1935, 375},
-         .text = "Zavřít"},
+         .text = N_("Zavřít")},
         {.name = "Timer1", .kind = ControlKind::Timer, .interval = 100},
     };
     for (int n = 1; n <= 15; ++n) c.push_back(recordField(n));
@@ -104,7 +105,7 @@ std::vector<ControlDesign> designControls() {
 const SceneDesign& SaveLoad::designTable() {
     static const SceneDesign design{
         .form = "Form22",
-        .caption = "Form22",
+        .caption = "Kyrvo",
         .width = 321,
         .height = 239,
         .background = "form22/background",
@@ -129,7 +130,7 @@ constexpr const char* kClose = "Command7";
 constexpr const char* kStatus = "Label3";
 constexpr const char* kOutgoing = "Text14";
 constexpr const char* kIncoming = "Text15";
-constexpr const char* kError = "Chyba";
+constexpr const char* kError = N_("Chyba");
 
 using saves::slotFile;
 std::string number(int slot) { return std::to_string(slot); }
@@ -147,13 +148,13 @@ int slotOf(std::string_view control, const char* Slot::*role) {
 std::optional<std::string> folderFault(const std::error_code& error) {
     if (error.category() != std::generic_category()) return std::nullopt;
     switch (error.value()) {
-        case ENOENT: return "ta složka neexistuje";
-        case ENOTDIR: return "v cestě ke složce stojí soubor";
+        case ENOENT: return N_("ta složka neexistuje");
+        case ENOTDIR: return N_("v cestě ke složce stojí soubor");
         case EACCES:
-        case EPERM: return "do té složky nemáš právo zapisovat";
-        case EROFS: return "ta složka je jen pro čtení";
+        case EPERM: return N_("do té složky nemáš právo zapisovat");
+        case EROFS: return N_("ta složka je jen pro čtení");
         case ENOSPC:
-        case EDQUOT: return "na disku už není místo";
+        case EDQUOT: return N_("na disku už není místo");
         default: return std::nullopt;
     }
 }
@@ -207,20 +208,25 @@ void SaveLoad::onDoubleClick(std::string_view control) {
 }
 
 void SaveLoad::saveTo(int slot) {
-    setText(kStatus, "Byla uložena hra do slotu " + number(slot));
+    setText(kStatus, fill(tr(N_("Byla uložena hra do slotu %1")), {number(slot)}));
     slotBase_ = saves::slotBase(slot);
     const std::error_code error = saw();
     if (!error) {
         close();
         return;
     }
-    setText(kStatus, "Do slotu " + number(slot) + " nešlo uložit");
-    std::string text = "Hru se nepodařilo uložit do slotu " + number(slot) + ": soubor " +
-                       slotFile(slot) + " nelze zapsat";
+    setText(kStatus, fill(tr(N_("Do slotu %1 nešlo uložit")), {number(slot)}));
+    std::string text;
     if (const auto why = folderFault(error)) {
-        text += " do složky " + folderOf(game().dataPath(slotFile(slot))) + ": " + *why;
+        text = fill(tr(N_("Hru se nepodařilo uložit do slotu %1: soubor %2 nelze zapsat do "
+                          "složky %3: %4.")),
+                    {number(slot), slotFile(slot), folderOf(game().dataPath(slotFile(slot))),
+                     tr(*why)});
+    } else {
+        text = fill(tr(N_("Hru se nepodařilo uložit do slotu %1: soubor %2 nelze zapsat.")),
+                    {number(slot), slotFile(slot)});
     }
-    message(text + ".", kError, Buttons::Ok, Icon::Critical);
+    message(text, kError, Buttons::Ok, Icon::Critical);
 }
 
 std::error_code SaveLoad::saw() {
@@ -231,12 +237,12 @@ std::error_code SaveLoad::saw() {
 }
 
 void SaveLoad::loadFrom(int slot) {
-    setText(kStatus, "Byla načtena hra ze slotu " + number(slot));
+    setText(kStatus, fill(tr(N_("Byla načtena hra ze slotu %1")), {number(slot)}));
     // A slot may have become anything since the last tick looked at it: a FIFO, a link to a
     // device, a file of gigabytes. Only as much as a slot can hold is ever read.
     const BoundedRead file = readBoundedFile(game().dataPath(slotFile(slot)), kSlotFileLimit);
     if (file.outcome == BoundedRead::Outcome::Unreadable) {
-        refuseLoad(slot, "soubor " + slotFile(slot) + " nejde přečíst.");
+        refuseLoad(slot, fill(tr(N_("soubor %1 nejde přečíst.")), {slotFile(slot)}));
         return;
     }
     const RecordProblem problem = file.outcome == BoundedRead::Outcome::TooLong
@@ -249,37 +255,40 @@ void SaveLoad::loadFrom(int slot) {
     switch (problem) {
         case RecordProblem::None: Load(); return;
         case RecordProblem::TooShort:
-            refuseLoad(slot, "soubor " + slotFile(slot) +
-                                 " je příliš krátký, uložená hra má přesně 56 znaků.");
+            refuseLoad(slot,
+                       fill(tr(N_("soubor %1 je příliš krátký, uložená hra má přesně 56 znaků.")),
+                            {slotFile(slot)}));
             return;
         case RecordProblem::TooLong:
-            refuseLoad(slot, "soubor " + slotFile(slot) +
-                                 " je příliš dlouhý, uložená hra má přesně 56 znaků.");
+            refuseLoad(slot,
+                       fill(tr(N_("soubor %1 je příliš dlouhý, uložená hra má přesně 56 znaků.")),
+                            {slotFile(slot)}));
             return;
         case RecordProblem::NotDigits:
-            refuseLoad(slot, "soubor " + slotFile(slot) + " obsahuje i jiné znaky než číslice.");
+            refuseLoad(slot, fill(tr(N_("soubor %1 obsahuje i jiné znaky než číslice.")),
+                                  {slotFile(slot)}));
             return;
     }
 }
 
 void SaveLoad::refuseLoad(int slot, const std::string& why) {
-    setText(kStatus, "Ze slotu " + number(slot) + " nešlo načíst");
-    message("Hru ze slotu " + number(slot) + " nelze načíst: " + why, kError, Buttons::Ok,
-            Icon::Critical);
+    setText(kStatus, fill(tr(N_("Ze slotu %1 nešlo načíst")), {number(slot)}));
+    message(fill(tr(N_("Hru ze slotu %1 nelze načíst: %2")), {number(slot), why}), kError,
+            Buttons::Ok, Icon::Critical);
 }
 
 void SaveLoad::Load() {
     applyRecord(text(kIncoming), state());
     game().storyReplaced();
-    message("Uložená hra byla úspěšně načtena... Klikněte na tlačítko pokračovat.", "Načteno",
+    message(N_("Uložená hra byla úspěšně načtena... Klikněte na tlačítko pokračovat."), N_("Načteno"),
             Buttons::Ok, Icon::Information);
     progress::begin(game());
     close();
 }
 
 void SaveLoad::erase(int slot) {
-    if (message("Opravdu chcete vymazat uloženou pozici ve slotu " + number(slot) + "?",
-                "Potvrzení odstranění", Buttons::YesNo, Icon::None,
+    if (message(fill(tr(N_("Opravdu chcete vymazat uloženou pozici ve slotu %1?")), {number(slot)}),
+                N_("Potvrzení odstranění"), Buttons::YesNo, Icon::None,
                 Answer::Yes) != Answer::Yes) {
         return;
     }
@@ -288,12 +297,12 @@ void SaveLoad::erase(int slot) {
     std::error_code ec;
     std::filesystem::remove(game().dataPath(slotFile(slot)), ec);
     if (ec) {
-        message("Slot " + number(slot) + " se nepodařilo vymazat: soubor " + slotFile(slot) +
-                    " nelze odstranit.",
+        message(fill(tr(N_("Slot %1 se nepodařilo vymazat: soubor %2 nelze odstranit.")),
+                     {number(slot), slotFile(slot)}),
                 kError, Buttons::Ok, Icon::Critical);
         return;
     }
-    setText(kStatus, "Byla vymazána uložená pozice ze slotu " + number(slot));
+    setText(kStatus, fill(tr(N_("Byla vymazána uložená pozice ze slotu %1")), {number(slot)}));
 }
 
 }  // namespace kyrvo

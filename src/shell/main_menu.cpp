@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "core/translate.h"
 #include "core/files.h"
 #include "core/game.h"
 #include "core/hotspots.h"
@@ -93,36 +94,36 @@ const SceneDesign& MainMenu::designTable() {
         .background = "form1/background",
         .backColor = {27, 36, 64},
         .controls = {
-            button(kNewGame, Rect{120, 840, 1455, 375}, "Nová hra", "Spustí novou hru", true),
-            button(std::string(progress::kContinueButton), Rect{2040, 840, 1455, 375}, "Pokračovat",
-                   "Budeš pokračovat v rozehranej hře", false),
-            button(kLoad, Rect{120, 1440, 1455, 375}, "Načíst", "Načte uloženou hru", true),
-            button(std::string(progress::kSaveButton), Rect{120, 2040, 1455, 375}, "Uložit",
-                   "Uloží rozehranou hru", false),
-            button(kVideos, Rect{120, 2640, 1455, 375}, "Videa", "Seznam videí", true),
-            button("Command8", Rect{2040, 2640, 3135, 375}, "Video 1 - Intro", "Intro", false),
-            button("Command9", Rect{2040, 3120, 3135, 375}, "Video 2 - Příchod do dolu",
-                   "Co se ve skutečnosti stalo v dole", false),
-            button("Command12", Rect{2040, 3600, 3135, 375}, "Video 3 - Odhalení",
-                   "Odhalení vraždy", false),
-            button("Command13", Rect{2040, 4080, 3135, 375}, "Video 4 - Outro", "Konec?!", false),
-            button("Command18", Rect{2040, 4560, 3135, 375}, "Titulky", "Autoři...", false),
-            button(kDoNotPress, Rect{120, 3240, 1455, 375}, "Nemačkat !!!", "!!!!!!!", true),
-            button(kMakingOf, Rect{120, 3720, 1455, 375}, "Tvorba hry !!!",
-                   "Pár obrázku z tvorby hry", true),
-            button(kAuthors, Rect{120, 4200, 1455, 375}, "Autoři", "Seznam autoru atd.", true),
-            button(kQuit, Rect{120, 4680, 1455, 375}, "KONEC", "Quit (kvit)", true),
-            slot("Image4", 2160, "Na pozici 1 je uložena rozehraná hra"),
-            slot("Image5", 3420, "Na pozici 2 je uložena rozehraná hra"),
-            slot("Image6", 4680, "Na pozici 3 je uložena rozehraná hra"),
-            slot("Image1", 2160, "Na pozici 1 není uložena rozehraná hra"),
-            slot("Image2", 3420, "Na pozici 2 není uložena rozehraná hra"),
-            slot("Image3", 4680, "Na pozici 3 není uložena rozehraná hra"),
+            button(kNewGame, Rect{120, 840, 1455, 375}, N_("Nová hra"), N_("Spustí novou hru"), true),
+            button(std::string(progress::kContinueButton), Rect{2040, 840, 1455, 375}, N_("Pokračovat"),
+                   N_("Budeš pokračovat v rozehranej hře"), false),
+            button(kLoad, Rect{120, 1440, 1455, 375}, N_("Načíst"), N_("Načte uloženou hru"), true),
+            button(std::string(progress::kSaveButton), Rect{120, 2040, 1455, 375}, N_("Uložit"),
+                   N_("Uloží rozehranou hru"), false),
+            button(kVideos, Rect{120, 2640, 1455, 375}, N_("Videa"), N_("Seznam videí"), true),
+            button("Command8", Rect{2040, 2640, 3135, 375}, N_("Video 1 - Intro"), N_("Intro"), false),
+            button("Command9", Rect{2040, 3120, 3135, 375}, N_("Video 2 - Příchod do dolu"),
+                   N_("Co se ve skutečnosti stalo v dole"), false),
+            button("Command12", Rect{2040, 3600, 3135, 375}, N_("Video 3 - Odhalení"),
+                   N_("Odhalení vraždy"), false),
+            button("Command13", Rect{2040, 4080, 3135, 375}, N_("Video 4 - Outro"), N_("Konec?!"), false),
+            button("Command18", Rect{2040, 4560, 3135, 375}, N_("Titulky"), N_("Autoři..."), false),
+            button(kDoNotPress, Rect{120, 3240, 1455, 375}, N_("Nemačkat !!!"), "!!!!!!!", true),
+            button(kMakingOf, Rect{120, 3720, 1455, 375}, N_("Tvorba hry !!!"),
+                   N_("Pár obrázku z tvorby hry"), true),
+            button(kAuthors, Rect{120, 4200, 1455, 375}, N_("Autoři"), N_("Seznam autoru atd."), true),
+            button(kQuit, Rect{120, 4680, 1455, 375}, N_("KONEC"), N_("Quit (kvit)"), true),
+            slot("Image4", 2160, N_("Na pozici 1 je uložena rozehraná hra")),
+            slot("Image5", 3420, N_("Na pozici 2 je uložena rozehraná hra")),
+            slot("Image6", 4680, N_("Na pozici 3 je uložena rozehraná hra")),
+            slot("Image1", 2160, N_("Na pozici 1 není uložena rozehraná hra")),
+            slot("Image2", 3420, N_("Na pozici 2 není uložena rozehraná hra")),
+            slot("Image3", 4680, N_("Na pozici 3 není uložena rozehraná hra")),
             titleLabel("Label3", Rect{1800, 135, 1425, 540}, {192, 64, 0}),
             titleLabel("Label5", Rect{1815, 105, 1425, 540}, {255, 128, 0}),
             textLabel(kVersion, Rect{3915, 1080, 1440, 195}, "Verze : 0.0 (000)"),
-            textLabel(kClock, Rect{120, 5640, 5175, 255}, "Čekej..."),
-            textLabel(kSeconds, Rect{120, 5880, 5175, 255}, "Čekej..."),
+            textLabel(kClock, Rect{120, 5640, 5175, 255}, N_("Čekej...")),
+            textLabel(kSeconds, Rect{120, 5880, 5175, 255}, N_("Čekej...")),
             {.name = "Timer1", .kind = K::Timer, .interval = 100},
         }};
     return design;
@@ -131,8 +132,9 @@ const SceneDesign& MainMenu::designTable() {
 MainMenu::MainMenu(Game& game) : Scene(game, designTable()) {}
 
 std::string MainMenu::versionText() const {
-    return "Verze: " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + " (" +
-           std::to_string(kVersionRevision) + ")";
+    return fill(tr(N_("Verze: %1.%2 (%3)")),
+                {std::to_string(kVersionMajor), std::to_string(kVersionMinor),
+                 std::to_string(kVersionRevision)});
 }
 
 void MainMenu::onLoad() {
@@ -180,10 +182,11 @@ void MainMenu::onTick(std::string_view) {
 
 void MainMenu::writeClock() {
     const DateTime t = platform().now();
-    setText(kClock, "Teď je : " + platform().shortDate(t) + "; " + std::to_string(t.hour) +
-                        " Hodin a " + std::to_string(t.minute) + " minut.");
+    setText(kClock, fill(tr(N_("Teď je : %1; %2 Hodin a %3 minut.")),
+                         {platform().shortDate(t), std::to_string(t.hour),
+                          std::to_string(t.minute)}));
     setText(kSeconds,
-            "Jo, a ješte " + std::to_string(t.second) + " vteřin, ale to není podstatný.");
+            fill(tr(N_("Jo, a ješte %1 vteřin, ale to není podstatný.")), {std::to_string(t.second)}));
 }
 
 void MainMenu::animateTitle() {
@@ -258,29 +261,29 @@ void MainMenu::showMakingOf() {
 }
 
 void MainMenu::showVersion() {
-    message("beta 2 - " + text(kVersion), "Informace o verzi");
+    message(fill(tr(N_("beta 2 - %1")), {text(kVersion)}), N_("Informace o verzi"));
 }
 
 void MainMenu::readBlackBook() {
-    const std::string title = "ČERNÁ kniha";
-    message("Ňáká učitelce ze Žamberka (ze základny) - podcenila grafika postav!", title);
-    message("Ilja Trnov - nakreslil postavy tak, že se jich lekl i betatester!", title);
-    message("Eda Mrkvan - betatestoval tři minuty a pak hlásil, že je všechno OK!", title);
+    const std::string title = N_("ČERNÁ kniha");
+    message(N_("Ňáká učitelce ze Žamberka (ze základny) - podcenila grafika postav!"), title);
+    message(N_("Ilja Trnov - nakreslil postavy tak, že se jich lekl i betatester!"), title);
+    message(N_("Eda Mrkvan - betatestoval tři minuty a pak hlásil, že je všechno OK!"), title);
 }
 
 void MainMenu::whatMatters() {
     message(
-        "Tohleto všechno je důležitý, a pak jsou jiný věci, který jsou důležitý a to je "
-        "podstatný",
-        "Jestli mi rozumíš?");
+        N_("Tohleto všechno je důležitý, a pak jsou jiný věci, který jsou důležitý a to je "
+        "podstatný"),
+        N_("Jestli mi rozumíš?"));
 }
 
 void MainMenu::newGame() {
     MenuState& menu = state().menu;
     if (progress::inProgress(game())) {
-        message("Spuštěním nové hry ztratíte veškerý neuložený postup ve hře", "Varování",
+        message(N_("Spuštěním nové hry ztratíte veškerý neuložený postup ve hře"), N_("Varování"),
                 Buttons::Ok, Icon::Exclamation);
-        if (message("Chcete spustit novou hru?", "Nová hra", Buttons::YesNo, Icon::None,
+        if (message(N_("Chcete spustit novou hru?"), N_("Nová hra"), Buttons::YesNo, Icon::None,
                     Answer::Yes) == Answer::No) {
             return;
         }
@@ -309,14 +312,14 @@ void MainMenu::continueGame() {
 
 void MainMenu::videosHelp() {
     if (videoFileCount_ >= videos::kCount) {
-        message("Kliknutím na aktivní tlačítko ze skupiny spustíte přehrávání videa", "Videa");
+        message(N_("Kliknutím na aktivní tlačítko ze skupiny spustíte přehrávání videa"), N_("Videa"));
         return;
     }
     message(
-        "Některé videosoubory nebyli nalezeny, potíže pravděpodobně odstraníte opětovnou "
-        "instalací aplikace. Stáhněte si ji z oficiální strany " +
-            std::string(kMakerWebSite),
-        "Chyba", Buttons::Ok, Icon::Critical);
+        fill(tr(N_("Některé videosoubory nebyli nalezeny, potíže pravděpodobně odstraníte "
+                   "opětovnou instalací aplikace. Stáhněte si ji z oficiální strany %1")),
+             {kMakerWebSite}),
+        N_("Chyba"), Buttons::Ok, Icon::Critical);
     platform().openUrl(std::string(kMakerWebSite));
 }
 
@@ -329,11 +332,11 @@ void MainMenu::quit() {
         // The count replaces the old file in one step, so a failed write keeps the old count.
         platform().replaceFile(game().dataPath(saves::kVideosFile), std::to_string(quitCount_));
     }
-    if (message("Opravdu to chceš skončit ?", "Jo, nebo ne?", Buttons::YesNo, Icon::None,
+    if (message(N_("Opravdu to chceš skončit ?"), N_("Jo, nebo ne?"), Buttons::YesNo, Icon::None,
                 Answer::No) == Answer::Yes) {
         platform().quit();
     }
-    message("Tos udělal(a) dobře :-)", "Správná odpověď");
+    message(N_("Tos udělal(a) dobře :-)"), N_("Správná odpověď"));
 }
 
 }  // namespace kyrvo

@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "story/hints.h"
+#include "story/spoken_lines.h"
 #include "story/windows.h"
 
 namespace kyrvo {
@@ -23,6 +24,7 @@ void installHints(Game& game) {
 
 void startGame(Game& game) {
     installHints(game);
+    game.sound().setSpoken([](std::string_view file) { return speech::lineOf(file) != nullptr; });
     game.show(windows::kMenu);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/translate.h"
 #include "core/game.h"
 #include "core/game_state.h"
 #include "story/numbers.h"
@@ -61,23 +62,23 @@ std::optional<std::string> whyLost(const Situation& where, const Means& m) {
     if (where.fight) {
         const FightStanding& f = *where.fight;
         if (!outlasts(f.playerLife, f.beersLeft, f.cigaretteLeft, f.bossLife)) {
-            return "na bosse ti nezbývá dost života, piva ani cíga";
+            return N_("na bosse ti nezbývá dost života, piva ani cíga");
         }
         return std::nullopt;
     }
-    if (!m.moneyForPack) return "nezbylo ti dost peněz na cíga, a bez nich se o dole nedozvíš";
+    if (!m.moneyForPack) return N_("nezbylo ti dost peněz na cíga, a bez nich se o dole nedozvíš");
     if (!s.house.CopyText && s.mine.obj_papir && !s.mine.ctrl_papir) {
-        return "fízl si nechal papír dřív, než sis ho opsal, a to číslo už nikde nezjistíš";
+        return N_("fízl si nechal papír dřív, než sis ho opsal, a to číslo už nikde nezjistíš");
     }
     if (!s.guardStreet.MrtvejChlap && !s.inventory.ctrl_OtravKolac) {
         const bool medicineGone = s.house.obj_leky && !s.house.ctrl_leky;
         const bool cakeGone = s.police.AktivFizl && !s.police.ctrl_kolac;
-        if (medicineGone && cakeGone) return "snědl jsi otrávenej koláč, kterej patřil hlídačovi";
-        if (medicineGone) return "snědl jsi léky a bez nich otrávenej koláč neuděláš";
-        if (cakeGone) return "snědl jsi koláč od fízla a jinej nikde není";
+        if (medicineGone && cakeGone) return N_("snědl jsi otrávenej koláč, kterej patřil hlídačovi");
+        if (medicineGone) return N_("snědl jsi léky a bez nich otrávenej koláč neuděláš");
+        if (cakeGone) return N_("snědl jsi koláč od fízla a jinej nikde není");
     }
     if (!m.winsWith(m.beersHeld + m.beersToGet, m.cigarette)) {
-        return "na bosse ti už nezbyde dost života, piva ani cíga";
+        return N_("na bosse ti už nezbyde dost života, piva ani cíga");
     }
     return std::nullopt;
 }

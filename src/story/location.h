@@ -10,6 +10,7 @@
 
 #include "core/scene.h"
 #include "story/flags.h"
+#include "core/translate.h"
 
 namespace kyrvo {
 
@@ -22,7 +23,7 @@ struct Thing {
 };
 
 // The title of a look-at box.
-inline constexpr std::string_view kLookTitle = "Co to je?";
+inline constexpr std::string_view kLookTitle = N_("Co to je?");
 
 class Location : public Scene {
 protected:

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/translate.h"
 // The telephone at home: what it asks, and the two numbers that reach anyone. The notepad's
 // number is the one the story leads to; the other one nobody is told about, except by the credits.
 
@@ -6,7 +8,7 @@
 
 namespace kyrvo::phone {
 
-inline constexpr std::string_view kPrompt = "Vložte telefonní číslo";
+inline constexpr std::string_view kPrompt = N_("Vložte telefonní číslo");
 
 // As the notepad writes it, and as the telephone keeps what was dialled (single precision).
 inline constexpr std::string_view kNotepadNumber = "555 753 159";

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/translate.h"
+
 namespace kyrvo::speech {
 
 namespace {
@@ -64,8 +66,10 @@ bool sameWords(std::string_view a, std::string_view b) {
 std::optional<Subtitle> subtitleFor(std::string_view sound, std::string_view boxText) {
     const Line* line = lineOf(sound);
     if (!line || line->words.empty()) return std::nullopt;
-    if (!boxText.empty() && sameWords(line->words, boxText)) return std::nullopt;
-    return Subtitle{std::string(line->words), subtitleMs(*line)};
+    // The box is shown translated, so the words are compared in the player's language too.
+    const std::string words = tr(line->words);
+    if (!boxText.empty() && sameWords(words, tr(boxText))) return std::nullopt;
+    return Subtitle{words, subtitleMs(*line)};
 }
 
 }  // namespace kyrvo::speech

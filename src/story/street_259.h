@@ -5,12 +5,13 @@
 #include <string_view>
 
 #include "story/location.h"
+#include "core/translate.h"
 
 namespace kyrvo::street259 {
 
-inline constexpr const char* kBollardText = "Patník - asi hodně vochcanej od psů";
+inline constexpr const char* kBollardText = N_("Patník - asi hodně vochcanej od psů");
 inline constexpr const char* kCartridgesText =
-    "Nějaký náboje, pravděpodobně tu byla nějaká bitka";
+    N_("Nějaký náboje, pravděpodobně tu byla nějaká bitka");
 
 // The one box of matches, lying in whichever variant the player stands in.
 inline Thing matchesAt(std::string_view control) {

@@ -3,9 +3,15 @@
 #include <array>
 
 #include "core/game.h"
+#include "core/translate.h"
 #include "story/windows.h"
 
 namespace kyrvo::videos {
+
+std::string file(int n) {
+    const std::string folder = isCzech() ? "Files\\" : "Files\\" + language() + "\\";
+    return folder + "32210_" + std::to_string(n) + ".orxv";
+}
 
 bool& present(MenuState& m, int video) {
     const std::array<bool*, kCount> flags{&m.activeTL0, &m.activeTL1, &m.activeTL2,

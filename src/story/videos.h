@@ -19,8 +19,9 @@ inline constexpr int kDefeat = 4;
 inline constexpr int kCredits = 5;
 inline constexpr int kCount = 6;
 
-// "Files\32210_3.orxv": the path the game names a video by, relative to the program folder.
-inline std::string file(int n) { return "Files\\32210_" + std::to_string(n) + ".orxv"; }
+// "Files\32210_3.orxv": the path the game names a video by, relative to the program folder;
+// another edition than the Czech has its own narrated videos in Files\<language>\.
+std::string file(int n);
 
 // Whether the video's file was there when the menu last loaded (activeTL0 to activeTL5).
 bool& present(MenuState& menu, int video);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/translate.h"
 #include "core/game.h"
 #include "core/hotspots.h"
 #include "core/sound.h"
@@ -36,16 +37,16 @@ const SceneDesign& House::designTable() {
         // Every hotspot of the house is a picture of its object, so that taking it can hide it.
         // The closed cabinet door comes first: it covers the wallet and the bandage on the
         // shelves behind it until it has been opened.
-        art.picture(kCabinet, Rect{1845, 1845, 1035, 1740}, C::Take, "Otevřít skříňku"),
-        art.picture(kWallet, Rect{1995, 2160, 750, 390}, C::Take, "Vzít peněženku"),
-        art.picture(kBandage, Rect{1995, 2760, 825, 390}, C::Take, "Vzít obvaz"),
-        art.picture(kTelephone, Rect{3870, 3810, 390, 645}, C::Call, "Někam si zavolat"),
-        art.picture(kNotepad, Rect{4455, 4245, 930, 540}, C::Look, "Kouknout do bloku"),
-        art.picture(kKey, Rect{6480, 4680, 915, 465}, C::Take, "Vzít klíč"),
-        art.picture(kDiploma, Rect{7200, 600, 1200, 1650}, C::Look, "Kouknout na diplom"),
-        art.picture(kMedicine, Rect{7635, 3810, 915, 780}, C::Take, "Vzít si léky"),
+        art.picture(kCabinet, Rect{1845, 1845, 1035, 1740}, C::Take, N_("Otevřít skříňku")),
+        art.picture(kWallet, Rect{1995, 2160, 750, 390}, C::Take, N_("Vzít peněženku")),
+        art.picture(kBandage, Rect{1995, 2760, 825, 390}, C::Take, N_("Vzít obvaz")),
+        art.picture(kTelephone, Rect{3870, 3810, 390, 645}, C::Call, N_("Někam si zavolat")),
+        art.picture(kNotepad, Rect{4455, 4245, 930, 540}, C::Look, N_("Kouknout do bloku")),
+        art.picture(kKey, Rect{6480, 4680, 915, 465}, C::Take, N_("Vzít klíč")),
+        art.picture(kDiploma, Rect{7200, 600, 1200, 1650}, C::Look, N_("Kouknout na diplom")),
+        art.picture(kMedicine, Rect{7635, 3810, 915, 780}, C::Take, N_("Vzít si léky")),
         // No way out before the key has been taken.
-        hidden(art.arrow(kExit, Rect{0, 6720, 480, 480}, "Jít pryč")),
+        hidden(art.arrow(kExit, Rect{0, 6720, 480, 480}, N_("Jít pryč"))),
     });
     return design;
 }
@@ -78,27 +79,27 @@ void House::takeThing(const Thing& thing) {
 }
 
 void House::lookAtDiploma() {
-    lookAt("Diplom za 2. místo na počítačové olimpiádě v roce 2004");
+    lookAt(N_("Diplom za 2. místo na počítačové olimpiádě v roce 2004"));
 }
 
 void House::readNotepad() {
     message(state().house.CopyText
-                ? "Tel.: " + std::string(phone::kNotepadNumber) + "; Západní ulice 259"
-                : "Blok je prázdnej",
-            "Text v bloku");
+                ? fill(tr(N_("Tel.: %1; Západní ulice 259")), {phone::kNotepadNumber})
+                : N_("Blok je prázdnej"),
+            N_("Text v bloku"));
 }
 
 void House::telephone() {
     const auto dialled =
-        static_cast<float>(numericValue(input(std::string(phone::kPrompt), "Telefon")));
+        static_cast<float>(numericValue(input(std::string(phone::kPrompt), N_("Telefon"))));
     // Compared in single precision, as the number is kept: every number from 555753121 to
     // 555753183 reaches the notepad's line.
     if (dialled != phone::kNotepadValue || !state().police.AktivFizl) {
-        message("Nikam ses nedovolal...", "Telefon...", Buttons::Ok, Icon::Information);
+        message(N_("Nikam ses nedovolal..."), N_("Telefon..."), Buttons::Ok, Icon::Information);
     } else {
         state().house.AktivVolano = true;
         sound().play(sounds::kTelephoneRing);
-        message("Nikdo to nebere", "Telefon zvoní...", Buttons::Ok, Icon::Information);
+        message(N_("Nikdo to nebere"), N_("Telefon zvoní..."), Buttons::Ok, Icon::Information);
         sound().play(sounds::kTelephoneRing);
     }
     if (dialled == phone::kHiddenValue) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/translate.h"
 #include "core/game.h"
 #include "story/location_art.h"
 #include "story/windows.h"
@@ -61,18 +62,18 @@ Map::Map(Game& game) : Scene(game, designTable()) {
 const SceneDesign& Map::designTable() {
     static const LocationArt art("Form5");
     static const SceneDesign design = art.design({
-        destination(kHouse, Rect{4800, 960, 1470, 360}, "Tvůj barák"),
-        destination(kPub, Rect{2040, 3120, 1275, 360}, "Hospoda"),
+        destination(kHouse, Rect{4800, 960, 1470, 360}, N_("Tvůj barák")),
+        destination(kPub, Rect{2040, 3120, 1275, 360}, N_("Hospoda")),
         // The rest of the town appears as the story reveals it.
-        destination(kMine, Rect{960, 3840, 480, 360}, "Důl", false),
-        destination(kPolice, Rect{840, 1440, 1125, 360}, "Fízlárna", false),
-        destination(kStreet, Rect{5640, 3360, 2760, 360}, "Západní ulice č.259", false),
-        destination(kSewer, Rect{4560, 5280, 795, 360}, "Kanál", false),
+        destination(kMine, Rect{960, 3840, 480, 360}, N_("Důl"), false),
+        destination(kPolice, Rect{840, 1440, 1125, 360}, N_("Fízlárna"), false),
+        destination(kStreet, Rect{5640, 3360, 2760, 360}, N_("Západní ulice č.259"), false),
+        destination(kSewer, Rect{4560, 5280, 795, 360}, N_("Kanál"), false),
         {.name = kMenu,
          .kind = ControlKind::Label,
          .rect = Rect{8280, 6720, 1140, 435},
          .text = "MENU",
-         .tooltip = "Jít do menu",
+         .tooltip = N_("Jít do menu"),
          .cursor = CursorKind::Go,
          .font = {.pointSize = 18, .bold = true},
          .color = {255, 255, 255}},

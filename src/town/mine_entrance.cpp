@@ -1,5 +1,6 @@
 #include "mine_entrance.h"
 
+#include "core/translate.h"
 #include "core/game.h"
 #include "core/hotspots.h"
 #include "core/sound.h"
@@ -39,7 +40,7 @@ void MineEntrance::onLoad() {
     setVisible(kPaper, m.SpecPap);
     if (m.UzdravHum) setVisible(kUsedBandage, true);
     // The arrival plays before the scene is shown, once per game, and the player wakes to it.
-    if (videos::playOnce(game(), videos::kMineArrival)) message("Že by to nebyl sen?");
+    if (videos::playOnce(game(), videos::kMineArrival)) message(N_("Že by to nebyl sen?"));
 }
 
 void MineEntrance::onClick(std::string_view c) {
@@ -56,7 +57,7 @@ void MineEntrance::dyingMan() {
     if (holding(game(), Item::Bandage)) {
         treat();
     } else {
-        say(sounds::kDyingMan1, "Člověk", "Ééééé, éééé, vykašlávání krve, éééé");
+        say(sounds::kDyingMan1, N_("Člověk"), N_("Ééééé, éééé, vykašlávání krve, éééé"));
     }
 }
 
@@ -72,7 +73,7 @@ void MineEntrance::treat() {
     state().house.ctrl_obvaz = false;
     release(game(), Item::Bandage);
     say(sounds::kDyingMan2,
-        "Člověk :", "Byli tu nějaký lidi a neco si odnesli, jednomu jsem vzal tohle... éééé...");
+        N_("Člověk :"), N_("Byli tu nějaký lidi a neco si odnesli, jednomu jsem vzal tohle... éééé..."));
 }
 
 void MineEntrance::takePaper() {
@@ -81,11 +82,11 @@ void MineEntrance::takePaper() {
 }
 
 void MineEntrance::lookAtControlCentre() {
-    lookAt("Vnitřní, řídící středisko vrtů");
+    lookAt(N_("Vnitřní, řídící středisko vrtů"));
 }
 
 void MineEntrance::lookAtUsedBandage() {
-    lookAt("Obvaz (teď už použitej)");
+    lookAt(N_("Obvaz (teď už použitej)"));
 }
 
 // Only his last words are cut short; the coughing of an untreated man plays out.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/translate.h"
 #include "core/game.h"
 #include "core/hotspots.h"
 #include "core/sound.h"
@@ -22,23 +23,23 @@ const std::array<Thing, 1> kThings{{
      flag<&GameState::police, &P::ctrl_nuz>},
 }};
 
-constexpr const char* kCopTitle = "Fízl";
+constexpr const char* kCopTitle = N_("Fízl");
 // The rebukes carry the speaker's colon, the dialogue does not.
-constexpr const char* kCopRebukeTitle = "Fízl :";
-constexpr const char* kPlayerTitle = "Hráč";
+constexpr const char* kCopRebukeTitle = N_("Fízl :");
+constexpr const char* kPlayerTitle = N_("Hráč");
 
 }  // namespace
 
 const SceneDesign& PoliceStation::designTable() {
     static const LocationArt art("Form10");
     static const SceneDesign design = art.design({
-        art.picture(kKnife, Rect{465, 3495, 870, 990}, C::Take, "Vzít si nůž"),
+        art.picture(kKnife, Rect{465, 3495, 870, 990}, C::Take, N_("Vzít si nůž")),
         // The burnt paper lies on the desk only while the player does not carry it.
         hidden(art.picture(kPaperOnDesk, Rect{6600, 3075, 945, 630}, C::Look)),
-        area(kMobile, Rect{2520, 3480, 615, 375}, C::Take, "Vzít si mobil"),
-        area(kPapers, Rect{3840, 3360, 1695, 735}, C::Look, "Kouknout na papír"),
-        area(kWallPicture, Rect{6000, 0, 3615, 2655}, C::Look, "Kouknout na obraz"),
-        art.arrow(kExit, Rect{0, 6720, 480, 480}, "Jít pryč"),
+        area(kMobile, Rect{2520, 3480, 615, 375}, C::Take, N_("Vzít si mobil")),
+        area(kPapers, Rect{3840, 3360, 1695, 735}, C::Look, N_("Kouknout na papír")),
+        area(kWallPicture, Rect{6000, 0, 3615, 2655}, C::Look, N_("Kouknout na obraz")),
+        art.arrow(kExit, Rect{0, 6720, 480, 480}, N_("Jít pryč")),
         area(kPenPot, Rect{7920, 3000, 735, 1215}, C::Look),
         art.picture(kCop, Rect{2760, 75, 3585, 3180}, C::Talk),
     });
@@ -67,27 +68,27 @@ void PoliceStation::takeKnife() {
 }
 
 void PoliceStation::lookAtPaperOnDesk() {
-    lookAt("Tenhle papír bejvával tvůj");
+    lookAt(N_("Tenhle papír bejvával tvůj"));
 }
 
 void PoliceStation::touchMobile() {
     sound().stop(sounds::kCop1);
     sound().stop(sounds::kCop4);
-    say(sounds::kCop1, kCopRebukeTitle, "Co mi kurva šaháš na mobil, já tě zavřu až zčernáš!");
+    say(sounds::kCop1, kCopRebukeTitle, N_("Co mi kurva šaháš na mobil, já tě zavřu až zčernáš!"));
 }
 
 void PoliceStation::readPapers() {
     sound().stop(sounds::kCop1);
     sound().stop(sounds::kCop4);
-    say(sounds::kCop2, kCopRebukeTitle, "Co mi kurva čumíš do papírů!");
+    say(sounds::kCop2, kCopRebukeTitle, N_("Co mi kurva čumíš do papírů!"));
 }
 
 void PoliceStation::lookAtWallPicture() {
-    lookAt("Satelitní snímek země (z vesmíru :))");
+    lookAt(N_("Satelitní snímek země (z vesmíru :))"));
 }
 
 void PoliceStation::lookAtPenPot() {
-    lookAt("Pixla s tužkama a propiskama");
+    lookAt(N_("Pixla s tužkama a propiskama"));
 }
 
 // A knife in hand is noticed before anything is said, and looked at again after the cop has
@@ -99,22 +100,22 @@ void PoliceStation::talkToCop() {
     } else {
         sound().stop(sounds::kCop3);
         sound().stop(sounds::kCop4);
-        say(sounds::kCop5, kCopTitle, "Co je, mám práci...");
+        say(sounds::kCop5, kCopTitle, N_("Co je, mám práci..."));
     }
     if (holding(game(), Item::Knife)) attackCop();
 }
 
 // Told once per game. He keeps the paper whether or not the player still carries it.
 void PoliceStation::tellAboutTheMine() {
-    message("V dole na zvláštní nerosty se stalo neštěsní, celej důl je v plamenech", kPlayerTitle);
-    say(sounds::kCop3, kCopTitle, "Co to kurva kecáš, ještě jednou a pomalu");
+    message(N_("V dole na zvláštní nerosty se stalo neštěsní, celej důl je v plamenech"), kPlayerTitle);
+    say(sounds::kCop3, kCopTitle, N_("Co to kurva kecáš, ještě jednou a pomalu"));
     message(
-        "Někdo byl v dole na zvláštní nerosty a něco od tamtud vzal, nějakej člověk tam leží "
-        "na zemi, jednomu vzal tenhle papír",
+        N_("Někdo byl v dole na zvláštní nerosty a něco od tamtud vzal, nějakej člověk tam leží "
+        "na zemi, jednomu vzal tenhle papír"),
         kPlayerTitle);
     sound().stop(sounds::kCop3);
     say(sounds::kCop4, kCopTitle,
-        "Ukaž, to si tady radši nechám...Tady za to dostaneč koláč...Měl by jste už jít");
+        N_("Ukaž, to si tady radši nechám...Tady za to dostaneč koláč...Měl by jste už jít"));
 
     PoliceState& p = state().police;
     p.FizlKec = true;
@@ -128,9 +129,9 @@ void PoliceStation::tellAboutTheMine() {
 
 void PoliceStation::attackCop() {
     sound().play(sounds::kShot);
-    message("...Jo tak ty takhle...Bumm :)", kCopTitle);
-    message("Pokusil jsi se zaútočit nožem na policajta, ten vytáhl zbraň a zastřelil tě",
-            "Konec hry");
+    message(N_("...Jo tak ty takhle...Bumm :)"), kCopTitle);
+    message(N_("Pokusil jsi se zaútočit nožem na policajta, ten vytáhl zbraň a zastřelil tě"),
+            N_("Konec hry"));
     gameOver(game(), *this);
 }
 

@@ -3,10 +3,12 @@
 #include <array>
 #include <span>
 
+#include "core/translate.h"
 #include "core/game.h"
 #include "core/hotspots.h"
 #include "core/sound.h"
 #include "story/location_art.h"
+#include "story/numbers.h"
 #include "story/sounds.h"
 #include "story/windows.h"
 
@@ -29,9 +31,10 @@ const std::array<Thing, 5> kThings{{
 const Thing& kPencilOnBar = kThings[3];
 const Thing& kPackOnBar = kThings[4];
 
-// The tooltip promises 45 Kč; the barman charges 50 all the same.
+// The tooltips name the prices the barman charges (numbers::kBeerPrice, kCigarettesPrice);
+// the design test holds them together.
 ControlDesign beer(const LocationArt& art, std::string name, Rect rect) {
-    return art.picture(std::move(name), rect, C::Take, "Koupit si pivo (45 Kč)");
+    return art.picture(std::move(name), rect, C::Take, N_("Koupit si pivo (50 Kč)"));
 }
 
 }  // namespace
@@ -43,9 +46,9 @@ const SceneDesign& PubBar::designTable() {
         beer(art, kBeer1, Rect{120, 4095, 840, 1170}),
         beer(art, kBeer2, Rect{4965, 4005, 765, 1200}),
         beer(art, kBeer3, Rect{5880, 4125, 795, 1260}),
-        art.picture(kEmptyGlass, Rect{6735, 3690, 735, 1305}, C::Take, "Načórovat sklenici"),
-        art.picture(kPencil, Rect{6960, 4920, 375, 885}, C::Take, "Vzít si tužku"),
-        art.picture(kCigarettes, Rect{8490, 5220, 840, 705}, C::Take, "Koupit cíga (85 Kč)"),
+        art.picture(kEmptyGlass, Rect{6735, 3690, 735, 1305}, C::Take, N_("Načórovat sklenici")),
+        art.picture(kPencil, Rect{6960, 4920, 375, 885}, C::Take, N_("Vzít si tužku")),
+        art.picture(kCigarettes, Rect{8490, 5220, 840, 705}, C::Take, N_("Koupit cíga (60 Kč)")),
         // The barman is part of the room, not a picture of his own.
         area(kBarman, Rect{1920, 2400, 1455, 975}, C::Talk),
     });
@@ -73,7 +76,7 @@ void PubBar::onClick(std::string_view c) {
 // Too little money is the only refusal, and the barman says so.
 bool PubBar::affords(float price) {
     if (state().inventory.penize >= price) return true;
-    say(sounds::kBarmanRefuses, "Prachy", "Máš málo peněz");
+    say(sounds::kBarmanRefuses, N_("Prachy"), N_("Máš málo peněz"));
     return false;
 }
 
@@ -96,7 +99,7 @@ void PubBar::takePencil() {
 }
 
 void PubBar::lookAtEmptyGlass() {
-    lookAt("Sklenice, bohužel prázdná");
+    lookAt(N_("Sklenice, bohužel prázdná"));
 }
 
 void PubBar::talkToBarman() {

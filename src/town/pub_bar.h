@@ -20,8 +20,8 @@ public:
     static constexpr const char* kCigarettes = "Image7";
     static constexpr const char* kBarman = "Image8";
 
-    // What the barman wants to see in the wallet, and what he takes: for beer both are 50,
-    // whatever the 45 Kč on the glass says; for the cigarettes he wants 60 and takes 60.
+    // What the barman wants to see in the wallet, and what he takes: 50 for a beer, 60 for the
+    // cigarettes, as the tooltips say.
     static constexpr float kBeerPrice = numbers::kBeerPrice;
     static constexpr float kCigarettesPrice = numbers::kCigarettesPrice;
 

@@ -1,5 +1,6 @@
 #include "pub_front.h"
 
+#include "core/translate.h"
 #include "core/game.h"
 #include "core/hotspots.h"
 #include "story/location_art.h"
@@ -10,8 +11,8 @@ namespace kyrvo {
 const SceneDesign& PubFront::designTable() {
     static const LocationArt art("Form6");
     static const SceneDesign design = art.design({
-        art.picture(kDoor, Rect{2775, 5880, 555, 510}, CursorKind::Go, "Jít do hospody"),
-        art.arrow(kExit, Rect{0, 6720, 480, 480}, "Jít pryč"),
+        art.picture(kDoor, Rect{2775, 5880, 555, 510}, CursorKind::Go, N_("Jít do hospody")),
+        art.arrow(kExit, Rect{0, 6720, 480, 480}, N_("Jít pryč")),
         // The window and the lamp are painted on the facade; only their description is
         // clickable, under the plain pointer.
         area(kWindow, Rect{7200, 2880, 2295, 2175}),
@@ -37,7 +38,7 @@ void PubFront::lookAtWindow() {
     lookAt("Microsoft Window 1958");
 }
 void PubFront::lookAtLamp() {
-    lookAt("Světlo, vole");
+    lookAt(N_("Světlo, vole"));
 }
 
 }  // namespace kyrvo

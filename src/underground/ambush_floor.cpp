@@ -1,4 +1,5 @@
 #include "ambush_floor.h"
+#include "core/translate.h"
 #include "core/game.h"
 #include "core/hotspots.h"
 #include "core/sound.h"
@@ -27,13 +28,13 @@ void AmbushFloor::onClick(std::string_view c) {
     handle<AmbushFloor>(c, {{kGunman, &AmbushFloor::lookAtGunman}});
 }
 
-void AmbushFloor::lookAtGunman() { message("Myslím že si tě všiml ...", "A kurva..."); }
+void AmbushFloor::lookAtGunman() { message(N_("Myslím že si tě všiml ..."), N_("A kurva...")); }
 
 void AmbushFloor::onTick(std::string_view) {
     ticks_ += 1;
     // Exactly the tenth: the ticks that come while the last box is up change nothing.
     if (ticks_ != kTicksToLive) return;
-    message("Ten chlap tě viděl a zastřelil", "To nasere,");
+    message(N_("Ten chlap tě viděl a zastřelil"), N_("To nasere,"));
     gameOver(game(), *this);
 }
 

@@ -1,5 +1,6 @@
 #include "boss_office.h"
 
+#include "core/translate.h"
 #include "core/hotspots.h"
 #include "core/game.h"
 #include "core/sound.h"
@@ -30,7 +31,7 @@ const SceneDesign& BossOffice::designTable() {
 
 namespace {
 // The boss's office has its own way of asking what a thing is.
-constexpr std::string_view kOfficeLookTitle = "Co je to?";
+constexpr std::string_view kOfficeLookTitle = N_("Co je to?");
 }  // namespace
 
 void BossOffice::onLoad() { speak(sounds::kBoss); }
@@ -43,11 +44,11 @@ void BossOffice::onClick(std::string_view c) {
 }
 
 void BossOffice::lookAtWallPicture() {
-    lookAt("Asi už víte koho tenhle týpek uctívá", kOfficeLookTitle);
+    lookAt(N_("Asi už víte koho tenhle týpek uctívá"), kOfficeLookTitle);
 }
 
 void BossOffice::lookAtDesk() {
-    lookAt("Stůl zabordelenej papírama a hlavně panězma", kOfficeLookTitle);
+    lookAt(N_("Stůl zabordelenej papírama a hlavně panězma"), kOfficeLookTitle);
 }
 
 void BossOffice::attackTheBoss() {
@@ -57,14 +58,14 @@ void BossOffice::attackTheBoss() {
         game().showModal(windows::kBossFight);
         return;
     }
-    shotDead("Pokusil jsi se zautočit holejma rukama, boss je silnější");
+    shotDead(N_("Pokusil jsi se zautočit holejma rukama, boss je silnější"));
 }
 
-void BossOffice::turnAway() { shotDead("Jak ses otočil, tak tě boss trefil do hlavy"); }
+void BossOffice::turnAway() { shotDead(N_("Jak ses otočil, tak tě boss trefil do hlavy")); }
 
 void BossOffice::shotDead(const std::string& how) {
     sound().play(sounds::kShot);
-    message(how, "Konec hry");
+    message(how, N_("Konec hry"));
     gameOver(game(), *this);
 }
 

@@ -1,5 +1,6 @@
 #include "cellar.h"
 
+#include "core/translate.h"
 #include "core/hotspots.h"
 #include "core/game.h"
 #include "story/items.h"
@@ -47,7 +48,7 @@ void Cellar::cutThePipe() {
     release(game(), Item::Knife);
 }
 
-void Cellar::lookAtRedLight() { lookAt("Malý červený světlo"); }
+void Cellar::lookAtRedLight() { lookAt(N_("Malý červený světlo")); }
 void Cellar::leave() { goTo(windows::kHallway); }
 
 }  // namespace kyrvo

@@ -1,5 +1,6 @@
 #include "first_floor.h"
 
+#include "core/translate.h"
 #include "core/hotspots.h"
 #include "core/game.h"
 #include "story/location_art.h"
@@ -40,9 +41,9 @@ void FirstFloor::onClick(std::string_view c) {
 }
 
 void FirstFloor::goDown() { goTo(windows::kHallway); }
-void FirstFloor::lookAtDeadGunman() { message("Nechtěl bych...", "Masakr"); }
-void FirstFloor::lookAtWasteBin() { lookAt("Odpaďák"); }
-void FirstFloor::lookAtWallLight() { lookAt("Zase ňáký zamrdaný světlo"); }
+void FirstFloor::lookAtDeadGunman() { message(N_("Nechtěl bych..."), N_("Masakr")); }
+void FirstFloor::lookAtWasteBin() { lookAt(N_("Odpaďák")); }
+void FirstFloor::lookAtWallLight() { lookAt(N_("Zase ňáký zamrdaný světlo")); }
 void FirstFloor::goToTheBoss() { goTo(windows::kBossOffice); }
 
 }  // namespace kyrvo

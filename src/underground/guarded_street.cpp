@@ -1,5 +1,6 @@
 #include "guarded_street.h"
 
+#include "core/translate.h"
 #include "core/hotspots.h"
 #include "core/game.h"
 #include "core/sound.h"
@@ -53,7 +54,7 @@ void GuardedStreet::takeMatches() { take(street259::matchesAt(kMatches)); }
 void GuardedStreet::lookAtBollard() { lookAt(street259::kBollardText); }
 void GuardedStreet::lookAtCartridges() { lookAt(street259::kCartridgesText); }
 void GuardedStreet::leave() { goToMap(); }
-void GuardedStreet::lookAtTheBody() { message("Vzdechlina nějakýho chlapa", "Smrt"); }
+void GuardedStreet::lookAtTheBody() { message(N_("Vzdechlina nějakýho chlapa"), N_("Smrt")); }
 
 void GuardedStreet::showBody() {
     setVisible(kGuard, false);
@@ -65,7 +66,7 @@ void GuardedStreet::enterTheHouse() {
         goTo(windows::kHallway);
         return;
     }
-    say(sounds::kGuard1, "Chlap:", "Kam si myslíš že deš??");
+    say(sounds::kGuard1, N_("Chlap:"), N_("Kam si myslíš že deš??"));
 }
 
 void GuardedStreet::confrontTheGuard() {
@@ -74,15 +75,15 @@ void GuardedStreet::confrontTheGuard() {
     if (holding(game(), Item::PoisonedCake)) {
         state().guardStreet.MrtvejChlap = true;
         sound().stop(sounds::kGuard3);
-        say(sounds::kGuard2, "Chlap:", "Jo, dík, vezmu si koláč");
+        say(sounds::kGuard2, N_("Chlap:"), N_("Jo, dík, vezmu si koláč"));
         state().inventory.ctrl_OtravKolac = false;
         release(game(), Item::PoisonedCake);
         showBody();
     } else if (holding(game(), Item::Knife)) {
-        say(sounds::kGuard3, "Chlap:",
-            "Tvů útok byl odvráven. Ten týpek je tak zhulenej, že to hned zapoměl");
+        say(sounds::kGuard3, N_("Chlap:"),
+            N_("Tvů útok byl odvráven. Ten týpek je tak zhulenej, že to hned zapoměl"));
     } else {
-        say(sounds::kGuard1, "Chlap:", "Máš kurva nějakej problém?");
+        say(sounds::kGuard1, N_("Chlap:"), N_("Máš kurva nějakej problém?"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "hallway.h"
 
+#include "core/translate.h"
 #include "core/hotspots.h"
 #include "core/game.h"
 #include "story/location_art.h"
@@ -16,9 +17,9 @@ using C = CursorKind;
 const SceneDesign& Hallway::designTable() {
     static const LocationArt art("Form12");
     static const SceneDesign design = art.design({
-        art.arrow(kUpstairs, Rect{0, 6720, 480, 480}, "Jít do prvního patra"),
-        art.arrow(kExit, Rect{4680, 6720, 480, 480}, "Jít pryč"),
-        art.arrow(kCellar, Rect{9120, 6720, 480, 480}, "Jít do sklepa"),
+        art.arrow(kUpstairs, Rect{0, 6720, 480, 480}, N_("Jít do prvního patra")),
+        art.arrow(kExit, Rect{4680, 6720, 480, 480}, N_("Jít pryč")),
+        art.arrow(kCellar, Rect{9120, 6720, 480, 480}, N_("Jít do sklepa")),
         area(kGlassCube, Rect{9000, 2880, 495, 495}, C::Look),
         area(kWasteBin, Rect{6840, 3720, 855, 1215}, C::Look),
         area(kWallLight1, Rect{2400, 1560, 375, 615}, C::Look),
@@ -50,8 +51,8 @@ void Hallway::goUpstairs() {
 
 void Hallway::goOut() { goTo(windows::kGuardedStreet); }
 void Hallway::goDown() { goTo(windows::kCellar); }
-void Hallway::lookAtGlassCube() { lookAt("Nějaká skleněná krychle na zdi"); }
-void Hallway::lookAtWasteBin() { lookAt("Nepoznáš odpaďák?"); }
-void Hallway::lookAtWallLight() { lookAt("Nástěnný světlo a svítí"); }
+void Hallway::lookAtGlassCube() { lookAt(N_("Nějaká skleněná krychle na zdi")); }
+void Hallway::lookAtWasteBin() { lookAt(N_("Nepoznáš odpaďák?")); }
+void Hallway::lookAtWallLight() { lookAt(N_("Nástěnný světlo a svítí")); }
 
 }  // namespace kyrvo

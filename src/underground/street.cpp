@@ -1,5 +1,6 @@
 #include "street.h"
 
+#include "core/translate.h"
 #include "core/hotspots.h"
 #include "story/location_art.h"
 #include "story/street_259.h"
@@ -15,7 +16,7 @@ using C = CursorKind;
 const SceneDesign& Street::designTable() {
     static const LocationArt art("Form11");
     static const SceneDesign design = art.design({
-        art.arrow(kExit, Rect{0, 6720, 480, 480}, "Jít pryč"),
+        art.arrow(kExit, Rect{0, 6720, 480, 480}, N_("Jít pryč")),
         // The matches can be taken, so they are a picture of their own.
         art.picture(kMatches, Rect{7740, 5900, 585, 405}, C::Take),
         area(kBollard, Rect{8520, 4560, 855, 1095}, C::Look),
@@ -40,7 +41,7 @@ void Street::onClick(std::string_view c) {
 
 void Street::takeMatches() { take(street259::matchesAt(kMatches)); }
 void Street::lookAtBollard() { lookAt(street259::kBollardText); }
-void Street::tryTheDoor() { message("Jsou zamklý...", "Dveře"); }
+void Street::tryTheDoor() { message(N_("Jsou zamklý..."), N_("Dveře")); }
 void Street::lookAtCartridges() { lookAt(street259::kCartridgesText); }
 void Street::leave() { goToMap(); }
 

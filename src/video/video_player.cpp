@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/translate.h"
 #include "core/game.h"
 #include "core/maker.h"
 #include "core/text.h"
@@ -45,6 +46,18 @@ std::string site() {
     return std::string(kMakerWebSite);
 }
 
+// The design keeps the Czech words, whatever language built it first; the load puts them in
+// the player's language.
+constexpr const char* kMakerLine = N_("Přehrávač i videa vytvořila firma %1. Všechna práva vyhrazena.");
+constexpr const char* kSiteLine = N_("Jděte na %1");
+
+std::string makerLine(bool translated = false) {
+    return fill(translated ? tr(kMakerLine) : kMakerLine, {kCompanyName});
+}
+std::string siteLine(bool translated = false) {
+    return fill(translated ? tr(kSiteLine) : kSiteLine, {site()});
+}
+
 }  // namespace
 
 const SceneDesign& VideoPlayer::designTable() {
@@ -55,26 +68,25 @@ const SceneDesign& VideoPlayer::designTable() {
         .height = 4515 / kTwipsPerPixel,
         .backColor = {0, 0, 0},
         .controls = {
-            label("Label2", Rect{120, 120, 4680, 300}, "Přehrávač souborů ORXV", kWhite,
+            label("Label2", Rect{120, 120, 4680, 300}, N_("Přehrávač souborů ORXV"), kWhite,
                   {.pointSize = 12, .bold = true}, Align::Center),
             label("Label3", Rect{120, 480, 4680, 420},
-                  "Přehrávač i videa vytvořila firma " + std::string(kCompanyName) +
-                      ". Všechna práva vyhrazena.",
+                  makerLine(),
                   kWhite, {}, Align::Center),
-            label(kSite, Rect{120, 960, 4680, 240}, "Jděte na " + site(), kLightBlue,
+            label(kSite, Rect{120, 960, 4680, 240}, siteLine(), kLightBlue,
                   {.underline = true}, Align::Center),
-            label("Label5", Rect{0, 1560, 4920, 300}, "PROSÍM ČEKEJTE NAHRÁVÁM KLIP...", kWhite,
+            label("Label5", Rect{0, 1560, 4920, 300}, N_("PROSÍM ČEKEJTE NAHRÁVÁM KLIP..."), kWhite,
                   {.bold = true}, Align::Center),
             label(kSpinnerLabel, Rect{660, 1980, 3600, 720}, kSpinner4, kRed,
                   {.family = "Courier New", .pointSize = 24, .bold = true}, Align::Center),
-            label(kHelp, Rect{120, 3780, 2700, 240}, "...Nápověda (klikni)...", kWhite, {},
+            label(kHelp, Rect{120, 3780, 2700, 240}, N_("...Nápověda (klikni)..."), kWhite, {},
                   Align::Left, false),
-            label(kTimeLeft, Rect{120, 4140, 3000, 255}, "Loading...", kLightGrey),
+            label(kTimeLeft, Rect{120, 4140, 3000, 255}, N_("Loading..."), kLightGrey),
             {.name = kClose,
              .kind = K::Button,
              .rect = Rect{4080, 4080, 720, 345},
              .text = "=X=",
-             .tooltip = "Zavře přehrávač videa"},
+             .tooltip = N_("Zavře přehrávač videa")},
             {.name = "Timer1", .kind = K::Timer, .interval = 100},
         }};
     return design;
@@ -85,6 +97,8 @@ VideoPlayer::VideoPlayer(Game& game) : Scene(game, designTable()) {}
 VideoPlayer::~VideoPlayer() = default;
 
 void VideoPlayer::onLoad() {
+    setText("Label3", makerLine(true));
+    setText(kSite, siteLine(true));
     setVisible(kHelp, false);
     cycles_ = 0;
     Nacti(state().menu.Playvideo);
@@ -176,22 +190,22 @@ void VideoPlayer::showLength() {
     const std::optional<double> length = graph_ ? graph_->length() : std::nullopt;
     if (!length || !std::isfinite(*length)) return;
     message(
-        "Celková délka videosouboru je " +
-            numberText(static_cast<float>(roundHalfEven(*length)), platform().decimalSeparator()) +
-            " sekund",
-        "Délka videosouboru", Buttons::Ok, Icon::Information);
+        fill(tr(N_("Celková délka videosouboru je %1 sekund")),
+             {numberText(static_cast<float>(roundHalfEven(*length)),
+                         platform().decimalSeparator())}),
+        N_("Délka videosouboru"), Buttons::Ok, Icon::Information);
 }
 
 void VideoPlayer::showHelp() {
     message(
-        "Načítání na starších počítačích a hlavně z pomalejších mechanik CD-ROM může trvat "
-        "déle\r\n"
-        "Pokud trvá načítání opravdu dlouho je možné, že nebyl videosoubor nalezen, nebo "
-        "že je poškozen.\r\n"
-        "Zkontrolujte zda je ve složce >Files< 6 souboru s koncovkou ORXV.\r\n"
-        "Pokud potíže přetrvají stáhněte si z int. strany " +
-            site() + " novou inastalaci hry",
-        "Nápověda - přehrávač videí", Buttons::Ok, Icon::Information);
+        fill(tr(N_("Načítání na starších počítačích a hlavně z pomalejších mechanik CD-ROM může "
+                   "trvat déle\r\n"
+                   "Pokud trvá načítání opravdu dlouho je možné, že nebyl videosoubor nalezen, "
+                   "nebo že je poškozen.\r\n"
+                   "Zkontrolujte zda je ve složce >Files< 6 souboru s koncovkou ORXV.\r\n"
+                   "Pokud potíže přetrvají stáhněte si z int. strany %1 novou inastalaci hry")),
+             {site()}),
+        N_("Nápověda - přehrávač videí"), Buttons::Ok, Icon::Information);
 }
 
 }  // namespace kyrvo

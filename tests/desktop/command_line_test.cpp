@@ -1,6 +1,11 @@
 // The game's command line and the language it answers in.
 
 #include "app/command_line.h"
+#include "app/locale_folder.h"
+
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -130,11 +135,35 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowInThePlayersLanguage) {
         {{"--scale", "inf"},
          "kyrvo: scale 'inf' is not a number from 0.5 to 4",
          "kyrvo: velikost „inf“ není číslo od 0,5 do 4"},
+        {{"--lang", "de"},
+         "kyrvo: language 'de' is not cs or en",
+         "kyrvo: jazyk „de“ neznám, jen cs nebo en"},
+        {{"--lang"}, "kyrvo: language '' is not cs or en", "kyrvo: jazyk „“ neznám, jen cs nebo en"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parseCommandLine(c.args, Language::English).error, c.english);
         EXPECT_EQ(parseCommandLine(c.args, Language::Czech).error, c.czech);
     }
+}
+
+TEST(CommandLine, LangChoosesTheGamesLanguageOverTheEnvironment) {
+    EXPECT_EQ(parseCommandLine({}, Language::Czech).language, std::nullopt);
+    EXPECT_EQ(parseCommandLine({"--lang", "en"}, Language::Czech).language, Language::English);
+    EXPECT_EQ(parseCommandLine({"--lang=cs"}, Language::English).language, Language::Czech);
+    EXPECT_EQ(parseCommandLine({"--lang", "en", "--lang", "cs"}, Language::English).language,
+              Language::Czech);
+}
+
+TEST(LocaleFolder, IsTheBuildsOwnOrTheInstallPrefixes) {
+    const auto root = std::filesystem::temp_directory_path() /
+                      ("kyrvo-locale-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "build" / "locale");
+    std::filesystem::create_directories(root / "usr" / "share" / "kyrvo");
+    std::filesystem::create_directories(root / "usr" / "share" / "locale");
+    EXPECT_EQ(localeFolder(root / "build"), (root / "build" / "locale").string());
+    EXPECT_EQ(localeFolder(root / "usr" / "share" / "kyrvo"),
+              (root / "usr" / "share" / "locale").string());
+    std::filesystem::remove_all(root);
 }
 
 TEST(CommandLine, HelpAndVersionSpeakThePlayersLanguage) {

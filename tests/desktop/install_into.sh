@@ -7,4 +7,4 @@ build="$1"
 root="$2"
 rm -rf "$root"
 DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
-test -x "$root/usr/bin/kyrvo"
+test -x "$root/usr/games/kyrvo"

@@ -18,7 +18,7 @@ appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli vali
 appstreamcli validate-tree --no-net "$usr" || fail "appstreamcli validate-tree $usr"
 
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
-[ -x "$usr/bin/$exec_name" ] || fail "the menu entry starts $exec_name, not installed in bin"
+[ -x "$usr/games/$exec_name" ] || fail "the menu entry starts $exec_name, not installed in games"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ "$icon" = "$id" ] || fail "the menu entry's icon is $icon, not $id"
 [ -s "$usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon"
@@ -30,6 +30,28 @@ done
 grep -q "<summary xml:lang=\"cs\">" "$metainfo" || fail "no Czech summary"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "the AppStream data launches something else than $id.desktop"
+
+# The licence and the content rating a software centre shows, and screenshots that exist.
+grep -q "<project_license>[^<]" "$metainfo" || fail "the AppStream data names no project licence"
+grep -q 'content_attribute id="language-profanity">\(moderate\|intense\)<' "$metainfo" ||
+    fail "the AppStream data hides the strong language"
+shots=$(cd "$(dirname "$0")/../../packaging/screenshots" && pwd)
+for img in $(sed -n 's|.*<image[^>]*>[^<]*/\([^/<]*\)</image>.*|\1|p' "$metainfo"); do
+    [ -s "$shots/$img" ] || fail "screenshot $img is not in packaging/screenshots"
+done
+
+# What Debian wants beside every package: machine-readable copyright, a changelog that parses,
+# a manual page.
+doc="$usr/share/doc/kyrvo"
+head -1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "$doc/copyright is not in the machine-readable format"
+grep -q '^Files: \*$' "$doc/copyright" && grep -q '^License: ' "$doc/copyright" ||
+    fail "$doc/copyright names no files or no licence"
+changes=$(mktemp)
+trap 'rm -f "$changes"' EXIT
+zcat "$doc/changelog.Debian.gz" >"$changes" 2>/dev/null || fail "no $doc/changelog.Debian.gz"
+dpkg-parsechangelog -l "$changes" -S Version >/dev/null 2>&1 || fail "the Debian changelog does not parse"
+zcat "$usr/share/man/man6/kyrvo.6.gz" 2>/dev/null | grep -q '^\.TH KYRVO 6' || fail "no manual page kyrvo(6)"
 
 # The game's own files, where the installed executable looks for them.
 files="$usr/share/kyrvo/Files"

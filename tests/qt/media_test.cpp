@@ -5,12 +5,19 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMediaPlayer>
 #include <QTemporaryDir>
 #include <QSemaphore>
+#include <QtTest/QtTest>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/qt/media_library.h"
 #include "platform/qt/media_player.h"
+#include "platform/qt/qt_video_graph.h"
 #include "probe_scene.h"
 
 namespace kyrvo::qttest {
@@ -63,20 +70,20 @@ TEST_F(Sound, FilesPlayTogetherAndStopOneByOne) {
 
     // The MIDI is really decoded: it gets a length and its position moves on.
     ASSERT_TRUE(pumpUntil([&] { return track("Files/a.mid").position > 200; }, 10000))
-        << track("Files/a.mid").error.toStdString();
+        << "a.mid never played";
     EXPECT_GT(track("Files/a.mid").duration, 1000);
     ASSERT_TRUE(pumpUntil([&] { return track("Files/b.mid").position > 0; }, 10000));
 
     // A stopped file is silent and its player let go; the other plays on.
     EXPECT_EQ(media.command("Stop Files\\a.mid"), 0);
     EXPECT_FALSE(track("Files/a.mid").held);
-    EXPECT_EQ(track("Files/b.mid").state, QMediaPlayer::PlayingState);
+    EXPECT_TRUE(track("Files/b.mid").playing);
 
     // Play again starts from the beginning.
     EXPECT_EQ(media.command("Play Files\\b.mid"), 0);
     const auto again = track("Files/b.mid");
     EXPECT_LT(again.position, 200);
-    EXPECT_EQ(again.state, QMediaPlayer::PlayingState);
+    EXPECT_TRUE(again.playing);
     media.stopAll();
     EXPECT_EQ(media.heldPlayers(), 0);
 }
@@ -128,6 +135,82 @@ TEST_F(Sound, MissingBrokenOrUnknownIsSilenceNotAHang) {
     EXPECT_TRUE(pumpUntil([&] { return !track("Files/broken.mp3").held; }, 5000));
     EXPECT_EQ(media.command("Stop Files\\broken.mp3"), 0);
     EXPECT_LT(clock.elapsed(), 5000);
+}
+
+// Everything written to the process's stderr while it lives, to a file of its own.
+class StderrCapture {
+public:
+    StderrCapture() : file_(std::tmpfile()), saved_(dup(2)) {
+        std::fflush(stderr);
+        dup2(fileno(file_), 2);
+    }
+    ~StderrCapture() {
+        restore();
+        std::fclose(file_);
+    }
+    std::string text() {
+        restore();
+        std::string out;
+        std::rewind(file_);
+        char buffer[512];
+        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, file_)) out.append(buffer, n);
+        return out;
+    }
+
+private:
+    void restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, 2);
+        close(saved_);
+        saved_ = -1;
+    }
+    std::FILE* file_;
+    int saved_;
+};
+
+TEST_F(Sound, AVideoAndASoundPlayWithoutASoundDeviceAndPrintNothing) {
+    const media::Api* api = qt::mediaApi();
+    ASSERT_NE(api, nullptr) << "the media module did not load";
+    if (std::strcmp(api->audioOutput(), "fakesink") != 0) {
+        GTEST_SKIP() << "this machine has a sound output: " << api->audioOutput();
+    }
+    const QString video = QFINDTESTDATA("data/tiny.orxv");
+    ASSERT_FALSE(video.isEmpty());
+    ASSERT_TRUE(QFile::copy(video, folder.filePath("Files/32210_0.orxv")));
+
+    StderrCapture stderrText;
+    EXPECT_EQ(media.command("Play Files\\a.mid"), 0);
+    qt::QtVideoGraph graph(folder.path().toStdString());
+    ASSERT_TRUE(graph.open("Files\\32210_0.orxv"));
+    EXPECT_TRUE(graph.play());
+    // Both run at the clock's pace into silence: the video's length becomes known, and both
+    // positions move on.
+    EXPECT_TRUE(pumpUntil([&] { return graph.position().value_or(0) > 0.5; }, 10000));
+    EXPECT_TRUE(pumpUntil([&] { return track("Files/a.mid").position > 500; }, 10000));
+    EXPECT_LT(*graph.position(), 2.5);
+    media.stopAll();
+    EXPECT_EQ(stderrText.text(), "");
+}
+
+TEST_F(Sound, NothingOfAPlayerStaysOnceItIsLetGo) {
+    const media::Api* api = qt::mediaApi();
+    ASSERT_NE(api, nullptr) << "the media module did not load";
+    ASSERT_TRUE(QFile::copy(QFINDTESTDATA("data/tiny.orxv"), folder.filePath("Files/v.orxv")));
+    const int before = api->livePipelines();
+    {
+        qt::QtVideoGraph graph(folder.path().toStdString());
+        ASSERT_TRUE(graph.open("Files\\v.orxv"));
+        EXPECT_TRUE(graph.play());
+        EXPECT_EQ(media.command("Play Files\\a.mid"), 0);
+        EXPECT_EQ(media.command("Play Files\\broken.mp3"), 0);
+        EXPECT_TRUE(pumpUntil([&] { return graph.position().value_or(0) > 0.3; }, 10000));
+        EXPECT_TRUE(pumpUntil([&] { return track("Files/a.mid").position > 0; }, 10000));
+        EXPECT_GT(api->livePipelines(), before);
+        media.stopAll();
+    }
+    // The pipelines themselves are gone, not only the players that held them.
+    EXPECT_EQ(api->livePipelines(), before);
 }
 
 }  // namespace

@@ -1,23 +1,20 @@
 // The desktop video graph on a real file: a 2 s, 64 x 48 WebM under the game's own extension
 // (tests/qt/data/tiny.orxv, 7 KB). It must report the length, play into the player window at
-// the video's own size at the top left, count down to its last second and let go on closing.
+// the top left at half its frame size (a video carries two pixels per point of the windows),
+// count down to its last second and let go on closing.
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QVideoFrame>
 #include <QtTest/QtTest>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <iterator>
 
 #include "core/game.h"
 #include "core/text.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_video_graph.h"
-#include "platform/qt/video_frame_image.h"
 #include "platform/qt/scene_window.h"
 #include "probe_scene.h"
 #include "video/video_player.h"
@@ -54,56 +51,6 @@ protected:
 
     QTemporaryDir folder;
 };
-
-// A frame of `width` x 2 pixels whose left two columns are black and the rest pure red, in the
-// planar YUV the decoders hand out (U and V planes swapped for YV12).
-QVideoFrame blackThenRed(QVideoFrameFormat::PixelFormat format, int width) {
-    QVideoFrame frame(QVideoFrameFormat(QSize(width, 2), format));
-    EXPECT_TRUE(frame.map(QVideoFrame::WriteOnly));
-    const bool yv12 = format == QVideoFrameFormat::Format_YV12;
-    for (int x = 0; x < width; ++x) {
-        for (int y = 0; y < 2; ++y) frame.bits(0)[y * frame.bytesPerLine(0) + x] = x < 2 ? 16 : 81;
-        const int u = x < 2 ? 128 : 90, v = x < 2 ? 128 : 240;
-        frame.bits(yv12 ? 2 : 1)[x / 2] = static_cast<uchar>(u);
-        frame.bits(yv12 ? 1 : 2)[x / 2] = static_cast<uchar>(v);
-    }
-    frame.unmap();
-    return frame;
-}
-
-TEST(VideoFrames, PlanarYuvAndRgbFramesBecomeTheColoursTheyCarry) {
-    for (const auto format : {QVideoFrameFormat::Format_YUV420P, QVideoFrameFormat::Format_YV12}) {
-        for (int width : {4, 5}) {  // an odd width has a last column of its own
-            const QImage image = qt::frameImage(blackThenRed(format, width));
-            ASSERT_EQ(image.size(), QSize(width, 2)) << format << " " << width;
-            for (int x = 0; x < width; ++x) {
-                for (int y = 0; y < 2; ++y) {
-                    EXPECT_EQ(image.pixel(x, y), x < 2 ? qRgb(0, 0, 0) : qRgb(255, 0, 0))
-                        << format << " at " << x << "," << y;
-                }
-            }
-        }
-    }
-    // Studio range: the brightest luma is white, not beyond it.
-    QVideoFrame white(QVideoFrameFormat(QSize(2, 2), QVideoFrameFormat::Format_YUV420P));
-    ASSERT_TRUE(white.map(QVideoFrame::WriteOnly));
-    std::fill_n(white.bits(0), white.mappedBytes(0), uchar(235));
-    std::fill_n(white.bits(1), white.mappedBytes(1), uchar(128));
-    std::fill_n(white.bits(2), white.mappedBytes(2), uchar(128));
-    white.unmap();
-    EXPECT_EQ(qt::frameImage(white).pixel(1, 1), qRgb(255, 255, 255));
-
-    QVideoFrame bgrx(QVideoFrameFormat(QSize(2, 1), QVideoFrameFormat::Format_BGRX8888));
-    ASSERT_TRUE(bgrx.map(QVideoFrame::WriteOnly));
-    const uchar bytes[] = {1, 2, 3, 0, 30, 20, 10, 0};
-    std::copy(std::begin(bytes), std::end(bytes), bgrx.bits(0));
-    bgrx.unmap();
-    const QImage rgb = qt::frameImage(bgrx);
-    EXPECT_EQ(rgb.pixel(0, 0) & 0xffffff, qRgb(3, 2, 1) & 0xffffff);
-    EXPECT_EQ(rgb.pixel(1, 0) & 0xffffff, qRgb(10, 20, 30) & 0xffffff);
-
-    EXPECT_TRUE(qt::frameImage(QVideoFrame()).isNull());
-}
 
 TEST_F(QtVideo, GraphReportsTheLengthOfAPlayableFileOnceItHasReadIt) {
     qt::QtVideoGraph graph(programFolder());
@@ -144,7 +91,7 @@ TEST_F(QtVideo, MissingEmptyAndDamagedFilesNeverReportALength) {
     }
 }
 
-TEST_F(QtVideo, PlayerShowsThePictureTopLeftAtItsOwnSizeCountsDownAndLetsGoOnClosing) {
+TEST_F(QtVideo, PlayerShowsThePictureTopLeftAtItsShownSizeCountsDownAndLetsGoOnClosing) {
     FolderPlatform platform(programFolder());
     Game game(platform);
     game.state().menu.Playvideo = "Files\\32210_0.orxv";
@@ -161,8 +108,9 @@ TEST_F(QtVideo, PlayerShowsThePictureTopLeftAtItsOwnSizeCountsDownAndLetsGoOnClo
         },
         10000))
         << "no picture inside the player window";
-    EXPECT_EQ(picture->geometry(), QRect(0, 0, 64, 48));
-    // Frames arrive and are painted at the video's size.
+    EXPECT_EQ(picture->geometry(), QRect(0, 0, 32, 24));
+    // Frames arrive already RGB at the shown size, on the platform without native windows.
+    EXPECT_FALSE(picture->isDrawnBySink());
     ASSERT_TRUE(pumpUntil(
         [&] {
             picture->repaint();
@@ -170,7 +118,8 @@ TEST_F(QtVideo, PlayerShowsThePictureTopLeftAtItsOwnSizeCountsDownAndLetsGoOnClo
         },
         10000))
         << "no frame was painted";
-    EXPECT_EQ(picture->image().size(), QSize(64, 48));
+    EXPECT_EQ(picture->image().size(), QSize(32, 24));
+    EXPECT_EQ(picture->image().format(), QImage::Format_RGB32);
 
     auto shown = [&] {
         std::string t = player.text("Label1");

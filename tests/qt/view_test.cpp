@@ -8,12 +8,15 @@
 #include <QScreen>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "core/game.h"
 #include "platform/qt/pictures.h"
@@ -278,6 +281,43 @@ TEST(MainMenuView, OpensWithTheGamesButtonsAndStatesAndATickingClock) {
     pumpFor(350);
     EXPECT_NE(menu.left("Label3"), titleLeft);  // the title drifts with every tick
     EXPECT_EQ(menu.text("Label1").rfind("Teď je : ", 0), 0u) << before;
+    menu.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Records the regions a widget is asked to paint.
+class PaintLog : public QObject {
+public:
+    std::vector<QRegion> regions;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        }
+        return false;
+    }
+};
+
+TEST(MainMenuView, TheIdleMenuRepaintsOnlyItsClockAndItsTitle) {
+    qt::QtPlatform platform;
+    Game game(platform);
+    auto& menu = game.scene<MainMenu>();
+    menu.show();
+    qt::SceneWidget* widget = qt::QtPlatform::widgetOf(menu);
+    ASSERT_NE(widget, nullptr);
+    pumpFor(300);  // the first whole picture
+    PaintLog log;
+    widget->installEventFilter(&log);
+    pumpFor(1000);
+    widget->removeEventFilter(&log);
+    ASSERT_FALSE(log.regions.empty()) << "the clock and the title stood still";
+    // The clock's line and the title's old and new place: each a small part of the window.
+    const double window = widget->width() * widget->height();
+    for (const QRegion& region : log.regions) {
+        double area = 0;
+        for (const QRect& r : region) area += double(r.width()) * r.height();
+        EXPECT_LT(area, window / 4) << "a repaint of " << region.boundingRect().width() << "x"
+                                    << region.boundingRect().height();
+    }
     menu.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

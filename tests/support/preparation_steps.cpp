@@ -6,6 +6,7 @@
 
 #include "core/files.h"
 #include "core/text.h"
+#include "core/translate.h"
 #include "support/runner.h"
 #include "support/step_line.h"
 #include "support/step_words.h"
@@ -64,6 +65,15 @@ void setState(RunnerState& s, const Step& step) {
     }
 }
 
+// `language en`: the rest of the script plays the English edition (scripts play Czech unless
+// they say so, whatever the machine's language).
+void setLanguageStep(RunnerState&, const Step& step) {
+    requireCount(step, 2);
+    const std::string& language = step.tokens[1].text;
+    if (language != "cs" && language != "en") fail(step, "the language is cs or en");
+    setLanguage(language, KYRVO_TEST_LOCALEDIR);
+}
+
 // By the step's first words.
 const StepKind kPreparations[] = {
     {verb::kFile, writeFile},
@@ -72,6 +82,7 @@ const StepKind kPreparations[] = {
     {verb::kVideoLength, setVideoLength},
     {verb::kClock, setClock},
     {"set state", setState},
+    {"language", setLanguageStep},
 };
 
 bool startsWith(const Step& step, std::string_view words) {

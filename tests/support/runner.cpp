@@ -5,9 +5,11 @@
 
 #include "core/files.h"
 #include "core/text.h"
+#include "core/translate.h"
 #include "core/game.h"
 #include "shell/start.h"
 #include "story/sounds.h"
+#include "story/spoken_lines.h"
 #include "story/videos.h"
 #include "support/expectations.h"
 #include "support/player_steps.h"
@@ -22,14 +24,25 @@ const std::vector<std::string>& Runner::assetFiles() {
     static const std::vector<std::string> files = [] {
         std::vector<std::string> all;
         for (auto sound : sounds::kAll) all.push_back("Files/" + std::string(sound));
-        for (int n = 0; n < videos::kCount; ++n) all.push_back(toPortablePath(videos::file(n)));
+        for (int n = 0; n < videos::kCount; ++n) {
+            all.push_back("Files/32210_" + std::to_string(n) + ".orxv");
+        }
         return all;
     }();
     return files;
 }
 
 void Runner::writeAssetFiles(const std::filesystem::path& programFolder) {
-    for (const auto& f : assetFiles()) {
+    std::vector<std::string> files = assetFiles();
+    // Another edition than the Czech has its own spoken lines and videos beside them.
+    if (!isCzech()) {
+        const std::string folder = "Files/" + language() + "/";
+        for (auto sound : sounds::kAll) {
+            if (speech::lineOf(sound)) files.push_back(folder + std::string(sound));
+        }
+        for (int n = 0; n < videos::kCount; ++n) files.push_back(toPortablePath(videos::file(n)));
+    }
+    for (const auto& f : files) {
         std::filesystem::create_directories((programFolder / f).parent_path());
         std::ofstream(programFolder / f, std::ios::binary);
     }
@@ -38,11 +51,13 @@ void Runner::writeAssetFiles(const std::filesystem::path& programFolder) {
 Runner::Runner(std::vector<Step> steps, std::filesystem::path programFolder)
     : steps_(std::move(steps)), folder_(std::move(programFolder)), platform_(folder_) {
     platform_.setDriver(this);
+    // Scripts compare the game's own Czech words unless they ask for another language.
+    setLanguage("cs");
     game_ = std::make_unique<Game>(platform_);
     state_ = std::make_unique<RunnerState>(RunnerState{folder_, platform_, *game_});
 }
 
-Runner::~Runner() = default;
+Runner::~Runner() { setLanguage("cs"); }
 
 RunResult Runner::run() {
     try {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "fight/boss_fight.h"
 #include "inventory/inventory.h"
 #include "shell/scene_directory.h"
+#include "story/numbers.h"
 #include "support/no_driver.h"
 #include "support/scripted_platform.h"
 #include "town/house.h"
@@ -70,9 +73,9 @@ TEST_F(Designs, EveryWindowHasItsFormNameCaptionAndClientSize) {
         {"Form13", "Kyrvo", 639, 480},   {"Form14", "Kyrvo", 639, 480},
         {"Form15", "Kyrvo", 639, 480},   {"Form16", "Kyrvo", 639, 480},
         {"Form17", "Kyrvo", 639, 480},   {"Form18", "Kyrvo", 639, 480},
-        {"Form19", "Kyrvo", 199, 288},   {"Form20", "Form20", 639, 480},
-        {"Form21", "Form21", 631, 446},  {"Form22", "Form22", 321, 239},
-        {"Form23", "Form23", 639, 480},
+        {"Form19", "Kyrvo", 199, 288},   {"Form20", "Kyrvo", 639, 480},
+        {"Form21", "Kyrvo", 631, 446},   {"Form22", "Kyrvo", 321, 239},
+        {"Form23", "Kyrvo", 639, 480},
     };
     for (const auto& c : cases) {
         const SceneDesign& d = design(c.form);
@@ -84,6 +87,27 @@ TEST_F(Designs, EveryWindowHasItsFormNameCaptionAndClientSize) {
                                                           : WindowKind::Borderless)
             << c.form;
     }
+}
+
+// A form name is the code's name for a window, never a title the player sees in the task bar.
+TEST_F(Designs, NoWindowIsCaptionedWithItsFormName) {
+    for (const std::string& form : allForms()) {
+        const SceneDesign& d = design(form);
+        EXPECT_FALSE(d.caption.empty()) << form;
+        EXPECT_EQ(d.caption.find("Form"), std::string::npos) << form << ": " << d.caption;
+    }
+}
+
+// The pub's tooltips promise what the barman takes from the wallet.
+TEST_F(Designs, ThePubNamesThePricesItCharges) {
+    const SceneDesign& d = design("Form7");
+    const std::string beer = "Koupit si pivo (" +
+                             std::to_string(static_cast<int>(numbers::kBeerPrice)) + " Kč)";
+    for (const char* glass : {"Image2", "Image3", "Image4"})
+        EXPECT_EQ(control(d, glass).tooltip, beer) << glass;
+    EXPECT_EQ(control(d, "Image7").tooltip,
+              "Koupit cíga (" + std::to_string(static_cast<int>(numbers::kCigarettesPrice)) + " Kč)");
+    EXPECT_EQ(beer, "Koupit si pivo (50 Kč)");
 }
 
 TEST_F(Designs, TheInventoryIsAToolWindowAtItsOwnScreenPlace) {
@@ -269,9 +293,7 @@ TEST_F(Designs, TheFightSpeaksInQuarterPointsAndItsColours) {
 // Areas stand for things painted on the background; everything else that names a picture must
 // find it among the game's pictures.
 TEST_F(Designs, EveryPictureADesignNamesExists) {
-    const auto pictures =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets" /
-        "pictures";
+    const auto pictures = std::filesystem::path(KYRVO_SOURCE_DIR) / "assets" / "pictures";
     ASSERT_TRUE(std::filesystem::is_directory(pictures)) << pictures;
     for (const auto& form : allForms()) {
         const SceneDesign& d = design(form);
@@ -287,6 +309,22 @@ TEST_F(Designs, EveryPictureADesignNamesExists) {
             EXPECT_TRUE(std::filesystem::exists(pictures / (id + ".svg"))) << form << ": " << id;
         }
     }
+}
+
+// The credits video rolls the names of the same people as the credits window (its dark lines).
+TEST_F(Designs, TheCreditsVideoNamesThePeopleOfTheCreditsWindow) {
+    const auto slide = std::filesystem::path(KYRVO_SOURCE_DIR) / "assets" / "videos" / "32210_5" /
+                       "2_titulky.svg";
+    std::ifstream in(slide);
+    ASSERT_TRUE(in) << slide;
+    const std::string svg{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    int names = 0;
+    for (const auto& c : design("Form0").controls) {
+        if (c.kind != ControlKind::Label || !(c.color == Color{0, 0, 0})) continue;
+        ++names;
+        EXPECT_NE(svg.find(">" + c.text + "</text>"), std::string::npos) << c.text;
+    }
+    EXPECT_GT(names, 0);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ add_executable(kyrvo-explore-tests ${CMAKE_CURRENT_LIST_DIR}/tests/explorer_test
 target_link_libraries(kyrvo-explore-tests PRIVATE kyrvo_explore GTest::gtest_main)
 add_test(NAME explore_toy COMMAND kyrvo-explore-tests)
 add_test(NAME explore_menu COMMAND kyrvo-explore --menu --strict)
+add_test(NAME explore_menu_english COMMAND kyrvo-explore --menu --strict --lang en)
 if(KYRVO_SANITIZE)
   # Under the sanitizers the whole bounded search would take minutes: a part of it, for failures.
   add_test(NAME explore_story_part COMMAND kyrvo-explore --quick --max-situations 2000)

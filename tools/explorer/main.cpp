@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/translate.h"
 #include "analysis.h"
 #include "hint_check.h"
 #include "graph.h"
@@ -50,6 +51,7 @@ const char* kUsage =
     "  --self-uses N        how often one game may use an item on the player (story: 1,\n"
     "                       --quick: 0); -1 for no bound\n"
     "  --progress           a line on stderr every few seconds\n"
+    "  --lang cs|en         the edition to play (Czech unless given)\n"
     "  --kinds              how the situations spread over windows, waits and actions (stderr)\n"
     "  --explain NAME       every action where the named way ends, and where each leads (stderr)\n";
 
@@ -115,6 +117,14 @@ int main(int argc, char** argv) {
         };
         if (a == "--quick") {
             quick = true;
+        } else if (a == "--lang") {
+            // Czech unless asked: the game plays the same in every language.
+            const std::string language = value();
+            if (language != "cs" && language != "en") {
+                std::fprintf(stderr, "kyrvo-explore: --lang is cs or en\n%s", kUsage);
+                return 2;
+            }
+            kyrvo::setLanguage(language, KYRVO_TEST_LOCALEDIR);
         } else if (a == "--menu") {
             menu = true;
         } else if (a == "--json") {

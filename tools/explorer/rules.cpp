@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "core/translate.h"
 #include "core/game.h"
 #include "core/text.h"
 #include "explore_platform.h"
@@ -135,7 +136,7 @@ Rules kyrvoRules() {
     // it. The hidden number is told by the credits, which anyone may watch.
     r.typedTexts = [](Game& game, const std::string& prompt) {
         std::vector<std::string> texts;
-        if (prompt == "Vložte telefonní číslo" && game.state().house.CopyText) {
+        if (prompt == tr("Vložte telefonní číslo") && game.state().house.CopyText) {
             texts.push_back("555 753 159");
         }
         texts.push_back("468920175");
@@ -153,8 +154,9 @@ Rules kyrvoRules() {
     };
 
     r.stopsAfter = [](const std::string& action, const std::string& waiting) {
+        // The boxes speak the language the game is played in.
         auto box = [&](const char* title) {
-            return waiting.find(std::string("\"") + title + "\"") != std::string::npos;
+            return waiting.find("\"" + tr(title) + "\"") != std::string::npos;
         };
         static const std::set<std::string> slotButtons{
             "click Form22 Command1", "click Form22 Command2", "click Form22 Command3",

@@ -6,6 +6,7 @@
 
 #include "core/platform.h"
 #include "core/scene.h"
+#include "core/translate.h"
 #include "platform/qt/scene_window.h"
 
 namespace kyrvo::qt {
@@ -18,7 +19,7 @@ constexpr int kPadding = 1;
 constexpr int kTextPixels = 11;
 
 QString promptText() {
-    return QString::fromUtf8(kClickPromptText.data(), kClickPromptText.size());
+    return QString::fromStdString(kyrvo::tr(kClickPromptText));
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "platform/qt/control_widgets.h"
 
+#include <algorithm>
+
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -10,6 +14,31 @@
 #include "platform/qt/scene_geometry.h"
 
 namespace kyrvo::qt {
+
+namespace {
+
+// A count in a dark round badge at the bottom right of a picture, readable on any item.
+QPixmap withCount(QPixmap pixmap, const std::string& count) {
+    const QSizeF size = pixmap.deviceIndependentSize();
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(std::max(8, qRound(size.height() * 0.42)));
+    p.setFont(font);
+    const QString text = QString::fromStdString(count);
+    const qreal h = size.height() * 0.5;
+    const qreal w = std::max(h, QFontMetricsF(font).horizontalAdvance(text) + h * 0.4);
+    const QRectF badge(size.width() - w, size.height() - h, w, h);
+    p.setPen(QPen(QColor(0xff, 0xd2, 0x1f), 1.0));
+    p.setBrush(QColor(0x1b, 0x1b, 0x1b, 230));
+    p.drawRoundedRect(badge.adjusted(0.5, 0.5, -0.5, -0.5), h / 2, h / 2);
+    p.setPen(Qt::white);
+    p.drawText(badge, Qt::AlignCenter, text);
+    return pixmap;
+}
+
+}  // namespace
 
 bool isWidgetKind(ControlKind kind) {
     return kind == ControlKind::Button || kind == ControlKind::ItemButton ||
@@ -30,11 +59,11 @@ QWidget* makeControlWidget(const Control& c, QWidget& parent, std::function<void
             auto* b = new QToolButton(&parent);
             b->setCheckable(true);
             b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-            // The item in hand must be plain to see: raised while free, sunk in and darker
-            // while selected, the way a pressed button looks.
+            // The item in hand must be plain to see: raised while free, sunk in, darker and
+            // framed in bright yellow while selected.
             b->setStyleSheet(QStringLiteral(
                 "QToolButton { background: #d4d0c8; border: 2px outset #f4f2ee; }"
-                "QToolButton:checked { background: #8c8880; border: 2px inset #57544e;"
+                "QToolButton:checked { background: #8c8880; border: 3px solid #ffd21f;"
                 " padding-left: 2px; padding-top: 2px; }"));
             QObject::connect(b, &QToolButton::clicked, &parent, std::move(clicked));
             w = b;
@@ -73,10 +102,13 @@ void syncControlWidget(QWidget& w, const Control& c, std::string& shownPicture, 
     } else if (auto* b = qobject_cast<QToolButton*>(&w)) {
         b->setChecked(c.value != 0);
         const QSize iconSize = r.size() - QSize(6, 6);
-        if (shownPicture != c.picture || b->iconSize() != iconSize) {
-            shownPicture = c.picture;
+        // An item button's text is a count, drawn onto its picture.
+        const std::string shown = c.picture + '\n' + c.text;
+        if (shownPicture != shown || b->iconSize() != iconSize) {
+            shownPicture = shown;
             b->setIconSize(iconSize);
-            const QPixmap pixmap = picture(c.picture, iconSize, dpr);
+            QPixmap pixmap = picture(c.picture, iconSize, dpr);
+            if (!pixmap.isNull() && !c.text.empty()) pixmap = withCount(pixmap, c.text);
             b->setIcon(pixmap.isNull() ? QIcon() : QIcon(pixmap));
         }
     } else if (auto* e = qobject_cast<QLineEdit*>(&w)) {

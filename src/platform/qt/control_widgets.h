@@ -19,7 +19,8 @@ QWidget* makeControlWidget(const Control& control, QWidget& parent, std::functio
                            std::function<void(const std::string&)> edited);
 
 // Brings the widget in line with its control: place, state, text, tooltip, picture.
-// `shownPicture` is the picture an item button shows now, so it is rendered only when it changes.
+// `shownPicture` is the picture (and count) an item button shows now, so it is rendered only
+// when it changes.
 void syncControlWidget(QWidget& widget, const Control& control, std::string& shownPicture,
                        qreal devicePixelRatio);
 

@@ -7,10 +7,14 @@
 #include <QPushButton>
 
 #include "core/scene.h"
+#include "core/translate.h"
 
 namespace kyrvo::qt {
 
 namespace {
+
+// The buttons speak the game's language, from the game's own catalogue.
+QString buttonText(const char* czech) { return QString::fromStdString(kyrvo::tr(czech)); }
 
 QString titleOf(const std::string& title) {
     return QString::fromStdString(title.empty() ? std::string(kGameTitle) : title);
@@ -67,8 +71,8 @@ Answer showMessageBox(const MessageBox& box, QWidget* parent) {
     mb.setIcon(iconOf(box.icon));
 
     if (box.buttons == Buttons::YesNo) {
-        QPushButton* yes = mb.addButton(QStringLiteral("Ano"), QMessageBox::YesRole);
-        QPushButton* no = mb.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
+        QPushButton* yes = mb.addButton(buttonText(N_("Ano")), QMessageBox::YesRole);
+        QPushButton* no = mb.addButton(buttonText(N_("Ne")), QMessageBox::NoRole);
         mb.setDefaultButton(box.defaultButton == Answer::Yes ? yes : no);
         // Escape and the caption's close mean no, never a silent yes.
         mb.setEscapeButton(no);
@@ -94,7 +98,7 @@ std::string showInputBox(const std::string& prompt, const std::string& title, QW
     dialog.setWindowTitle(titleOf(title));
     dialog.setLabelText(QString::fromStdString(prompt));
     dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Storno"));
+    dialog.setCancelButtonText(buttonText(N_("Storno")));
     // Closed with its window, it counts as cancelled.
     const bool accepted = dialog.exec() == QDialog::Accepted && owned;
     std::string typed = accepted ? dialog.textValue().toStdString() : std::string();

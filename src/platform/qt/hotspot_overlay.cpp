@@ -7,6 +7,7 @@
 
 #include "core/hotspot_guide.h"
 #include "core/scene.h"
+#include "core/translate.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/scene_window.h"
 
@@ -103,7 +104,7 @@ void paintNewMarks(QPainter& p, const Scene& scene, QSize window) {
     if (marks.empty()) return;
     const QFont mark = smallBold();
     const QFontMetrics markMetrics(mark);
-    const QString word = QStringLiteral("nové");
+    const QString word = QString::fromStdString(kyrvo::tr(N_("nové")));
     for (const std::string& name : marks) {
         const Control* c = scene.find(name);
         if (!c) continue;

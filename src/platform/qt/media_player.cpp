@@ -1,117 +1,71 @@
 #include "platform/qt/media_player.h"
 
-#include <QAudioOutput>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QUrl>
+#include <algorithm>
 #include <map>
 #include <memory>
 
-#include "platform/qt/media_stack.h"
+#include "platform/qt/media_library.h"
 
 namespace kyrvo::qt {
 
-// The players, on the sound thread. Everything here runs there.
+// The players, on the sound thread. Everything here runs there, but for the one callback that
+// GStreamer makes on its own threads, which only posts a check to this thread.
 class MediaPlayer::Desk : public QObject {
 public:
     void play(const QString& path) {
-        Player& p = playerFor(path);
-        if (isRead(p.player->mediaStatus())) {
-            // Play always starts from the beginning, also while the file is still playing.
-            p.player->stop();
-            p.player->setPosition(0);
-            p.player->play();
-        } else {
-            // Asked to play a file it is still opening, the GStreamer backend may hang for good.
-            p.wanted = true;
-        }
-    }
-
-    void stop(const QString& path) {
         auto it = players_.find(path);
-        if (it == players_.end()) return;
-        it->second->player->stop();
-        release(path);
+        if (it == players_.end()) {
+            const media::Api* api = mediaApi();
+            if (!api) return;  // no media layer: silence
+            auto player = std::make_unique<Player>(Player{this, path, nullptr});
+            player->stream.reset(api->open(QFile::encodeName(path).constData(), nullptr,
+                                           &Desk::changed, player.get()));
+            it = players_.emplace(path, std::move(player)).first;
+        }
+        // From the beginning, also while the file is still playing.
+        it->second->stream->play();
+        check(path, it->second.get());
     }
 
-    void stopAll() {
-        for (auto& [path, p] : players_) p->player->stop();
-        players_.clear();
-    }
+    void stop(const QString& path) { players_.erase(path); }
+
+    void stopAll() { players_.clear(); }
 
     Track track(const QString& path) const {
         auto it = players_.find(path);
         if (it == players_.end()) return {};
-        const QMediaPlayer& m = *it->second->player;
-        return {true, m.playbackState(), m.mediaStatus(), m.position(), m.duration(),
-                m.errorString()};
+        const media::Stream& s = *it->second->stream;
+        return {true, s.playing(), s.status(), std::max<qint64>(0, s.positionMs()),
+                std::max<qint64>(0, s.durationMs())};
     }
 
     int held() const { return static_cast<int>(players_.size()); }
 
 private:
     struct Player {
-        std::unique_ptr<QAudioOutput> output;
-        std::unique_ptr<QMediaPlayer> player;  // after the output, so it goes first
-        bool wanted = false;
+        Desk* desk;
+        QString path;
+        std::unique_ptr<media::Stream> stream;
     };
 
-    static bool isRead(QMediaPlayer::MediaStatus s) {
-        return s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::BufferedMedia ||
-               s == QMediaPlayer::BufferingMedia || s == QMediaPlayer::EndOfMedia;
-    }
-
-    Player& playerFor(const QString& path) {
-        auto it = players_.find(path);
-        if (it != players_.end()) return *it->second;
-        prepareMediaStack();
-        auto p = std::make_unique<Player>();
-        p->output = std::make_unique<QAudioOutput>();
-        p->player = std::make_unique<QMediaPlayer>();
-        p->player->setAudioOutput(p->output.get());
-        QMediaPlayer* player = p->player.get();
-        connect(player, &QMediaPlayer::mediaStatusChanged, this,
-                [this, path, player](QMediaPlayer::MediaStatus s) {
-                    auto found = players_.find(path);
-                    if (found == players_.end() || found->second->player.get() != player) return;
-                    Player& q = *found->second;
-                    if (isRead(s) && q.wanted) {
-                        q.wanted = false;
-                        player->play();
-                    } else if (s == QMediaPlayer::EndOfMedia || s == QMediaPlayer::InvalidMedia) {
-                        // Done, or never playable: a broken file or a missing decoder only
-                        // means silence.
-                        releaseLater(path, player);
-                    }
-                });
-        connect(player, &QMediaPlayer::errorOccurred, this,
-                [this, path, player](QMediaPlayer::Error e, const QString&) {
-                    if (e != QMediaPlayer::NoError) releaseLater(path, player);
-                });
-        p->player->setSource(QUrl::fromLocalFile(path));
-        return *players_.emplace(path, std::move(p)).first->second;
-    }
-
-    void release(const QString& path) {
-        auto it = players_.find(path);
-        if (it == players_.end()) return;
-        // Not from inside the player's own signal: it goes on the next turn of the loop.
-        Player* p = it->second.release();
-        players_.erase(it);
-        p->player->disconnect(this);
-        p->player.release()->deleteLater();
-        p->output.release()->deleteLater();
-        delete p;
-    }
-
-    void releaseLater(const QString& path, QMediaPlayer* player) {
+    // On a GStreamer thread: the player is still alive (its stream joins these threads before it
+    // goes), but may be gone by the time the check runs, which then finds nothing.
+    static void changed(void* context) {
+        auto* p = static_cast<Player*>(context);
+        Desk* desk = p->desk;
         QMetaObject::invokeMethod(
-            this,
-            [this, path, player] {
-                auto it = players_.find(path);
-                if (it != players_.end() && it->second->player.get() == player) release(path);
-            },
-            Qt::QueuedConnection);
+            desk, [desk, path = p->path, p] { desk->check(path, p); }, Qt::QueuedConnection);
+    }
+
+    // A file that ended, or that cannot play (broken, no decoder: only silence), is let go.
+    void check(const QString& path, const Player* which) {
+        auto it = players_.find(path);
+        if (it == players_.end() || it->second.get() != which) return;
+        const media::Status s = it->second->stream->status();
+        if (s == media::Status::Ended || s == media::Status::Failed) players_.erase(it);
     }
 
     std::map<QString, std::unique_ptr<Player>> players_;

@@ -3,15 +3,15 @@
 // file that sounds, so files play side by side and stop one by one.
 //
 // The players live on a thread of their own. Opening a file (and, the first time, the whole
-// media stack) takes GStreamer a fifth of a second, more for a broken file; a click that plays a
-// sound must not wait for it, so a command only checks that the file is there and hands the
-// rest over. A player is let go once its file has ended or been stopped, so a long game holds
+// media stack) takes GStreamer up to a fifth of a second; a click that plays a sound must not
+// wait for it, so a command only checks that the file is there and hands the rest over. A player is let go once its file has ended or been stopped, so a long game holds
 // no player for every line it ever spoke.
 
-#include <QMediaPlayer>
 #include <QString>
 #include <QThread>
 #include <string>
+
+#include "platform/gst/media_module.h"
 
 namespace kyrvo::qt {
 
@@ -34,11 +34,10 @@ public:
     // far (for tests and the benchmark).
     struct Track {
         bool held = false;  // a player exists for the file
-        QMediaPlayer::PlaybackState state = QMediaPlayer::StoppedState;
-        QMediaPlayer::MediaStatus status = QMediaPlayer::NoMedia;
-        qint64 position = 0;  // ms
-        qint64 duration = 0;  // ms
-        QString error;
+        bool playing = false;
+        media::Status status = media::Status::Opening;
+        qint64 position = 0;  // ms; 0 while unknown
+        qint64 duration = 0;  // ms; 0 while unknown
     };
     Track track(const QString& absolutePath);
     // The number of players held now, after every command given so far.

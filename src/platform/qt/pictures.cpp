@@ -8,6 +8,8 @@
 #include <QPixmapCache>
 #include <QSvgRenderer>
 
+#include "core/translate.h"
+
 namespace kyrvo::qt {
 
 namespace {
@@ -31,8 +33,16 @@ bool hasPicture(const std::string& id) {
     return it.value();
 }
 
-QPixmap picture(const std::string& id, QSize size, qreal devicePixelRatio) {
-    if (size.isEmpty() || !hasPicture(id)) return {};
+// A picture with words in it may come in the edition's language too: "<id>.<language>".
+std::string inLanguage(const std::string& id) {
+    if (isCzech()) return id;
+    const std::string variant = id + "." + language();
+    return hasPicture(variant) ? variant : id;
+}
+
+QPixmap picture(const std::string& czechId, QSize size, qreal devicePixelRatio) {
+    if (size.isEmpty() || !hasPicture(czechId)) return {};
+    const std::string id = inLanguage(czechId);
     static const bool sized = (QPixmapCache::setCacheLimit(kCacheKilobytes), true);
     (void)sized;
     // Rendered at the screen's own density, so pictures stay crisp on HiDPI screens.

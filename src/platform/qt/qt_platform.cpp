@@ -16,10 +16,8 @@
 #include "platform/qt/click_prompt.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/durable_file.h"
-#include "platform/qt/media_stack.h"
 #include "platform/qt/qt_video_graph.h"
 #include "platform/qt/scene_window.h"
-#include "platform/qt/silent_audio.h"
 #include "platform/qt/stage.h"
 #include "platform/qt/subtitle_band.h"
 
@@ -38,10 +36,7 @@ QtPlatform::QtPlatform()
     : programFolder_(findProgramFolder(QCoreApplication::applicationDirPath().toStdString(),
                                        KYRVO_INSTALLED_DATA)),
       dataFolder_(programFolder_, playersDataFolder()),
-      sound_(QString::fromStdString(programFolder_.string())) {
-    allowSilentPlayback();
-    preferLightDecoders();
-}
+      sound_(QString::fromStdString(programFolder_.string())) {}
 
 QtPlatform::~QtPlatform() = default;
 
@@ -143,7 +138,6 @@ void QtPlatform::waitForClick(Scene& scene, bool waiting) {
 int QtPlatform::media(const std::string& command) { return sound_.command(command); }
 
 std::unique_ptr<VideoGraph> QtPlatform::createVideoGraph() {
-    prepareMediaStack();
     return std::make_unique<QtVideoGraph>(programFolder());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The desktop platform: real windows on Qt Widgets, Czech message and input boxes, timers in
-// the Qt event loop, sound through Qt Multimedia and the desktop's browser.
+// the Qt event loop, sound and video through GStreamer and the desktop's browser.
 
 #include <QEventLoop>
 #include <QPointer>

@@ -1,54 +1,25 @@
 #include "platform/qt/qt_video_graph.h"
 
-#include <QAudioOutput>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QMediaMetaData>
-#include <QMediaPlayer>
+#include <QGuiApplication>
 #include <QMouseEvent>
-#include <QUrl>
-#include <QVideoSink>
+#include <cmath>
 
 #include "core/text.h"
+#include "platform/qt/media_library.h"
 #include "platform/qt/memory_after_video.h"
 #include "platform/qt/scene_window.h"
 
 namespace kyrvo::qt {
 
 QtVideoGraph::QtVideoGraph(std::filesystem::path programFolder)
-    : folder_(std::move(programFolder)),
-      audio_(std::make_unique<QAudioOutput>()),
-      sink_(std::make_unique<QVideoSink>()),
-      player_(std::make_unique<QMediaPlayer>()) {
-    player_->setAudioOutput(audio_.get());
-    // A missing decoder, an empty or a damaged file: the length stays unknown and the player
-    // window keeps waiting, which is all the game asks.
-    connect(player_.get(), &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error error, const QString&) {
-                if (error != QMediaPlayer::NoError) failed_ = true;
-            });
-    connect(player_.get(), &QMediaPlayer::mediaStatusChanged, this,
-            [this](QMediaPlayer::MediaStatus status) {
-                if (status == QMediaPlayer::InvalidMedia) failed_ = true;
-                if (status == QMediaPlayer::EndOfMedia) ended_ = true;
-                if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia) {
-                    learnFrameSize(
-                        player_->metaData().value(QMediaMetaData::Resolution).toSize());
-                    startIfWanted();
-                }
-            });
-    connect(sink_.get(), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-        learnFrameSize(frame.size());
-        if (picture_) picture_->setFrame(frame);
-    });
-}
+    : folder_(std::move(programFolder)) {}
 
 QtVideoGraph::~QtVideoGraph() {
-    // All of it goes now: the pipeline, its threads and its buffers, not with the program.
-    player_->stop();
-    player_.reset();
-    sink_.reset();
-    audio_.reset();
+    // All of it goes now: the pipeline, its threads and its buffers, picture and sound at once.
+    stream_.reset();
     if (picture_) {
         picture_->clear();
         picture_->hide();
@@ -70,78 +41,109 @@ bool QtVideoGraph::open(const std::string& path) {
     picture_->setObjectName(QStringLiteral("video"));
     picture_->installEventFilter(this);
     picture_->hide();
-    player_->setVideoSink(sink_.get());
-    player_->setSource(QUrl::fromLocalFile(absolute));
+    file_ = absolute;
     opened_ = true;
     return true;
 }
 
 bool QtVideoGraph::showIn(Window& window) {
-    if (!opened_ || !picture_) return false;
+    if (!opened_ || !picture_ || stream_) return false;
     auto* own = dynamic_cast<QtWindow*>(&window);
     SceneWidget* widget = own ? own->widget() : nullptr;
     if (!widget) return false;
     owner_ = widget;
     picture_->setParent(widget);
-    place();
+    start();
     return true;
+}
+
+void QtVideoGraph::start() {
+    if (!opened_ || stream_) return;
+    const media::Api* api = mediaApi();
+    if (!api) return;
+    media::VideoOut out;
+    pixelRatio_ = owner_ ? owner_->devicePixelRatioF() : qApp->devicePixelRatio();
+    out.scale = pixelRatio_ / media::kVideoPixelsPerPoint;
+    out.frame = &QtVideoGraph::onFrame;
+    if (owner_ && picture_ && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        // The picture's own native window, and only it: its siblings stay drawn by Qt.
+        QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+        picture_->drawnBySink([this] {
+            if (stream_) stream_->expose();
+        });
+        out.window = static_cast<std::uintptr_t>(picture_->winId());
+    }
+    stream_.reset(api->open(QFile::encodeName(file_).constData(), &out, &QtVideoGraph::onChanged,
+                            this));
+    if (picture_ && picture_->isDrawnBySink() && !stream_->drawsIntoWindow()) {
+        picture_->paintedByQt();
+    }
+}
+
+// On a GStreamer thread; the stream, which calls, goes before this object does.
+void QtVideoGraph::onChanged(void* self) {
+    auto* graph = static_cast<QtVideoGraph*>(self);
+    QMetaObject::invokeMethod(graph, [graph] { graph->place(); }, Qt::QueuedConnection);
+}
+
+void QtVideoGraph::onFrame(void* self, const std::uint8_t* pixels, int width, int height,
+                           int stride) {
+    auto* graph = static_cast<QtVideoGraph*>(self);
+    QImage frame = QImage(pixels, width, height, stride, QImage::Format_RGB32).copy();
+    frame.setDevicePixelRatio(graph->pixelRatio_);
+    QMetaObject::invokeMethod(
+        graph,
+        [graph, frame = std::move(frame)] {
+            if (graph->picture_) graph->picture_->setImage(frame);
+        },
+        Qt::QueuedConnection);
 }
 
 bool QtVideoGraph::play() {
-    if (!opened_ || failed_) return false;
-    ended_ = false;
-    wantPlaying_ = true;
-    startIfWanted();
+    start();
+    if (!stream_ || stream_->status() == media::Status::Failed) return false;
+    stream_->play();
     return true;
 }
 
-void QtVideoGraph::startIfWanted() {
-    // The GStreamer backend may hang for good when asked to play a file it is still opening.
-    const QMediaPlayer::MediaStatus status = player_->mediaStatus();
-    const bool read = status == QMediaPlayer::LoadedMedia ||
-                      status == QMediaPlayer::BufferedMedia ||
-                      status == QMediaPlayer::BufferingMedia ||
-                      status == QMediaPlayer::EndOfMedia;
-    if (!wantPlaying_ || !read) return;
-    wantPlaying_ = false;
-    player_->play();
-}
-
 bool QtVideoGraph::stop() {
-    if (!opened_) return false;
-    wantPlaying_ = false;
-    player_->stop();
+    if (!stream_) return opened_;
+    stream_->stop();
     return true;
 }
 
 bool QtVideoGraph::loaded() const {
-    if (!opened_ || failed_) return false;
-    return player_->duration() > 0;
+    if (!stream_) return false;
+    const media::Status s = stream_->status();
+    return (s == media::Status::Ready || s == media::Status::Ended) && stream_->durationMs() > 0;
 }
 
 std::optional<double> QtVideoGraph::length() {
+    start();
     if (!loaded()) return std::nullopt;
-    return static_cast<double>(player_->duration()) / 1000.0;
+    return static_cast<double>(stream_->durationMs()) / 1000.0;
 }
 
 std::optional<double> QtVideoGraph::position() {
+    start();
     if (!loaded()) return std::nullopt;
-    // At the end some backends rewind; the game's count must rest on the last second.
-    if (ended_) return static_cast<double>(player_->duration()) / 1000.0;
-    return static_cast<double>(player_->position()) / 1000.0;
-}
-
-void QtVideoGraph::learnFrameSize(const QSize& size) {
-    if (!size.isValid() || size.isEmpty() || size == frameSize_) return;
-    frameSize_ = size;
-    place();
+    // The game's count must rest on the last second once the file has ended.
+    if (stream_->status() == media::Status::Ended) {
+        return static_cast<double>(stream_->durationMs()) / 1000.0;
+    }
+    return static_cast<double>(stream_->positionMs()) / 1000.0;
 }
 
 void QtVideoGraph::place() {
     // Shown only once its size is known, so the window never flashes a wrong-sized box.
-    if (!picture_ || !owner_ || frameSize_.isEmpty()) return;
-    picture_->setGeometry(0, 0, frameSize_.width(), frameSize_.height());
-    picture_->show();
+    if (!picture_ || !owner_ || !stream_) return;
+    int width = 0, height = 0;
+    stream_->shownSize(width, height);
+    if (width <= 0 || height <= 0) return;
+    const QRect at(0, 0, static_cast<int>(std::lround(width / pixelRatio_)),
+                   static_cast<int>(std::lround(height / pixelRatio_)));
+    if (picture_->geometry() != at) picture_->setGeometry(at);
+    if (!picture_->isVisible()) picture_->show();
 }
 
 bool QtVideoGraph::eventFilter(QObject* watched, QEvent* event) {

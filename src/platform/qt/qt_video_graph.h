@@ -1,22 +1,20 @@
 #pragma once
-// The video graph of the desktop: Qt Multimedia decodes the file into a QVideoSink, and a plain
-// widget (VideoPicture) paints each frame with QPainter inside the player's window, at the
-// video's own size at the top left. Loading is asynchronous, so the length and the position
-// stay unknown until the player has read the file, and for good when it cannot; playing starts
-// only once it has read it.
+// The video graph of the desktop: GStreamer plays the file (media_module.h), its sound to the
+// chosen output, its picture inside the player window at the top left, at the video's display
+// size over kVideoPixelsPerPoint times the window scale. On X11 the picture is a native window
+// of its own that GStreamer's sink draws into; elsewhere the sink hands over RGB frames at
+// their shown size and the picture paints them. Loading is asynchronous, so the length and the
+// position stay unknown until GStreamer has read the file, and for good when it cannot.
 
 #include <QObject>
 #include <QPointer>
-#include <QSize>
+#include <QString>
 #include <filesystem>
 #include <memory>
 
 #include "core/video_graph.h"
+#include "platform/gst/media_module.h"
 #include "platform/qt/video_picture.h"
-
-class QAudioOutput;
-class QMediaPlayer;
-class QVideoSink;
 
 namespace kyrvo::qt {
 
@@ -43,23 +41,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void learnFrameSize(const QSize& size);
+    // GStreamer starts on the file once the picture has its window, or at the first question
+    // asked without one.
+    void start();
     void place();
     bool loaded() const;
-    void startIfWanted();
+    static void onChanged(void* self);
+    static void onFrame(void* self, const std::uint8_t* pixels, int width, int height,
+                        int stride);
 
     std::filesystem::path folder_;
-    std::unique_ptr<QAudioOutput> audio_;
-    std::unique_ptr<QVideoSink> sink_;
-    std::unique_ptr<QMediaPlayer> player_;  // last, so it goes first: it feeds the two above
+    QString file_;
+    std::unique_ptr<media::Stream> stream_;
     QPointer<VideoPicture> picture_;  // a child of the owner's widget; Qt may delete it with it
     QPointer<SceneWidget> owner_;
-    QSize frameSize_;
+    double pixelRatio_ = 1.0;  // the window's device pixels per point, for the frames
     bool opened_ = false;
-    bool failed_ = false;
-    bool ended_ = false;
     bool pressed_ = false;
-    bool wantPlaying_ = false;  // play() came before the file was read
 };
 
 }  // namespace kyrvo::qt

@@ -53,7 +53,7 @@ SceneWidget::SceneWidget(Scene& scene, QtPlatform& platform)
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     }
     setObjectName(QString::fromStdString(d.form));
-    setWindowTitle(QString::fromStdString(d.caption));
+    setWindowTitle(QString::fromStdString(scene.caption()));
     setFixedSize(d.width, d.height);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);

@@ -2,8 +2,6 @@
 
 #include <QPainter>
 
-#include "platform/qt/video_frame_image.h"
-
 namespace kyrvo::qt {
 
 VideoPicture::VideoPicture(QWidget* parent) : QWidget(parent) {
@@ -13,30 +11,40 @@ VideoPicture::VideoPicture(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
-void VideoPicture::setFrame(const QVideoFrame& frame) {
-    frame_ = frame;
-    fresh_ = true;
+void VideoPicture::drawnBySink(std::function<void()> exposed) {
+    exposed_ = std::move(exposed);
+    setAttribute(Qt::WA_PaintOnScreen);
+    setAttribute(Qt::WA_NativeWindow);
+}
+
+void VideoPicture::paintedByQt() {
+    exposed_ = nullptr;
+    setAttribute(Qt::WA_PaintOnScreen, false);
     update();
 }
 
-void VideoPicture::clear() {
-    frame_ = QVideoFrame();
-    image_ = QImage();
-    fresh_ = false;
+QPaintEngine* VideoPicture::paintEngine() const {
+    return exposed_ ? nullptr : QWidget::paintEngine();
 }
 
+void VideoPicture::setImage(const QImage& image) {
+    image_ = image;
+    update();
+}
+
+void VideoPicture::clear() { image_ = QImage(); }
+
 void VideoPicture::paintEvent(QPaintEvent*) {
-    if (fresh_) {
-        image_ = frameImage(frame_, std::move(image_));
-        fresh_ = false;
+    if (exposed_) {
+        exposed_();
+        return;
     }
     QPainter p(this);
     if (image_.isNull()) {
         p.fillRect(rect(), Qt::black);
-    } else if (image_.size() == size()) {
-        p.drawImage(QPoint(0, 0), image_);
     } else {
-        p.drawImage(rect(), image_);
+        // Already at the size it is shown at: the image carries the screen's pixel ratio.
+        p.drawImage(QPoint(0, 0), image_);
     }
 }
 
