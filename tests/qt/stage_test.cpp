@@ -306,6 +306,21 @@ TEST_F(StageTest, AStageMadeLargerZoomsItsScreenOnceToFitAndBackWhenMadeSmaller)
     EXPECT_EQ(qt::cursorFor(CursorKind::Look).pixmap().devicePixelRatio(), 1.0);
 }
 
+TEST_F(StageTest, AVideoDrawnIntoItsOwnWindowHoldsTheZoomUntilItIsGone) {
+    Scene& house = show("Form3");
+    // What a video sink draws into at its device pixels.
+    QWidget video(qt::QtPlatform::widgetOf(house));
+    video.setAttribute(Qt::WA_PaintOnScreen);
+    video.setGeometry(10, 10, 160, 120);
+    video.show();
+    stage.resize(2080, 1560);
+    pumpUntil([] { return false; }, 3 * qt::Stage::kFitDelayMs);
+    EXPECT_EQ(stage.scale(), 1.0);
+    EXPECT_EQ(stage.devicePixelRatioF(), 1.0);
+    video.hide();
+    EXPECT_TRUE(pumpUntil([&] { return stage.scale() == 2.0; }, 3000));
+}
+
 TEST(ClassicWindows, WithoutAStageEachWindowIsOneOfTheDesktop) {
     qt::QtPlatform platform;
     Game game(platform);

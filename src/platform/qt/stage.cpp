@@ -94,12 +94,18 @@ double Stage::fittingScale() const {
 
 void Stage::fitScale() {
     if (!isVisible()) return;
-    // A box or another window of the game's own keeps its size until it is gone.
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w != this && w->isVisible() && w->windowType() != Qt::ToolTip) {
-            fit_.start();
-            return;
-        }
+    // A box or another window of the game's own keeps its size until it is gone, and so does
+    // a picture drawn into its own window at its device pixels (a video playing).
+    const auto waits = [this](const QWidget* w) {
+        return w->isVisible() && (w->isWindow() ? w != this && w->windowType() != Qt::ToolTip
+                                                : w->testAttribute(Qt::WA_PaintOnScreen));
+    };
+    const QWidgetList inside = findChildren<QWidget*>();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    if (std::any_of(inside.begin(), inside.end(), waits) ||
+        std::any_of(windows.begin(), windows.end(), waits)) {
+        fit_.start();
+        return;
     }
     const double fitting = fittingScale();
     if (fitting == scale_) return;
