@@ -40,7 +40,11 @@ work="$(mktemp -d "${TMPDIR:-/tmp}/kyrvo-bench.XXXXXX")"
 mkdir "$work/game"
 cp "$build/kyrvo" "$build/kyrvo-media.so" "$work/game/"
 ln -s "$build/Files" "$work/game/Files"
-game="$work/game/kyrvo"
+# The Czech game in its separate windows, whose menu is a window of its own the bench can find
+# and click by name, as the yardsticks are.
+game="$work/game/kyrvo-windows"
+printf '#!/bin/sh\nexec "$(dirname "$0")/kyrvo" --windows --lang cs "$@"\n' >"$game"
+chmod +x "$game"
 export XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 video="$build/Files/32210_0.orxv"

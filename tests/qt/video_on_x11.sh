@@ -3,7 +3,8 @@
 # straight into the window (no frame passes through Qt), so only a screenshot shows whether it
 # is there. The picture must appear at the window's top left, at half the file's frame size,
 # and move while the video plays; the game must print nothing on a machine without a sound
-# device. Skips (77) without Xvfb, xdotool, ImageMagick or GStreamer's X11 sink.
+# device. The separate windows (--windows) let xdotool find the player by its own window.
+# Skips (77) without Xvfb, xdotool, ImageMagick or GStreamer's X11 sink.
 #   video_on_x11.sh KYRVO MEDIA-MODULE VIDEO-FILE (64 x 48, 2 s)
 set -euo pipefail
 kyrvo="$1"
@@ -39,7 +40,8 @@ export DISPLAY=":$(head -n1 "$fifo")"
 
 # No sound server (an empty runtime folder) and whatever devices the machine has.
 (cd "$work/game" && exec env -u PULSE_SERVER XDG_RUNTIME_DIR="$work/runtime" \
-    XDG_DATA_HOME="$work/data" ./kyrvo >"$work/out.log" 2>"$work/err.log") &
+    XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" ./kyrvo --windows --lang cs \
+    >"$work/out.log" 2>"$work/err.log") &
 game=$!
 menu=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kyrvo$' | head -n1)
 sleep 1
