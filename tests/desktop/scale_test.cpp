@@ -59,12 +59,14 @@ TEST(StageScale, FitsTheStageWithItsTitleBarWhereWindowsMayGoInWholePixels) {
     // Available areas: the screen without the desktop's panels.
     const Case cases[] = {
         {1280, 1024, 1.25}, {1920, 1040, 1.25}, {2560, 1400, 1.75}, {3840, 2120, 2.6875},
-        {1366, 728, 0.875}, {800, 560, 0.625},  {0, 0, 1.0},       {7680, 4280, 4.0},
+        {1366, 728, 1.0},   {800, 560, 1.0},    {1024, 768, 1.0},  {0, 0, 1.0},
+        {7680, 4280, 4.0},
     };
     for (const Case& c : cases) {
         const double s = stageScale({c.width, c.height, 96});
         EXPECT_DOUBLE_EQ(s, c.scale) << c.width << "x" << c.height;
-        if (c.width == 0 || s == 4.0) continue;
+        // Smaller screens still get scale 1: the game cannot be drawn smaller.
+        if (c.width == 0 || s == 4.0 || s == 1.0) continue;
         EXPECT_LE(1024 * s, c.width) << c.width << "x" << c.height;
         EXPECT_LE(768 * s + 40, c.height) << c.width << "x" << c.height;
         // The layout's edges land on whole pixels.

@@ -95,8 +95,8 @@ play() {
     shift 2
     start_screen "$screen"
     local started=$(date +%s.%N)
-    # shellcheck disable=SC2086 # the menu entry's command is split as the desktop splits it
     # Czech whatever this machine's language: the boxes are found by their Czech titles.
+    # shellcheck disable=SC2086 # the menu entry's command is split as the desktop splits it
     "${player_now[@]}" env -i HOME="$home" XDG_DATA_HOME="$home/.local/share" \
         XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" \
         PATH="$usr/games:/usr/bin:/bin" DISPLAY="$display" LANG=C.UTF-8 \
@@ -132,8 +132,9 @@ data="$home/.local/share/kyrvo"
 
 # A read-only install and a player who never played: the data folder is made, private.
 program_writable no
-# The screen the game was made for, with room left for the window's title bar.
-play 1024x768 0.9375
+# The screen the game was made for: the stage at scale 1 even where its title bar leaves no
+# room, because the game cannot be drawn smaller.
+play 1024x768 1
 [ "$(cat "$data/save0.saw" 2>/dev/null)" = 0 ] || fail "no videos file in a new data folder"
 [ "$(stat -c %a "$data" 2>/dev/null)" = 700 ] || fail "the new data folder is not private"
 [ ! -e "$program/save0.saw" ] || fail "the game wrote into its read-only folder"

@@ -60,7 +60,9 @@ double stageScale(const ScreenInfo& screen) {
     if (screen.availableWidth <= 0 || screen.availableHeight <= kTitleBar) return 1.0;
     const double fits = std::min(screen.availableWidth / kLayoutWidth,
                                  (screen.availableHeight - kTitleBar) / kLayoutHeight);
-    return std::clamp(std::floor(fits * 16.0) / 16.0, 0.5, 4.0);
+    // Never below 1: Qt's widgets draw wrongly at fewer device pixels than logical ones (buttons
+    // and labels vanish), so a screen smaller than the stage gets a stage larger than it.
+    return std::clamp(std::floor(fits * 16.0) / 16.0, 1.0, 4.0);
 }
 
 std::optional<ScreenInfo> primaryScreen() {

@@ -29,8 +29,9 @@ double defaultScale(const ScreenInfo& screen);
 
 // The largest scale at which the stage (the 1024 x 768 layout in one window, with the desktop's
 // title bar above it) fits where windows may go, in steps of a sixteenth so the layout stays
-// whole pixels; from 0.5 to 4. The same scale serves full screen, so F11 never leaves part of
-// the game off the screen either way.
+// whole pixels; from 1 to 4 (below 1 Qt's widgets lose buttons and labels). The same scale
+// serves full screen, so F11 never leaves part of the game off the screen either way, except on
+// a screen smaller than the game's own 1024 x 768 with its title bar.
 double stageScale(const ScreenInfo& screen);
 
 // How the application will show the game, for the scale it starts at.
