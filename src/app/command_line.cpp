@@ -67,6 +67,20 @@ Language messageLanguage(const char* (*get)(const char* name)) {
     return isCzech(locale) ? Language::Czech : Language::English;
 }
 
+namespace {
+
+// The value of an option given as "--name=value" or as "--name value" (which moves i past it);
+// empty when "--name" ends the command line.
+std::optional<std::string> optionValue(const std::vector<std::string>& args, std::size_t& i,
+                                       std::string_view name) {
+    const std::string& arg = args[i];
+    if (arg.size() > name.size()) return arg.substr(name.size() + 1);
+    if (i + 1 < args.size()) return args[++i];
+    return std::nullopt;
+}
+
+}  // namespace
+
 CommandLine parseCommandLine(const std::vector<std::string>& args, Language language) {
     const bool cs = language == Language::Czech;
     CommandLine line;
@@ -81,28 +95,20 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Language lang
         } else if (arg == "--windows") {
             line.windows = true;
         } else if (arg == "--scale" || arg.starts_with("--scale=")) {
-            std::string value;
-            if (arg != "--scale") {
-                value = arg.substr(8);
-            } else if (i + 1 < args.size()) {
-                value = args[++i];
-            } else {
+            const std::optional<std::string> given = optionValue(args, i, "--scale");
+            if (!given) {
                 line.error = cs ? "kyrvo: přepínač --scale potřebuje číslo"
                                 : "kyrvo: option --scale needs a number";
                 break;
             }
+            const std::string& value = *given;
             line.scale = parseScale(value);
             if (!line.scale) {
                 line.error = cs ? "kyrvo: velikost „" + value + "“ není číslo od 0,5 do 4"
                                 : "kyrvo: scale '" + value + "' is not a number from 0.5 to 4";
             }
         } else if (arg == "--lang" || arg.starts_with("--lang=")) {
-            std::string value;
-            if (arg != "--lang") {
-                value = arg.substr(7);
-            } else if (i + 1 < args.size()) {
-                value = args[++i];
-            }
+            const std::string value = optionValue(args, i, "--lang").value_or("");
             if (value == "cs") {
                 line.language = Language::Czech;
             } else if (value == "en") {
