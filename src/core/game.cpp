@@ -12,6 +12,39 @@ Game::Game(Platform& platform, SceneMaker maker)
 
 Game::~Game() = default;
 
+Game::HandlerScope::HandlerScope(Game& game) : game_(game) { ++game_.depth_; }
+
+Game::HandlerScope::~HandlerScope() noexcept(false) {
+    if (--game_.depth_ > 0 || !game_.watcher_ || std::uncaught_exceptions() > 0) return;
+    // Resting is told only when something may have changed: timers tick a thousand times a
+    // second in some windows and mostly change nothing.
+    const std::uint64_t answers = game_.answers();
+    if (answers == game_.answersAtRest_ && game_.state_ == game_.stateAtRest_) return;
+    game_.answersAtRest_ = answers;
+    game_.stateAtRest_ = game_.state_;
+    game_.watcher_->resting(game_);
+}
+
+Game::ActionScope::ActionScope(Game& game, PlayerAction action)
+    : HandlerScope(game),
+      action_(action),
+      nested_(game.depth_ > 1),
+      answersBefore_(game.answers()),
+      stateBefore_(game.state_) {
+    if (game_.watcher_) game_.watcher_->before(game_, action_, nested_);
+    // What the watcher itself did before the action is not the action's answer.
+    answersBefore_ = game_.answers();
+    stateBefore_ = game_.state_;
+}
+
+void Game::ActionScope::done() {
+    if (!game_.watcher_) return;
+    GameState now = game_.state_;
+    now.hand = stateBefore_.hand;
+    const bool answered = game_.answers() != answersBefore_ || !(now == stateBefore_);
+    game_.watcher_->after(game_, action_, nested_, answered);
+}
+
 Scene* Game::findScene(std::string_view form) const {
     auto it = byForm_.find(form);
     return it == byForm_.end() ? nullptr : it->second;
@@ -39,6 +72,7 @@ std::vector<Scene*> Game::scenes() const {
 
 void Game::storyReplaced() {
     for (const auto& [type, scene] : byType_) scene->storyReplaced();
+    if (watcher_) watcher_->storyReplaced(*this);
 }
 
 std::filesystem::path Game::programPath(std::string_view gamePath) {

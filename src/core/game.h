@@ -3,6 +3,7 @@
 // the Game& it was given; there are no globals.
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -17,12 +18,40 @@
 #include "core/platform.h"
 #include "core/scene.h"
 #include "core/sound.h"
+#include "core/watched_platform.h"
 
 namespace kyrvo {
 
 // Makes the scene object of a form ("Form5") on its first use, or nullptr for a name the game
 // has no window for. The scene directory is the one maker of the game's windows; core knows none.
 using SceneMaker = Scene* (*)(Game&, std::string_view form);
+
+// Something the player does in a window: a click on a control or on the window's background, a
+// double click, a key the window answers.
+struct PlayerAction {
+    enum class Kind { Click, DoubleClick, WindowClick, Key };
+    Kind kind = Kind::Click;
+    Scene* scene = nullptr;
+    std::string_view control;  // empty for a click on the background and for keys
+};
+
+// Follows the player's actions and the game's handlers, for what the game adds beyond its
+// windows (telling a mistake, taking it back, answering an action that does nothing). Core
+// knows no story: it only says when things happen.
+class ActionWatcher {
+public:
+    virtual ~ActionWatcher() = default;
+    // Before the action is handled. `nested`: a handler of another action or a timer is still
+    // running, waiting for a box or a modal window this action happens in.
+    virtual void before(Game& game, const PlayerAction& action, bool nested) = 0;
+    // After the action's handler has returned. `answered`: the game showed, played or changed
+    // something on the way, the state included (what is in hand aside).
+    virtual void after(Game& game, const PlayerAction& action, bool nested, bool answered) = 0;
+    // No handler runs any more, and something may have changed since the game last rested.
+    virtual void resting(Game& game) = 0;
+    // A new game or a loaded one has replaced the state.
+    virtual void storyReplaced(Game& /*game*/) {}
+};
 
 class Game {
 public:
@@ -37,6 +66,9 @@ public:
 
     GameState& state() { return state_; }
     Platform& platform() { return platform_; }
+    // How many things the player has been shown or played so far, changes of controls included.
+    std::uint64_t answers() const { return platform_.answers(); }
+    void countAnswer() { platform_.countAnswer(); }
     Sound& sound() { return sound_; }
 
     // The scene object of type S, created on first use (without loading or showing it) and
@@ -81,12 +113,47 @@ public:
         if (help_) help_(*this, where);
     }
 
+    // F9: takes back the last mistake, installed by the program's wiring like the hints.
+    void setRewindHandler(HelpHandler handler) { rewind_ = std::move(handler); }
+    void rewind(Scene& where) {
+        if (rewind_) rewind_(*this, where);
+    }
+
+    // The one who follows the player's actions; nullptr for none. Not owned.
+    void setActionWatcher(ActionWatcher* watcher) { watcher_ = watcher; }
+    ActionWatcher* actionWatcher() const { return watcher_; }
+    // Scenes report the player's actions and their handlers through these scopes.
+    class HandlerScope {
+    public:
+        explicit HandlerScope(Game& game);
+        ~HandlerScope() noexcept(false);
+        HandlerScope(const HandlerScope&) = delete;
+        HandlerScope& operator=(const HandlerScope&) = delete;
+
+    protected:
+        Game& game_;
+    };
+    class ActionScope : public HandlerScope {
+    public:
+        ActionScope(Game& game, PlayerAction action);
+        // The handler has returned: the watcher hears how it went.
+        void done();
+
+    private:
+        PlayerAction action_;
+        bool nested_;
+        std::uint64_t answersBefore_;
+        GameState stateBefore_;
+    };
+    // Whether a handler (of an action or a timer) is running now.
+    bool handling() const { return depth_ > 0; }
+
     // The random generator: reseeded from the clock, then drawn from, uniform in [0, 1).
     void randomize();
     float rnd();
 
 private:
-    Platform& platform_;
+    WatchedPlatform platform_;
     SceneMaker maker_;
     GameState state_;
     Sound sound_;
@@ -94,6 +161,11 @@ private:
     std::map<std::string, Scene*, std::less<>> byForm_;
     std::uint32_t seed_ = 0x50000;
     HelpHandler help_;
+    HelpHandler rewind_;
+    ActionWatcher* watcher_ = nullptr;
+    int depth_ = 0;
+    std::uint64_t answersAtRest_ = 0;
+    GameState stateAtRest_;
 };
 
 }  // namespace kyrvo

@@ -17,6 +17,7 @@ struct MenuState {  // Form1
     bool activeTL0 = false, activeTL1 = false, activeTL2 = false, activeTL3 = false,
          activeTL4 = false, activeTL5 = false;
     bool Tl19 = false;
+    bool operator==(const MenuState&) const = default;
 };
 
 struct HouseState {  // Form3
@@ -26,6 +27,7 @@ struct HouseState {  // Form3
     bool I3Aktiv = false;
     bool CopyText = false;
     bool AktivVolano = false;
+    bool operator==(const HouseState&) const = default;
 };
 
 struct InventoryState {  // Form4
@@ -33,10 +35,12 @@ struct InventoryState {  // Form4
     bool ctrl_OtravKolac = false;
     bool ctrl_FireCigo = false;
     float Zivot = 0;
+    bool operator==(const InventoryState&) const = default;
 };
 
 struct MapState {  // Form5
     bool vid_dul = false, vid_policie = false, vid_unknown = false, vid_kan = false;
+    bool operator==(const MapState&) const = default;
 };
 
 struct PubState {  // Form7
@@ -44,27 +48,33 @@ struct PubState {  // Form7
     bool obj_pivo1 = false, obj_pivo2 = false, obj_pivo3 = false;
     bool ctrl_ciga = false, ctrl_tuzka = false;
     float ctrl_pivo = 0;
+    bool operator==(const PubState&) const = default;
 };
 
 struct MineState {  // Form8
     bool UzdravHum = false, obj_papir = false, ctrl_papir = false, SpecPap = false;
+    bool operator==(const MineState&) const = default;
 };
 
 struct PoliceState {  // Form10
     bool obj_nuz = false, ctrl_nuz = false, ctrl_kolac = false, AktivFizl = false,
          FizlKec = false;
+    bool operator==(const PoliceState&) const = default;
 };
 
 struct StreetState {  // Form11
     bool obj_sirky = false, ctrl_sirky = false;
+    bool operator==(const StreetState&) const = default;
 };
 
 struct CellarState {  // Form13
     bool trubky = false;
+    bool operator==(const CellarState&) const = default;
 };
 
 struct GuardStreetState {  // Form14
     bool MrtvejChlap = false;
+    bool operator==(const GuardStreetState&) const = default;
 };
 
 // What the player holds in hand this moment: the items whose inventory buttons are pressed, in
@@ -72,6 +82,7 @@ struct GuardStreetState {  // Form14
 // stateVariables(): a new inventory window starts with empty hands.
 struct HandState {
     std::array<bool, 11> items{};
+    bool operator==(const HandState&) const = default;
 };
 
 struct GameState {
@@ -86,6 +97,7 @@ struct GameState {
     CellarState cellar;
     GuardStreetState guardStreet;
     HandState hand;
+    bool operator==(const GameState&) const = default;
 };
 
 // Access to a variable by its owner form and name ("Form3", "obj_klic"), for tools that name

@@ -78,6 +78,10 @@ public:
     // file, the sound turned down): shown at the bottom of the scene's window for `ms`
     // milliseconds, replacing whatever words it showed before. No words take them down.
     virtual void subtitle(Scene& /*scene*/, const std::string& /*words*/, int /*ms*/) {}
+    // A line of the game's own in the same band, never a box: what an event that is only a
+    // picture means, the answer to an action that does nothing, a mistake and the way back.
+    // Shown for `ms` milliseconds in place of whatever the band showed.
+    virtual void line(Scene& /*scene*/, const std::string& /*words*/, int /*ms*/) {}
     // The scene's window waits for a click anywhere to go on, or no longer does. A player who
     // has not touched it for a while is told so (kClickPromptText).
     virtual void waitForClick(Scene& /*scene*/, bool /*waiting*/) {}

@@ -39,6 +39,7 @@ void Scene::show() {
     ensureLoaded();
     if (!loaded_) return;  // the load handler closed the scene again
     shown_ = true;
+    game_.countAnswer();
     if (window_) window_->show(modal_);
 }
 
@@ -47,12 +48,14 @@ void Scene::showModal() {
     if (!loaded_) return;
     modal_ = true;
     shown_ = true;
+    game_.countAnswer();
     if (window_) window_->show(true);
     game_.platform().runModal(*this);
 }
 
 void Scene::close() {
     if (!loaded_) return;
+    game_.countAnswer();
     onUnload();
     setWaitingForClick(false);
     loaded_ = false;
@@ -65,20 +68,27 @@ void Scene::close() {
 
 void Scene::click(std::string_view name) {
     Control& c = loadedControl(name);
+    Game::ActionScope action(game_, {PlayerAction::Kind::Click, this, name});
     if (c.kind() == ControlKind::ItemButton) {
         c.value = c.value ? 0 : 1;
-        changed(c);
+        changed(c, false);
     }
     onClick(name);
+    action.done();
 }
 
 void Scene::doubleClick(std::string_view name) {
     loadedControl(name);
+    Game::ActionScope action(game_, {PlayerAction::Kind::DoubleClick, this, name});
     onDoubleClick(name);
+    action.done();
 }
 
 void Scene::clickWindow() {
-    if (loaded_) onWindowClick();
+    if (!loaded_) return;
+    Game::ActionScope action(game_, {PlayerAction::Kind::WindowClick, this, {}});
+    onWindowClick();
+    action.done();
 }
 
 void Scene::keyPress(Key key) {
@@ -87,13 +97,21 @@ void Scene::keyPress(Key key) {
         game_.help(*this);
         return;
     }
+    if (key == Key::Rewind) {
+        game_.rewind(*this);
+        return;
+    }
+    Game::ActionScope action(game_, {PlayerAction::Kind::Key, this, {}});
     onKey(key);
+    action.done();
 }
 
 void Scene::tick(std::string_view timer) {
     if (!loaded_) return;
     const Control* t = find(timer);
-    if (t && t->enabled && t->interval > 0) onTick(timer);
+    if (!t || !t->enabled || t->interval <= 0) return;
+    Game::HandlerScope handler(game_);
+    onTick(timer);
 }
 
 Control& Scene::loadedControl(std::string_view name) {
@@ -120,7 +138,8 @@ const Control* Scene::controlAt(int xPixels, int yPixels) const {
     return nullptr;
 }
 
-void Scene::changed(Control& control) {
+void Scene::changed(Control& control, bool answers) {
+    if (answers) game_.countAnswer();
     if (window_) window_->controlChanged(control);
 }
 
@@ -154,7 +173,7 @@ void Scene::setText(std::string_view n, std::string v) {
 }
 void Scene::setValue(std::string_view n, int v) {
     Control& c = loadedControl(n);
-    if (assign(c.value, v)) changed(c);
+    if (assign(c.value, v)) changed(c, c.kind() != ControlKind::ItemButton);
 }
 void Scene::setLeft(std::string_view n, int v) {
     Control& c = loadedControl(n);

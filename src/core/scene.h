@@ -21,8 +21,9 @@ class Game;
 class Sound;
 struct GameState;
 
-// Escape goes to the window; Help (F1) asks the game for a hint wherever the player is.
-enum class Key { Escape, Help };
+// Escape goes to the window; Help (F1) asks the game for a hint wherever the player is, and
+// Rewind (F9) takes back the last mistake.
+enum class Key { Escape, Help, Rewind };
 
 class Scene {
 public:
@@ -137,7 +138,9 @@ protected:
 
 private:
     Control& loadedControl(std::string_view name);
-    void changed(Control& control);
+    // `answers`: whether the player sees it as the game's answer; a button of an item going
+    // up or down only follows the hand.
+    void changed(Control& control, bool answers = true);
 
     Game& game_;
     const SceneDesign& design_;

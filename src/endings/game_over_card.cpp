@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "story/card_text.h"
 #include "story/progress.h"
+#include "story/rewind.h"
 #include "story/windows.h"
 
 namespace kyrvo {
@@ -27,6 +28,8 @@ const SceneDesign& GameOverCard::designTable() {
         .waitsForClick = true};
     return design;
 }
+
+void GameOverCard::onLoad() { rewind::offerWayBack(game(), *this); }
 
 void GameOverCard::onWindowClick() {
     close();

@@ -11,6 +11,8 @@ public:
     static const SceneDesign& designTable();
 
 protected:
+    // The card tells the way back from the mistake that ended the game.
+    void onLoad() override;
     // Only the card itself answers a click; its lines of text do not.
     void onWindowClick() override;
 };

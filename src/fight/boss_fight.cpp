@@ -75,6 +75,14 @@ void BossFight::onLoad() {
     bossLife_ = kFullLife;
     playerLife_ = state().inventory.Zivot;
     beers_ = state().pub.ctrl_pivo;
+    if (resume_) {
+        playerLife_ = resume_->playerLife;
+        bossLife_ = resume_->bossLife;
+        beers_ = resume_->beersLeft;
+        setEnabled(kDrink, beers_ >= 1);
+        setEnabled(kSmoke, resume_->cigaretteLeft);
+        resume_.reset();
+    }
 }
 
 void BossFight::onClick(std::string_view c) {

@@ -30,6 +30,7 @@ public:
     static constexpr float kFullLife = numbers::kFullLife;
 
     std::optional<hints::FightStanding> standing() const override;
+    void resumeAt(const hints::FightStanding& standing) override { resume_ = standing; }
 
 protected:
     void onLoad() override;
@@ -49,6 +50,7 @@ private:
     float playerLife_ = 0;
     float bossLife_ = 0;
     float beers_ = 0;
+    std::optional<hints::FightStanding> resume_;
 };
 
 }  // namespace kyrvo

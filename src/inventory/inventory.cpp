@@ -77,8 +77,8 @@ const SceneDesign& Inventory::designTable() {
             item("Check2", 4320, N_("Obvaz"), "obvaz"),
             item("Check8", 4920, N_("Kudla"), "kudla"),
             item("Check9", 5520, N_("Pivko"), "pivko"),
-            button(kCombine, 120, 1095, "=> - <=", N_("Smíchat dvě věci")),
-            button(kUseOnYourself, 1320, 2295, N_("Použít na sebe")),
+            button(std::string(kCombine), 120, 1095, "=> - <=", N_("Smíchat dvě věci")),
+            button(std::string(kUseOnYourself), 1320, 2295, N_("Použít na sebe")),
             redLabel(kMoney, 3720, 975, N_("0 Kč"), N_("Tak tolik máš peněz")),
             redLabel(kLife, 4800, 1215, N_("100 % Života")),
             // The status monitor.

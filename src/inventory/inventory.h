@@ -14,8 +14,8 @@ public:
     static const SceneDesign& designTable();
 
     static constexpr const char* kKey = "Image1";
-    static constexpr const char* kCombine = "Command2";
-    static constexpr const char* kUseOnYourself = "Command1";
+    static constexpr std::string_view kCombine = kCombineButton;
+    static constexpr std::string_view kUseOnYourself = kUseOnYourselfButton;
     static constexpr const char* kLife = "Label1";
     static constexpr const char* kMoney = "Label2";
     static constexpr const char* kMonitor = "Timer1";

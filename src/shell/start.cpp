@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "story/hints.h"
+#include "story/rewind.h"
 #include "story/spoken_lines.h"
 #include "story/windows.h"
 
@@ -20,10 +21,19 @@ void installHints(Game& game) {
     });
 }
 
+// F9 takes back the last mistake; the keeper follows every action for it.
+void installRewind(Game& game) {
+    auto keeper = std::make_shared<rewind::Keeper>();
+    keeper->recall(game);
+    game.setActionWatcher(keeper.get());
+    game.setRewindHandler([keeper](Game& g, Scene& where) { keeper->back(g, where); });
+}
+
 }  // namespace
 
 void startGame(Game& game) {
     installHints(game);
+    installRewind(game);
     game.sound().setSpoken([](std::string_view file) { return speech::lineOf(file) != nullptr; });
     game.show(windows::kMenu);
 }

@@ -55,6 +55,9 @@ struct FightStanding {
 class FightReferee {
 public:
     virtual std::optional<FightStanding> standing() const = 0;
+    // The next fight this referee opens goes on from a standing instead of from the start: the
+    // way back (F9) to a moment in the middle of a fight.
+    virtual void resumeAt(const FightStanding& standing) = 0;
 
 protected:
     ~FightReferee() = default;

@@ -33,6 +33,10 @@ inline constexpr std::array<std::string_view, 11> kItemButtons{
     "Check7", "Check8", "Check9", "Check10", "Check11"};
 static_assert(kItemButtons.size() == HandState{}.items.size(), "one place in hand per button");
 
+// The inventory's two buttons that act on what is in hand.
+inline constexpr std::string_view kUseOnYourselfButton = "Command1";
+inline constexpr std::string_view kCombineButton = "Command2";
+
 constexpr std::size_t index(Item item) { return static_cast<std::size_t>(item); }
 constexpr std::string_view buttonOf(Item item) { return kItemButtons[index(item)]; }
 

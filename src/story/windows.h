@@ -2,6 +2,7 @@
 // Every window of the game by its form name, the one way windows name each other: a room opens
 // the next through the game (game.show(windows::kMap)) and never needs the next room's class.
 
+#include <array>
 #include <string_view>
 
 namespace kyrvo::windows {
@@ -30,5 +31,13 @@ inline constexpr std::string_view kGameOverCard = "Form20";
 inline constexpr std::string_view kVictoryCard = "Form21";
 inline constexpr std::string_view kSaveLoad = "Form22";
 inline constexpr std::string_view kMakingOf = "Form23";
+
+// Every window of a game in progress, in the order the end of a game closes them. The credits,
+// the save window and the making-of belong to the menu and stay as they are.
+inline constexpr std::array<std::string_view, 20> kGameWindows{
+    kMenu,        kVideoPlayer,   kHouse,      kInventory,     kMap,
+    kPubFront,    kPubBar,        kMineEntrance, kStoryCard,   kPoliceStation,
+    kStreet,      kHallway,       kCellar,     kGuardedStreet, kAmbushFloor,
+    kFirstFloor,  kBossOffice,    kSewer,      kBossFight,     kVictoryCard};
 
 }  // namespace kyrvo::windows

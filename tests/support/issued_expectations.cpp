@@ -33,32 +33,47 @@ void noSound(RunnerState& s, const Step& step) {
     if (s.soundSeen < log.size()) fail(step, "expected no sound, found " + quoteText(log[s.soundSeen]));
 }
 
-// expect subtitle FORM "TEXT"
+// The band's two logs: the spoken words, and the game's own lines.
+struct BandLog {
+    const std::vector<ScriptedPlatform::ShownSubtitle>& log;
+    size_t& seen;
+    const char* what;
+};
+
+BandLog bandLog(RunnerState& s, const Step& step) {
+    if (step.tokens[1].text.find("line") != std::string::npos) {
+        return {s.platform.lines(), s.lineSeen, "line"};
+    }
+    return {s.platform.subtitles(), s.subtitleSeen, "subtitle"};
+}
+
+// expect subtitle FORM "TEXT" / expect line FORM "TEXT"
 void subtitle(RunnerState& s, const Step& step) {
     requireCount(step, 4);
     const std::string& form = word(step, 2, "form");
     const std::string& expected = quoted(step, 3, "text");
-    const auto& log = s.platform.subtitles();
-    for (size_t i = s.subtitleSeen; i < log.size(); ++i) {
-        if (log[i].form == form && textMatches(expected, log[i].words)) {
-            s.subtitleSeen = i + 1;
+    const BandLog band = bandLog(s, step);
+    for (size_t i = band.seen; i < band.log.size(); ++i) {
+        if (band.log[i].form == form && textMatches(expected, band.log[i].words)) {
+            band.seen = i + 1;
             return;
         }
     }
     std::string found;
-    for (size_t i = s.subtitleSeen; i < log.size(); ++i) {
-        found += (found.empty() ? "" : ", ") + log[i].form + " " + quoteText(log[i].words);
+    for (size_t i = band.seen; i < band.log.size(); ++i) {
+        found += (found.empty() ? "" : ", ") + band.log[i].form + " " + quoteText(band.log[i].words);
     }
-    fail(step, "expected the subtitle " + form + " " + quoteText(expected) + ", found " +
-                   (found.empty() ? "none" : found));
+    fail(step, std::string("expected the ") + band.what + " " + form + " " + quoteText(expected) +
+                   ", found " + (found.empty() ? "none" : found));
 }
 
+// expect no-subtitle / expect no-line
 void noSubtitle(RunnerState& s, const Step& step) {
     requireCount(step, 2);
-    const auto& log = s.platform.subtitles();
-    if (s.subtitleSeen < log.size()) {
-        fail(step, "expected no subtitle, found " + log[s.subtitleSeen].form + " " +
-                       quoteText(log[s.subtitleSeen].words));
+    const BandLog band = bandLog(s, step);
+    if (band.seen < band.log.size()) {
+        fail(step, std::string("expected no ") + band.what + ", found " + band.log[band.seen].form +
+                       " " + quoteText(band.log[band.seen].words));
     }
 }
 
@@ -77,7 +92,7 @@ void prompt(RunnerState& s, const Step& step) {
 const StepKind kIssuedExpectations[] = {
     {"sound", issued},       {"url", issued},           {"no-sound", noSound},
     {"subtitle", subtitle},  {"no-subtitle", noSubtitle}, {"prompt", prompt},
-    {"no-prompt", prompt},
+    {"no-prompt", prompt},   {"line", subtitle},        {"no-line", noSubtitle},
 };
 
 }  // namespace

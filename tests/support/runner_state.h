@@ -19,6 +19,7 @@ struct RunnerState {
     size_t soundSeen = 0;
     size_t urlSeen = 0;
     size_t subtitleSeen = 0;
+    size_t lineSeen = 0;
 
     // FORM's window, which must be loaded (and for `open`, shown); the step fails otherwise.
     Scene& loadedScene(const Step& step, const std::string& form);

@@ -201,6 +201,10 @@ void ScriptedPlatform::subtitle(Scene& scene, const std::string& words, int ms) 
     if (!words.empty()) subtitles_.push_back({scene.form(), words, ms, elapsedMs()});
 }
 
+void ScriptedPlatform::line(Scene& scene, const std::string& words, int ms) {
+    if (!words.empty()) lines_.push_back({scene.form(), words, ms, elapsedMs()});
+}
+
 void ScriptedPlatform::waitForClick(Scene& scene, bool waiting) {
     std::erase_if(waiting_, [&](const Waiting& w) { return w.scene == &scene; });
     if (waiting) waiting_.push_back({&scene, elapsedMs()});

@@ -77,6 +77,8 @@ public:
         long long at = 0;  // elapsedMs() when it went up
     };
     const std::vector<ShownSubtitle>& subtitles() const { return subtitles_; }
+    // Every line of the game's own put up in the same band, in order.
+    const std::vector<ShownSubtitle>& lines() const { return lines_; }
     // Whether a scene's window says that it waits for a click: it has waited, and not been
     // touched, for the prompt's delay.
     bool promptShowing(const Scene& scene) const;
@@ -101,6 +103,7 @@ public:
     std::string decimalSeparator() override { return ","; }
     std::filesystem::path programFolder() override { return folder_; }
     void subtitle(Scene& scene, const std::string& words, int ms) override;
+    void line(Scene& scene, const std::string& words, int ms) override;
     void waitForClick(Scene& scene, bool waiting) override;
     // Written beside and moved over, as on the desktop, but not flushed: a test's files need
     // not outlive a power cut.
@@ -136,6 +139,7 @@ private:
     std::vector<WaitKind> waits_;
     std::vector<std::string> media_;
     std::vector<ShownSubtitle> subtitles_;
+    std::vector<ShownSubtitle> lines_;
     struct Waiting {
         const Scene* scene;
         long long since;  // the wait began, or the player last acted in the window

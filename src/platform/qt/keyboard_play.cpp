@@ -30,6 +30,7 @@ struct DesktopKey {
 constexpr DesktopKey kDesktopKeys[] = {
     {Qt::Key_Escape, false, "Escape", false, true},
     {Qt::Key_F1, false, "F1", false, false},
+    {Qt::Key_F9, false, "F9", false, false},
     {Qt::Key_Space, false, "Space", true, true},
     {Qt::Key_Space, true, "Space-up", false, false},
     {Qt::Key_Tab, false, "Tab", true, true},

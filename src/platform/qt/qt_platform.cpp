@@ -129,6 +129,13 @@ void QtPlatform::subtitle(Scene& scene, const std::string& words, int ms) {
     SubtitleBand::of(*window).showWords(QString::fromStdString(words), ms);
 }
 
+void QtPlatform::line(Scene& scene, const std::string& words, int ms) {
+    SceneWidget* window = widgetOf(scene);
+    if (!window || words.empty()) return;
+    SubtitleBand::of(*window).showWords(QString::fromStdString(words), ms,
+                                        SubtitleBand::Voice::Game);
+}
+
 void QtPlatform::waitForClick(Scene& scene, bool waiting) {
     if (SceneWidget* window = widgetOf(scene)) {
         ClickPrompt::set(*window, waiting, kClickPromptDelayMs);

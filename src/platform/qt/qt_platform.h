@@ -38,6 +38,7 @@ public:
     // The program folder when the player may write there, else $XDG_DATA_HOME/kyrvo.
     std::filesystem::path dataFolder() override;
     void subtitle(Scene& scene, const std::string& words, int ms) override;
+    void line(Scene& scene, const std::string& words, int ms) override;
     void waitForClick(Scene& scene, bool waiting) override;
     std::error_code replaceFile(const std::filesystem::path& file,
                                 const std::string& bytes) override;

@@ -48,8 +48,9 @@ QRect SubtitleBand::textRect() const {
                                              words_);
 }
 
-void SubtitleBand::showWords(const QString& words, int ms) {
+void SubtitleBand::showWords(const QString& words, int ms, Voice voice) {
     words_ = words;
+    voice_ = voice;
     const QRect text = textRect();
     const QWidget& window = *parentWidget();
     const QSize size(text.width() + 2 * kPadding, text.height() + 2 * kPadding);
@@ -77,7 +78,7 @@ void SubtitleBand::paintEvent(QPaintEvent*) {
     // A dark edge keeps the letters apart from a light background that shows through.
     p.setPen(QColor(0, 0, 0, 200));
     p.drawText(inner.translated(1, 1), kTextFlags, words_);
-    p.setPen(Qt::white);
+    p.setPen(voice_ == Voice::Game ? QColor(255, 236, 150) : QColor(Qt::white));
     p.drawText(inner, kTextFlags, words_);
 }
 

@@ -18,8 +18,11 @@ public:
     // The band of a scene's window if it ever showed words, else nullptr.
     static SubtitleBand* find(const QWidget& window);
 
+    // Spoken words are white; the game's own lines (what an event means, an answer, a mistake
+    // and the way back) are pale yellow, so the two are never taken for each other.
+    enum class Voice { Spoken, Game };
     // Puts the words up for `ms` milliseconds in place of any others.
-    void showWords(const QString& words, int ms);
+    void showWords(const QString& words, int ms, Voice voice = Voice::Spoken);
     void takeDown();
     // The words up now, or an empty text.
     QString words() const { return isVisible() ? words_ : QString(); }
@@ -32,6 +35,7 @@ private:
     QRect textRect() const;
 
     QString words_;
+    Voice voice_ = Voice::Spoken;
     QTimer expiry_;
 };
 
