@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "core/hotspots.h"
 #include "core/text.h"
+#include "story/game_lines.h"
 #include "story/progress.h"
 #include "story/videos.h"
 #include "story/windows.h"
@@ -95,11 +96,25 @@ void BossFight::onClick(std::string_view c) {
 void BossFight::attack() {
     bossLife_ -= kBossHit;
     playerLife_ -= kPlayerHit;
+    const std::string separator = platform().decimalSeparator();
+    lines::show(game(), this,
+                fill(tr(N_("Boss −%1 %, ty −%2 %")),
+                     {numberText(kBossHit, separator), numberText(kPlayerHit, separator)}));
 }
 
 void BossFight::heal(float amount) {
+    const float before = playerLife_;
     playerLife_ += amount;
     if (playerLife_ > kFullLife) playerLife_ = kFullLife;
+    const std::string separator = platform().decimalSeparator();
+    const std::string gained = numberText(playerLife_ - before, separator);
+    if (playerLife_ - before < amount) {
+        lines::show(game(), this,
+                    fill(tr(N_("+%1 %, víc než %2 % mít nejde")),
+                         {gained, numberText(kFullLife, separator)}));
+    } else {
+        lines::show(game(), this, fill(tr(N_("+%1 %")), {gained}));
+    }
 }
 
 void BossFight::drink() {
@@ -140,6 +155,11 @@ void BossFight::leaveTheOffice() {
 }
 
 void BossFight::lose() {
+    if (bossLife_ <= 0) {
+        lines::show(game(), this,
+                    N_("Padli jste oba naráz, a vyhrává jen ten, kdo zůstane stát."),
+                    lines::kLongMs);
+    }
     end(N_("Mohl jsi to vyhrát, ale... to je život, teda smrt"), videos::kDefeat,
         windows::kGameOverCard);
 }

@@ -1,6 +1,7 @@
 #include "cellar.h"
 
 #include "core/translate.h"
+#include "story/game_lines.h"
 #include "core/hotspots.h"
 #include "core/game.h"
 #include "story/items.h"
@@ -43,6 +44,7 @@ void Cellar::cutThePipe() {
         setVisible(kPipe, false);
         setEnabled(kPipe, false);
         state().cellar.trubky = true;
+        lines::show(game(), this, N_("Přeřízl jsi trubku s nápisem PLYN a plyn z ní syčí ven."));
     }
     // The knife goes back in the pocket either way; the player still has it.
     release(game(), Item::Knife);

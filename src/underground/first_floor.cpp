@@ -3,6 +3,8 @@
 #include "core/translate.h"
 #include "core/hotspots.h"
 #include "core/game.h"
+#include "core/game_state.h"
+#include "story/game_lines.h"
 #include "story/location_art.h"
 #include "story/videos.h"
 #include "story/windows.h"
@@ -29,7 +31,12 @@ const SceneDesign& FirstFloor::designTable() {
 
 void FirstFloor::onLoad() {
     // Before the room is first seen: what really happened here, once per game.
+    const bool first = !*videos::reached(state().menu, videos::kRevelation);
     videos::playOnce(game(), videos::kRevelation);
+    if (first) {
+        lines::show(game(), this, N_("Chlap s bouchačkou leží na zemi: plyn ze sklepa ho dostal."),
+                    lines::kLongMs);
+    }
 }
 
 void FirstFloor::onClick(std::string_view c) {

@@ -1,6 +1,7 @@
 #include "guarded_street.h"
 
 #include "core/translate.h"
+#include "story/game_lines.h"
 #include "core/hotspots.h"
 #include "core/game.h"
 #include "core/sound.h"
@@ -79,6 +80,7 @@ void GuardedStreet::confrontTheGuard() {
         state().inventory.ctrl_OtravKolac = false;
         release(game(), Item::PoisonedCake);
         showBody();
+        lines::show(game(), this, N_("Hlídač spolkl otrávenej koláč a skácel se k zemi."));
     } else if (holding(game(), Item::Knife)) {
         say(sounds::kGuard3, N_("Chlap:"),
             N_("Tvů útok byl odvráven. Ten týpek je tak zhulenej, že to hned zapoměl"));
