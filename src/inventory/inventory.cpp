@@ -9,6 +9,7 @@
 #include "story/game_over.h"
 #include "story/items.h"
 #include "story/numbers.h"
+#include "story/self_uses.h"
 
 namespace kyrvo {
 
@@ -90,29 +91,6 @@ const SceneDesign& Inventory::designTable() {
 namespace {
 
 using GS = GameState;
-
-// What using an item on yourself does, in the order the button looks at the items.
-struct SelfUse {
-    Item item;
-    void (*useUp)(GameState&);
-    float life;
-    const char* text;
-};
-
-const std::array<SelfUse, 8> kSelfUses{{
-    {Item::Cigarettes, [](GS& s) { s.pub.ctrl_ciga = false; }, -10, N_("Sežral jsi krabičku cigaret")},
-    {Item::LitCigarette, [](GS& s) { s.inventory.ctrl_FireCigo = false; }, 15,
-     N_("Vykouřil jsi cigaretu")},
-    {Item::Match, [](GS& s) { s.street.ctrl_sirky = false; }, -5, N_("Sežral jsi krabičku sirek")},
-    {Item::Medicine, [](GS& s) { s.house.ctrl_leky = false; }, -50,
-     N_("Sežral jsi krabičku nějakejch léků")},
-    {Item::PoisonedCake, [](GS& s) { s.inventory.ctrl_OtravKolac = false; }, -95,
-     N_("Sežral jsi otrávenej koláč")},
-    {Item::Cake, [](GS& s) { s.police.ctrl_kolac = false; }, 12, N_("Sežral jsi koláč")},
-    // The knife stays: the player can go on stabbing himself.
-    {Item::Knife, [](GS&) {}, -25, N_("Bodnul jses nožem")},
-    {Item::Beer, [](GS& s) { s.pub.ctrl_pivo -= 1; }, 30, N_("Vypil jsi pivo")},
-}};
 
 // When the monitor shows each item, in the order it goes through them.
 struct Holding {

@@ -12,28 +12,25 @@ namespace kyrvo {
 
 namespace {
 
-// F1 helps in every window of a game in progress; the fight tells how it stands while it runs.
-void installHints(Game& game) {
-    auto book = std::make_shared<hints::HintBook>();
-    game.setHelpHandler([book](Game& g, Scene&) {
-        if (!g.state().menu.Tl19) return;
-        book->show(g, hints::situationOf(g));
-    });
-}
-
-// F9 takes back the last mistake; the keeper follows every action for it.
-void installRewind(Game& game) {
+// F9 takes back the last mistake; the keeper follows every action for it. F1 helps in every
+// window of a game in progress (the fight tells how it stands while it runs) and names F9
+// where it can take back the step that lost the game.
+void installHintsAndRewind(Game& game) {
     auto keeper = std::make_shared<rewind::Keeper>();
     keeper->recall(game);
     game.setActionWatcher(keeper.get());
     game.setRewindHandler([keeper](Game& g, Scene& where) { keeper->back(g, where); });
+    auto book = std::make_shared<hints::HintBook>();
+    game.setHelpHandler([book, keeper](Game& g, Scene& where) {
+        if (!g.state().menu.Tl19) return;
+        book->show(g, hints::situationOf(g), &where, keeper->point().has_value());
+    });
 }
 
 }  // namespace
 
 void startGame(Game& game) {
-    installHints(game);
-    installRewind(game);
+    installHintsAndRewind(game);
     game.sound().setSpoken([](std::string_view file) { return speech::lineOf(file) != nullptr; });
     game.show(windows::kMenu);
 }

@@ -9,6 +9,9 @@
 #include "core/translate.h"
 #include "core/platform.h"
 #include "story/hints.h"
+#include "core/text.h"
+#include "story/game_lines.h"
+#include "story/numbers.h"
 #include "story/phone.h"
 
 namespace kyrvo::hints {
@@ -99,6 +102,21 @@ constexpr std::array<Texts, kStepCount> kTexts{{
      "míň, vychlastej pivo nebo vykuř cígo.")},
 }};
 
+// In the fight every level speaks of the fight, not of the way to it.
+constexpr Texts kFightTexts{
+    N_("Útoč, dokud ti zbejvá dost života. Pivo a cígo si nech na chvíli, kdy ti bude zle."),
+    N_("Každej útok vezme bossovi %1 % a tobě %2 %. Pivo ti vrátí %3 %, cígo %4 %, ale víc než "
+       "%5 % života mít nejde."),
+    N_("Klikej na Útok. Když ti zbyde %2 % života nebo míň, klikni na Vychlastat pivo nebo "
+       "Vykouřit cígo a pak zase útoč.")};
+
+std::string fightText(int level) {
+    using namespace numbers;
+    auto n = [](float v) { return numberText(v, ","); };
+    return fill(tr(kFightTexts[static_cast<std::size_t>(level)]),
+                {n(kBossHit), n(kPlayerHit), n(kBeerHeals), n(kCigaretteHeals), n(kFullLife)});
+}
+
 std::string beers(int n) {
     switch (n) {
         case 1:
@@ -123,7 +141,9 @@ std::string hintText(const Advice& advice, int level) {
     }
     const int i = std::clamp(level, 1, kLevels) - 1;
     std::string text =
-        tr(kTexts[static_cast<std::size_t>(advice.step)][static_cast<std::size_t>(i)]);
+        advice.inFight
+            ? fightText(i)
+            : tr(kTexts[static_cast<std::size_t>(advice.step)][static_cast<std::size_t>(i)]);
     if (advice.step == Step::CallTheNumber && i + 1 == kLevels) {
         text = fill(tr(N_("%1 %2.")), {text, phone::kNotepadNumber});
     }
@@ -134,7 +154,7 @@ std::string hintText(const Advice& advice, int level) {
     return text;
 }
 
-void HintBook::show(Game& game, const Situation& where) {
+void HintBook::show(Game& game, const Situation& where, Scene* near, bool wayBack) {
     const Advice advice = advise(where);
     const bool winnable = advice.verdict == Advice::Verdict::Winnable;
     if (winnable && lastStep_ == advice.step) {
@@ -143,6 +163,15 @@ void HintBook::show(Game& game, const Situation& where) {
         level_ = 1;
     }
     lastStep_ = winnable ? std::optional<Step>(advice.step) : std::nullopt;
+    // Beside the box, in the band: the trap in reach before the step, or the way back.
+    if (advice.verdict == Advice::Verdict::Lost && wayBack) {
+        lines::show(game, near, N_("F9 (Zpět) tě vrátí před krok, kterým jsi hru prohrál."),
+                    lines::kLongMs);
+    } else if (winnable && level_ == 1) {
+        if (auto warn = warning(where)) {
+            lines::show(game, near, fill(tr(N_("Pozor! %1")), {*warn}), lines::kLongMs);
+        }
+    }
     game.platform().messageBox(
         {hintText(advice, level_), tr(N_("Nápověda")), Buttons::Ok, Icon::Information, Answer::Ok});
 }

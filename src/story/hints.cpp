@@ -6,7 +6,9 @@
 #include "core/translate.h"
 #include "core/game.h"
 #include "core/game_state.h"
+#include "core/text.h"
 #include "story/numbers.h"
+#include "story/self_uses.h"
 #include "story/videos.h"
 
 namespace kyrvo::hints {
@@ -212,6 +214,7 @@ Advice advise(const Situation& where) {
     }
     if (where.fight || where.loaded("Form19")) {
         a.step = Step::FightTheBoss;
+        a.inFight = where.fight.has_value();
         return a;
     }
     for (int i = 0; i < kStepCount; ++i) {
@@ -227,6 +230,43 @@ Advice advise(const Situation& where) {
         }
     }
     return a;
+}
+
+std::optional<std::string> warning(const Situation& where) {
+    const Advice advice = advise(where);
+    if (advice.verdict != Advice::Verdict::Winnable || advice.inFight) return std::nullopt;
+    const GameState& s = *where.state;
+    if (where.shown("Form10") && s.mine.ctrl_papir && !s.house.CopyText && !s.police.AktivFizl) {
+        return tr(N_("Papír fízlovi neukazuj, dokud si ho doma neopíšeš: nechá si ho."));
+    }
+    if (where.shown("Form12") && !s.cellar.trubky) {
+        return tr(N_("Nahoru zatím nechoď: někdo tam čeká s bouchačkou."));
+    }
+    if (where.shown("Form4")) {
+        // One use on oneself ahead: an item whose use kills or leaves the boss out of reach.
+        std::string items;
+        for (const SelfUse& use : kSelfUses) {
+            if (!carries(s, use.item)) continue;
+            GameState after = s;
+            use.useUp(after);
+            after.inventory.Zivot = std::min(after.inventory.Zivot + use.life, kFullLife);
+            Situation then = where;
+            then.state = &after;
+            if (after.inventory.Zivot > 0 &&
+                advise(then).verdict != Advice::Verdict::Lost) {
+                continue;
+            }
+            items += (items.empty() ? "" : ", ") + tr(itemName(use.item));
+        }
+        if (!items.empty()) {
+            return fill(tr(N_("Tohle na sebe nepoužívej, jinak už hru nevyhraješ: %1.")), {items});
+        }
+    }
+    if (advice.step == Step::FightTheBoss && s.pub.ctrl_ciga && !s.inventory.ctrl_FireCigo) {
+        return tr(N_("Cígo v boji vykouříš, jen když ho předtím zapálíš: sirku a krabičku "
+                     "cigaret smíchej přes => - <=."));
+    }
+    return std::nullopt;
 }
 
 std::optional<FightStanding> fightStanding(const Game& game) {

@@ -13,6 +13,7 @@
 
 namespace kyrvo {
 class Game;
+class Scene;
 struct GameState;
 }  // namespace kyrvo
 
@@ -83,6 +84,7 @@ struct Advice {
     Step step = Step::TakeKey;  // the next step, while the game can be won
     std::string lost;           // why not, when it cannot; empty when the game is over
     int beersToBuy = 0;         // for the beer's hints
+    bool inFight = false;       // the fight is under way: every hint speaks of it
 };
 
 Advice advise(const Situation& where);
@@ -94,6 +96,11 @@ Situation situationOf(Game& game);
 // victory itself.
 std::vector<std::string> flagsOf(Step step, const GameState& state);
 
+// A trap one action away from where the player stands (the cop with the paper not yet copied,
+// the stairs before the gas, a thing that must not be eaten), or a warning the next step needs
+// (a cigarette is smoked in the fight only when lit); nothing when there is none.
+std::optional<std::string> warning(const Situation& where);
+
 // The three hints of a step, from a nudge to the exact action.
 inline constexpr int kLevels = 3;
 std::string hintText(const Advice& advice, int level);
@@ -102,7 +109,9 @@ std::string hintText(const Advice& advice, int level);
 // gives the next level. Where the game can no longer be won, it says so.
 class HintBook {
   public:
-    void show(Game& game, const Situation& where);
+    // `near`: the window F1 was pressed in, where a warning goes as a line; `wayBack`: F9 can
+    // take back the step that lost the game.
+    void show(Game& game, const Situation& where, Scene* near = nullptr, bool wayBack = false);
 
   private:
     std::optional<Step> lastStep_;
