@@ -68,6 +68,13 @@ std::optional<std::string> whyLost(const Situation& where, const Means& m) {
         }
         return std::nullopt;
     }
+    // The office has no way back: the boss is fought with what the player carried in.
+    if (where.shown("Form17")) {
+        const bool cigarette = s.inventory.ctrl_FireCigo || (s.pub.ctrl_ciga && s.street.ctrl_sirky);
+        if (!s.police.ctrl_nuz || !outlasts(m.life, m.beersHeld, cigarette, kFullLife)) {
+            return N_("z kanceláře už cesta zpátky nevede a s tím, co máš, bosse neporazíš");
+        }
+    }
     if (!m.moneyForPack) return N_("nezbylo ti dost peněz na cíga, a bez nich se o dole nedozvíš");
     if (!s.house.CopyText && s.mine.obj_papir && !s.mine.ctrl_papir) {
         return N_("fízl si nechal papír dřív, než sis ho opsal, a to číslo už nikde nezjistíš");

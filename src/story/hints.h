@@ -50,6 +50,7 @@ struct FightStanding {
     float bossLife = 0;
     float beersLeft = 0;
     bool cigaretteLeft = false;
+    bool operator==(const FightStanding&) const = default;
 };
 
 // The window that referees a fight (the boss fight) tells how it stands while it is loaded.

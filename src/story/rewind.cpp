@@ -270,13 +270,21 @@ void Keeper::recall(Game& game) {
 }
 
 void Keeper::gameLost(Game& game, Scene& card) {
-    check(game, &card);
+    // The card is up: whatever the state says, this game is lost.
+    if (pending_ && !fixed_) {
+        hints::Advice death;
+        death.verdict = hints::Advice::Verdict::Lost;
+        fix(game, death, &card);
+    }
     if (!point_) return;
     game.platform().line(card, tr(N_("Klávesou F9 (Zpět) se vrátíš před chybu, která tě stála život.")),
                          lines::kStayingMs);
 }
 
 void Keeper::back(Game& game, Scene& where) {
+    // The loss may have come by itself since the last action (the fight's referee, the
+    // gunman's count): it is fixed now at the latest.
+    check(game, &where);
     if (!point_) {
         lines::show(game, &where,
                     N_("F9 (Zpět) vrací jen krok, kterým jsi hru prohrál. Žádný takový nebyl."));

@@ -5,6 +5,7 @@ add_library(kyrvo_explore STATIC
   ${CMAKE_CURRENT_LIST_DIR}/explore_platform.cpp
   ${CMAKE_CURRENT_LIST_DIR}/graph.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hint_check.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/rewind_check.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model.cpp
   ${CMAKE_CURRENT_LIST_DIR}/offered_actions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reach.cpp

@@ -39,6 +39,12 @@ struct GameRun {
     std::map<std::string, int> uses;  // of the controls the rules allow only so often
     unsigned long long acted = 0;     // actions executed so far
     std::string lastBox;
+    std::size_t boxes = 0;  // boxes answered so far
+    // The click last played where nothing else was waited for, and what the game showed and
+    // played until the situation after it was seen: a click that changed and issued nothing.
+    const Action* lastTopClick = nullptr;
+    std::string keyBefore;
+    std::size_t issuedBefore = 0;
     bool writeWalk = false;
     bool pastEnd = false;  // the way may go on after an ending (a walkthrough's closing steps)
     std::vector<std::string> walk;

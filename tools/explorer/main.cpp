@@ -19,6 +19,7 @@
 #include "core/translate.h"
 #include "analysis.h"
 #include "hint_check.h"
+#include "rewind_check.h"
 #include "graph.h"
 #include "replay.h"
 #include "report.h"
@@ -194,15 +195,21 @@ int main(int argc, char** argv) {
 
     Graph g;
     SearchStats stats;
+    Analysis analysis;
+    RewindCheck rewindCheck;
     try {
         Replayer replayer(rules, folder);
         const Playing playing(replayer);
         stats = search(replayer, g, limits);
+        analysis = analyse(g, rules);
+        // Every losing step told and taken back: played again with F9 after it.
+        if (stats.complete) {
+            rewindCheck = checkRewinds(replayer, g, analysis, replayer.silentClicks());
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "kyrvo-explore: %s\n", e.what());
         return 2;
     }
-    const Analysis analysis = analyse(g, rules);
     // What is live is known only once the search has seen everything.
     const HintCheck hintCheck =
         stats.complete ? checkHints(g, analysis, rules) : HintCheck{};
@@ -293,7 +300,9 @@ int main(int argc, char** argv) {
     if (!jsonFile.empty()) std::ofstream(jsonFile) << jsonReport(g, analysis, stats, ways);
 
     std::fputs(hintReport(g, hintCheck).c_str(), json ? stderr : stdout);
-    int status = g.failures.empty() && hintCheck.wrongCount == 0 ? 0 : 1;
+    std::fputs(rewindReport(g, rewindCheck).c_str(), json ? stderr : stdout);
+    int status =
+        g.failures.empty() && hintCheck.wrongCount == 0 && rewindCheck.wrongCount == 0 ? 0 : 1;
     // Each way is played by a replayer of its own, as fresh as the search's first.
     auto walkText = [&](const NamedWay& w) {
         Replayer replayer(rules, folder);

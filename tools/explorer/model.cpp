@@ -20,6 +20,8 @@ std::string Action::id() const {
             return line::doubleClick(form, control);
         case Kind::ClickWindow:
             return line::clickWindow(form);
+        case Kind::Rewind:
+            return line::key(form.empty() ? "-" : form, "F9");
         case Kind::Escape:
             return line::key(form, kEscapeKey);
         case Kind::Answer:

@@ -40,6 +40,7 @@ struct Action {
         Type,         // a text into the open input box, confirmed
         Cancel,       // the input box cancelled
         Wait,         // time passes until the next timer tick that changes something
+        Rewind,       // F9 in the window in front: back before the step that lost the game
     };
     Kind kind = Kind::Wait;
     std::string form;
@@ -78,6 +79,7 @@ struct HintSeen {
     enum class Verdict : std::uint8_t { None, Winnable, Won, Lost };
     Verdict verdict = Verdict::None;
     std::uint64_t step = 0;
+    bool warns = false;  // the first level warns of a trap within one action
 };
 
 // What the explorer sees where the game waits for the player.
@@ -93,6 +95,7 @@ struct Observation {
     std::uint64_t flags = 0;     // every flag of the game state, in stateVariables() order
     std::vector<float> numbers;  // every number of the game state, in order
     std::function<HintSeen()> hint;  // while the game waits: what the hints say
+    std::string lastLine;            // the game's own line put up last in this game
 };
 
 // A prepared file or setting of the program folder, written as a walkthrough line too.

@@ -132,6 +132,7 @@ void Replayer::decide(const std::function<bool()>& done) {
         box && box->box.buttons == Buttons::Ok &&
         r.platform.topWait() == testing::ScriptedPlatform::WaitKind::Box) {
         noteBox(box->box);
+        ++r.boxes;
         log(line::box(box->box.title, box->box.text, Answer::Ok));
         box->answer = Answer::Ok;
         return;
@@ -156,8 +157,18 @@ void Replayer::decide(const std::function<bool()>& done) {
         r.seen = std::move(seen);
         throw Reached{};
     }
+    if (r.lastTopClick && seen.key == r.keyBefore && issued() == r.issuedBefore) {
+        const Scene* s = r.game->findScene(r.lastTopClick->form);
+        const Control* c = s ? s->find(r.lastTopClick->control) : nullptr;
+        if (c && (c->kind() == ControlKind::Button || c->cursor != CursorKind::Normal)) {
+            silent_.push_back(r.lastTopClick->id());
+        }
+    }
     const Action* a = r.policy->next(seen);
     if (!a) throw Stopped{};
+    r.lastTopClick = r.waits.empty() && a->kind == Action::Kind::Click ? a : nullptr;
+    r.keyBefore = seen.key;
+    r.issuedBefore = issued();
     // An ending is named after the boxes of the last action taken at the top, not older ones.
     if (r.waits.empty()) r.lastBox.clear();
     play(*a);
@@ -200,9 +211,16 @@ void Replayer::letGo() {
     }
 }
 
+std::size_t Replayer::issued() const {
+    const GameRun& r = *run_;
+    return r.boxes + r.platform.mediaCommands().size() + r.platform.subtitles().size() +
+           r.platform.lines().size() + r.platform.openedUrls().size();
+}
+
 Observation Replayer::observe() {
     GameRun& r = *run_;
     Observation o;
+    if (!r.platform.lines().empty()) o.lastLine = r.platform.lines().back().words;
     o.status = rules_.ending(*r.game);
     o.key = situation_.key(r, screen());
     // Endings that look alike are told apart by how the player got there.
@@ -300,6 +318,18 @@ void Replayer::execute(const Action& a) {
             log(line::key(a.form, kEscapeKey));
             scene().keyPress(Key::Escape);
             return;
+        case K::Rewind: {
+            // F9 goes to whichever window is in front and takes input.
+            const auto& raised = r.platform.raiseOrder();
+            for (auto it = raised.rbegin(); it != raised.rend(); ++it) {
+                Scene* front = *it;
+                if (!front->isShown() || !here.takesInput(*front)) continue;
+                log(line::key(front->form(), "F9"));
+                front->keyPress(Key::Rewind);
+                return;
+            }
+            throw WayBroken{"F9: no window takes input"};
+        }
         case K::Answer: {
             auto* box = r.platform.topBox();
             if (!box || r.platform.topWait() != testing::ScriptedPlatform::WaitKind::Box) {
@@ -310,6 +340,7 @@ void Replayer::execute(const Action& a) {
                 throw WayBroken{a.id() + ": the box has no such button"};
             }
             noteBox(box->box);
+            ++r.boxes;
             log(line::box(box->box.title, box->box.text, a.answer));
             if (yesNo)
                 r.told.push_back({r.waits.size() - 1, std::string(testing::answerWord(a.answer)) + ";"});

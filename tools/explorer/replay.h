@@ -55,6 +55,10 @@ class Replayer : public testing::Driver {
     // say how the game got where it failed (it allocates nothing).
     std::string_view wayPlayed() const;
 
+    // Clicks that expected an answer (a button, a place with a pointer of its own) and left the
+    // situation as it was with nothing shown, played, or said: their ids, as found.
+    const std::vector<std::string>& silentClicks() const { return silent_; }
+
   private:
     void decide(const std::function<bool()>& done);
     void letGo();
@@ -63,6 +67,7 @@ class Replayer : public testing::Driver {
     void play(const Action& action);
     void noteBox(const MessageBox& box);
     Observation observe();
+    std::size_t issued() const;
     Screen screen();
     void execute(const Action& action);
     void waitForChange();
@@ -74,6 +79,7 @@ class Replayer : public testing::Driver {
     std::filesystem::path folder_;
     std::unique_ptr<GameRun> run_;
     bool folderDirty_ = true;
+    std::vector<std::string> silent_;
     ReachCache reach_;
     SituationText situation_{rules_};
 };

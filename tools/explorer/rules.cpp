@@ -63,7 +63,8 @@ std::uint64_t flagBits(const std::vector<std::string>& names) {
 }
 
 HintSeen hintAt(Game& game) {
-    const hints::Advice a = hints::advise(hints::situationOf(game));
+    const hints::Situation where = hints::situationOf(game);
+    const hints::Advice a = hints::advise(where);
     HintSeen seen;
     switch (a.verdict) {
         case hints::Advice::Verdict::Won: seen.verdict = HintSeen::Verdict::Won; break;
@@ -71,6 +72,7 @@ HintSeen hintAt(Game& game) {
         case hints::Advice::Verdict::Winnable:
             seen.verdict = HintSeen::Verdict::Winnable;
             seen.step = flagBits(hints::flagsOf(a.step, game.state()));
+            seen.warns = hints::warning(where).has_value();
             break;
     }
     return seen;
@@ -127,8 +129,9 @@ Rules kyrvoRules() {
         // The fight shows both lives at each tick, but not the beers left: those are the beers
         // held when it began less the drinks since.
         if (Scene* fight = game.findScene("Form19"); fight && fight->isLoaded()) {
-            key += "drinks " + std::to_string(platform.clicksSinceLoad(*fight, BossFight::kDrink)) +
-                   ";";
+            const auto standing = hints::fightStanding(game);
+            const float drinks = game.state().pub.ctrl_pivo - (standing ? standing->beersLeft : 0);
+            key += "drinks " + std::to_string(static_cast<int>(drinks)) + ";";
         }
     };
 
