@@ -26,7 +26,8 @@ bool inFront(std::string_view form) {
 }  // namespace
 
 Scene* whereThePlayerLooks(Game& game, Scene* near) {
-    if (near && near->isShown() && near->form() != windows::kInventory) return near;
+    // A window still loading is about to be shown: its line waits there.
+    if (near && near->isLoaded() && near->form() != windows::kInventory) return near;
     Scene* location = nullptr;
     Scene* menu = nullptr;
     for (Scene* scene : game.scenes()) {
