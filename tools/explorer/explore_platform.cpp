@@ -39,22 +39,12 @@ class TrackedWindow : public Window {
 
 std::unique_ptr<Window> ExplorePlatform::createWindow(Scene& scene) {
     loadedAt_[&scene] = elapsedMs();
-    std::erase_if(clicks_, [&](const auto& c) { return c.first.first == &scene; });
     return std::make_unique<TrackedWindow>(*this, scene, ScriptedPlatform::createWindow(scene));
 }
 
 long long ExplorePlatform::msSinceLoad(const Scene& scene) const {
     auto it = loadedAt_.find(&scene);
     return it == loadedAt_.end() ? 0 : elapsedMs() - it->second;
-}
-
-void ExplorePlatform::noteClick(const Scene& scene, const std::string& control) {
-    ++clicks_[{&scene, control}];
-}
-
-int ExplorePlatform::clicksSinceLoad(const Scene& scene, const std::string& control) const {
-    auto it = clicks_.find({&scene, control});
-    return it == clicks_.end() ? 0 : it->second;
 }
 
 void ExplorePlatform::raised(Scene& scene) {

@@ -22,9 +22,6 @@ class ExplorePlatform : public testing::ScriptedPlatform {
     const std::vector<Scene*>& raiseOrder() const { return raised_; }
     // Virtual milliseconds since the scene's window was last built.
     long long msSinceLoad(const Scene& scene) const;
-    // How often the player clicked a control since its window was last built.
-    void noteClick(const Scene& scene, const std::string& control);
-    int clicksSinceLoad(const Scene& scene, const std::string& control) const;
 
     // Counts what may change a situation: windows built, shown, hidden or gone, and changed
     // controls, except changes the filter calls unimportant.
@@ -40,7 +37,6 @@ class ExplorePlatform : public testing::ScriptedPlatform {
 
     std::vector<Scene*> raised_;
     std::map<const Scene*, long long> loadedAt_;
-    std::map<std::pair<const Scene*, std::string>, int> clicks_;
     unsigned long long changes_ = 0;
     std::function<bool(const Scene&, const Control&)> unimportant_;
 };

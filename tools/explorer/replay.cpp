@@ -297,7 +297,6 @@ void Replayer::execute(const Action& a) {
             reachable(s, a.control);
             log(a.kind == K::Click ? line::click(a.form, a.control)
                                    : line::doubleClick(a.form, a.control));
-            r.platform.noteClick(s, a.control);
             if (rules_.usesPerGame.count(a.form + " " + a.control))
                 ++r.uses[a.form + " " + a.control];
             if (a.kind == K::Click) {

@@ -10,7 +10,6 @@
 #include "explore_platform.h"
 #include "extras/credits.h"
 #include "extras/making_of.h"
-#include "fight/boss_fight.h"
 #include "model.h"
 #include "persistence/save_record.h"
 #include "shell/start.h"
