@@ -16,11 +16,12 @@ Game::HandlerScope::HandlerScope(Game& game) : game_(game) { ++game_.depth_; }
 
 Game::HandlerScope::~HandlerScope() noexcept(false) {
     if (--game_.depth_ > 0 || !game_.watcher_ || std::uncaught_exceptions() > 0) return;
-    // Resting is told only when something may have changed: timers tick a thousand times a
-    // second in some windows and mostly change nothing.
-    const std::uint64_t answers = game_.answers();
-    if (answers == game_.answersAtRest_ && game_.state_ == game_.stateAtRest_) return;
-    game_.answersAtRest_ = answers;
+    // Resting is told only when the state or the windows up may have changed: timers tick a
+    // thousand times a second in some windows and change no more than a picture's place.
+    if (game_.windowChanges_ == game_.windowChangesAtRest_ && game_.state_ == game_.stateAtRest_) {
+        return;
+    }
+    game_.windowChangesAtRest_ = game_.windowChanges_;
     game_.stateAtRest_ = game_.state_;
     game_.watcher_->resting(game_);
 }

@@ -69,6 +69,11 @@ public:
     // How many things the player has been shown or played so far, changes of controls included.
     std::uint64_t answers() const { return platform_.answers(); }
     void countAnswer() { platform_.countAnswer(); }
+    // A window was shown, raised or closed: an answer, and a change the watcher hears of.
+    void windowChanged() {
+        countAnswer();
+        ++windowChanges_;
+    }
     Sound& sound() { return sound_; }
 
     // The scene object of type S, created on first use (without loading or showing it) and
@@ -164,7 +169,8 @@ private:
     HelpHandler rewind_;
     ActionWatcher* watcher_ = nullptr;
     int depth_ = 0;
-    std::uint64_t answersAtRest_ = 0;
+    std::uint64_t windowChanges_ = 0;
+    std::uint64_t windowChangesAtRest_ = 0;
     GameState stateAtRest_;
 };
 

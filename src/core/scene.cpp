@@ -25,6 +25,7 @@ void Scene::ensureLoaded() {
     modal_ = false;
     guide_ = {};
     window_ = game_.platform().createWindow(*this);
+    game_.windowChanged();
     if (design_.waitsForClick) setWaitingForClick(true);
     onLoad();
 }
@@ -39,7 +40,7 @@ void Scene::show() {
     ensureLoaded();
     if (!loaded_) return;  // the load handler closed the scene again
     shown_ = true;
-    game_.countAnswer();
+    game_.windowChanged();
     if (window_) window_->show(modal_);
 }
 
@@ -48,14 +49,14 @@ void Scene::showModal() {
     if (!loaded_) return;
     modal_ = true;
     shown_ = true;
-    game_.countAnswer();
+    game_.windowChanged();
     if (window_) window_->show(true);
     game_.platform().runModal(*this);
 }
 
 void Scene::close() {
     if (!loaded_) return;
-    game_.countAnswer();
+    game_.windowChanged();
     onUnload();
     setWaitingForClick(false);
     loaded_ = false;
