@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/display.h"
 #include "app/locale_folder.h"
 #include "core/game.h"
 #include "core/translate.h"
+#include "platform/qt/data_folder.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/scene_window.h"
@@ -26,6 +28,39 @@
 namespace {
 
 const char* environment(const char* name) { return std::getenv(name); }
+
+// No display to show the game on: one line in the player's language, and exit code 1.
+[[noreturn]] void sayNoDisplay(kyrvo::app::Language language) {
+    using namespace kyrvo;
+    setLanguage(language == app::Language::Czech ? "cs" : "en",
+                app::localeFolder(qt::findGameFolder(qt::executableFolder()).folder));
+    std::fputs(app::noDisplayLine().c_str(), stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// While Qt starts: a display that is named but cannot be reached (an X server gone, a Wayland
+// socket removed) makes Qt's platform plugin complain and then abort the program, blaming the
+// installation. That is said as the missing display it is, and any other failure to start ends
+// with Qt's own words and exit code 1 instead of an abort.
+kyrvo::app::Language startingLanguage = kyrvo::app::Language::English;
+bool displayRefused = false;
+QtMessageHandler qtHandler = nullptr;
+
+void whileStarting(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QLatin1String("could not connect to display")) ||
+        message.contains(QLatin1String("Failed to create wl_display"))) {
+        displayRefused = true;
+        return;
+    }
+    if (type == QtFatalMsg) {
+        if (displayRefused) sayNoDisplay(startingLanguage);
+        qtHandler(QtCriticalMsg, context, message);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    qtHandler(type, context, message);
+}
 
 }  // namespace
 
@@ -48,6 +83,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (!app::displayFound(environment)) sayNoDisplay(played);
+
     // The stage is one window and runs on any desktop. The separate windows must be placed, and
     // a Wayland desktop places windows itself: they go through the desktop's X server if it has
     // one.
@@ -69,7 +106,10 @@ int main(int argc, char** argv) {
     // Qt sees no arguments: every one of them was the game's own.
     int qtArgc = 1;
     std::optional<double> scale = line.scale;
+    startingLanguage = played;
+    qtHandler = qInstallMessageHandler(whileStarting);
     const std::unique_ptr<QApplication> app = qt::startApplication(qtArgc, argv, &scale, shape);
+    qInstallMessageHandler(qtHandler);
     if (line.scale && scale && *scale < *line.scale) {
         std::fputs(app::scaleTooLargeNote(played, qt::scaleText(*scale)).c_str(), stderr);
     }

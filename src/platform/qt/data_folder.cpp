@@ -45,6 +45,16 @@ ProgramPlace findProgramFolder(const fs::path& executableFolder, const fs::path&
     return {executableFolder, false};
 }
 
+fs::path executableFolder() {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::current_path(ec) : self.parent_path();
+}
+
+ProgramPlace findGameFolder(const fs::path& executableFolder) {
+    return findProgramFolder(executableFolder, KYRVO_INSTALLED_DATA);
+}
+
 fs::path playersDataFolder(const char* (*get)(const char* name),
                            const std::function<std::string()>& accountHome) {
     // As the desktop's rules for base folders say: a relative XDG_DATA_HOME is ignored.

@@ -24,6 +24,11 @@ struct ProgramPlace {
 ProgramPlace findProgramFolder(const std::filesystem::path& executableFolder,
                                const std::filesystem::path& installed);
 
+// The folder the running executable lies in (from /proc/self/exe, so also before Qt starts).
+std::filesystem::path executableFolder();
+// findProgramFolder() with the place this build installs Files/ to.
+ProgramPlace findGameFolder(const std::filesystem::path& executableFolder);
+
 // The player's data folder for the game: $XDG_DATA_HOME/kyrvo when that is an absolute path,
 // else <home>/.local/share/kyrvo, the home being $HOME or, when that is unset or not absolute,
 // the account's home (`accountHome`), else the root folder. Always absolute. `get` reads a

@@ -27,8 +27,7 @@ const char* environment(const char* name) { return std::getenv(name); }
 }  // namespace
 
 QtPlatform::QtPlatform()
-    : program_(findProgramFolder(QCoreApplication::applicationDirPath().toStdString(),
-                                 KYRVO_INSTALLED_DATA)),
+    : program_(findGameFolder(QCoreApplication::applicationDirPath().toStdString())),
       dataFolder_(program_, playersDataFolder(environment, accountHome)),
       sound_(QString::fromStdString(program_.folder.string())) {}
 
