@@ -28,7 +28,7 @@ test: build
 sheet: build
 	cmake --build $(BUILD) --target sheet
 
-# make fuzz: the save record reader under libFuzzer for FUZZ_SECONDS (not part of make test).
+# make fuzz: loading a save slot (the bounded reader, the slot loader, the record) under libFuzzer for FUZZ_SECONDS (not part of make test).
 FUZZ_SECONDS ?= 60
 .PHONY: fuzz
 fuzz:
