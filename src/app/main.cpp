@@ -39,27 +39,44 @@ const char* environment(const char* name) { return std::getenv(name); }
     std::_Exit(1);
 }
 
-// While Qt starts: a display that is named but cannot be reached (an X server gone, a Wayland
-// socket removed) makes Qt's platform plugin complain and then abort the program, blaming the
-// installation. That is said as the missing display it is, and any other failure to start ends
-// with Qt's own words and exit code 1 instead of an abort.
+// While Qt starts, its messages are held back: a display that is named but cannot be reached
+// (an X server gone, a Wayland socket removed) makes Qt's platform plugin say so, then that it
+// could not be loaded, and then abort the program, blaming the installation. That is said as the
+// missing display it is, in one line; any other failure to start ends with Qt's own words and
+// exit code 1 instead of an abort. A start that succeeds passes on what was held back.
+struct HeldMessage {
+    QtMsgType type;
+    const char* file;
+    int line;
+    const char* function;
+    const char* category;
+    QString text;
+};
 kyrvo::app::Language startingLanguage = kyrvo::app::Language::English;
+std::vector<HeldMessage> heldBack;
 bool displayRefused = false;
 QtMessageHandler qtHandler = nullptr;
+
+void passOn(const HeldMessage& m) {
+    const QMessageLogContext context(m.file, m.line, m.function, m.category);
+    qtHandler(m.type, context, m.text);
+}
 
 void whileStarting(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (message.contains(QLatin1String("could not connect to display")) ||
         message.contains(QLatin1String("Failed to create wl_display"))) {
         displayRefused = true;
-        return;
     }
     if (type == QtFatalMsg) {
         if (displayRefused) sayNoDisplay(startingLanguage);
-        qtHandler(QtCriticalMsg, context, message);
+        for (const HeldMessage& m : heldBack) passOn(m);
+        passOn({QtCriticalMsg, context.file, context.line, context.function, context.category,
+                message});
         std::fflush(stderr);
         std::_Exit(1);
     }
-    qtHandler(type, context, message);
+    heldBack.push_back({type, context.file, context.line, context.function, context.category,
+                        message});
 }
 
 }  // namespace
@@ -110,6 +127,8 @@ int main(int argc, char** argv) {
     qtHandler = qInstallMessageHandler(whileStarting);
     const std::unique_ptr<QApplication> app = qt::startApplication(qtArgc, argv, &scale, shape);
     qInstallMessageHandler(qtHandler);
+    for (const HeldMessage& m : heldBack) passOn(m);
+    heldBack.clear();
     if (line.scale && scale && *scale < *line.scale) {
         std::fputs(app::scaleTooLargeNote(played, qt::scaleText(*scale)).c_str(), stderr);
     }

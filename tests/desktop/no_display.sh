@@ -44,7 +44,15 @@ run 1 "$czech" LANG=C.UTF-8 DISPLAY=":$free" -- --lang cs
 run 1 "$english" LANG=C.UTF-8 DISPLAY=":$free" -- --windows
 # A platform that needs a display it is not given.
 run 1 "$english" LANG=C.UTF-8 QT_QPA_PLATFORM=wayland DISPLAY=":$free" --
-run 1 "$english" LANG=C.UTF-8 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=kyrvo-none --
+# A Wayland socket named but not there. Without Qt's Wayland plugin (qt6-wayland, only
+# suggested by the package) Qt cannot even try: then its own words, still exit code 1.
+qt_says=$(env -i PATH=/usr/bin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=wayland \
+    WAYLAND_DISPLAY=kyrvo-none XDG_RUNTIME_DIR="$work" "$game" 2>&1)
+if [[ "$qt_says" == *'Could not find the Qt platform plugin "wayland"'* ]]; then
+    run 1 "$qt_says" LANG=C.UTF-8 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=kyrvo-none --
+else
+    run 1 "$english" LANG=C.UTF-8 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=kyrvo-none --
+fi
 
 # What needs no display.
 run 0 "" LANG=C.UTF-8 -- --help
