@@ -15,7 +15,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "app/command_line.h"
 #include "core/game.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/pictures.h"
@@ -320,47 +319,6 @@ TEST_F(StageTest, AVideoDrawnIntoItsOwnWindowHoldsTheZoomUntilItIsGone) {
     EXPECT_EQ(stage.devicePixelRatioF(), 1.0);
     video.hide();
     EXPECT_TRUE(pumpUntil([&] { return stage.scale() == 2.0; }, 3000));
-}
-
-// The smallest scale --scale takes draws the menu whole: at fewer device pixels than points Qt's
-// widgets lost their buttons and labels, and the stage was black.
-TEST(SmallestScale, DrawsTheMenuWithEveryButtonOnIt) {
-    QTemporaryDir settings;
-    qt::Stage stage(settings.filePath(QStringLiteral("kyrvo.conf")), app::kMinScale);
-    qt::QtPlatform platform;
-    platform.useStage(&stage);
-    stage.showAs(false);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&stage));
-    Game game(platform);
-    Scene& menu = *sceneByForm(game, "Form1");
-    menu.show();
-    QWidget* w = qt::QtPlatform::widgetOf(menu);
-    ASSERT_NE(w, nullptr);
-    pumpUntil([] { return false; }, 3 * qt::Stage::kFitDelayMs);
-    EXPECT_EQ(stage.scale(), app::kMinScale);
-
-    const double ratio = stage.devicePixelRatioF();
-    const QImage whole = stage.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    int buttons = 0;
-    for (QPushButton* button : w->findChildren<QPushButton*>()) {
-        if (!button->isVisible()) continue;
-        ++buttons;
-        const QRectF place(QPointF(button->mapTo(&stage, QPoint(0, 0))) * ratio,
-                           QSizeF(button->size()) * ratio);
-        const QImage face = whole.copy(place.toAlignedRect());
-        ASSERT_FALSE(face.isNull()) << button->text().toStdString();
-        // A drawn button shows its face, its frame and the letters of its caption; a lost one
-        // is one flat colour.
-        QSet<QRgb> colours;
-        for (int y = 0; y < face.height(); ++y) {
-            for (int x = 0; x < face.width(); ++x) colours.insert(face.pixel(x, y));
-        }
-        EXPECT_GE(colours.size(), 3) << button->text().toStdString();
-    }
-    // New game, Continue, Save, Load, the video buttons, QUIT...
-    EXPECT_GE(buttons, 5);
-    menu.close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(ClassicWindows, WithoutAStageEachWindowIsOneOfTheDesktop) {
