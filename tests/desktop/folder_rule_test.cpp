@@ -169,6 +169,19 @@ TEST(PlayersDataFolder, FollowsXdgDataHomeThenHomeThenTheAccountAndNamesTheFolde
     variables = nullptr;
 }
 
+TEST(PlayersDataFolder, TheSettingsFollowTheSameRuleUnderTheirOwnBaseFolder) {
+    std::map<std::string, std::string> set = {{"XDG_CONFIG_HOME", "/conf"},
+                                              {"XDG_DATA_HOME", "/data"}};
+    variables = &set;
+    const auto account = [] { return std::string("/root"); };
+    EXPECT_EQ(playersConfigFolder(variable, account), "/conf/kyrvo");
+    set = {{"XDG_DATA_HOME", "/data"}};
+    EXPECT_EQ(playersConfigFolder(variable, account), "/root/.config/kyrvo");
+    set = {{"HOME", "/home/p"}};
+    EXPECT_EQ(playersConfigFolder(variable, account), "/home/p/.config/kyrvo");
+    variables = nullptr;
+}
+
 TEST(PlayersDataFolder, TheAccountHomeIsTheOneOfTheUserRunningTheGame) {
     const std::string home = accountHome();
     ASSERT_FALSE(home.empty());

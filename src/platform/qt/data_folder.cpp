@@ -55,11 +55,15 @@ ProgramPlace findGameFolder(const fs::path& executableFolder) {
     return findProgramFolder(executableFolder, KYRVO_INSTALLED_DATA);
 }
 
-fs::path playersDataFolder(const char* (*get)(const char* name),
-                           const std::function<std::string()>& accountHome) {
-    // As the desktop's rules for base folders say: a relative XDG_DATA_HOME is ignored.
-    if (const char* data = get("XDG_DATA_HOME"); data && data[0] == '/') {
-        return (fs::path(data) / "kyrvo").lexically_normal();
+namespace {
+
+// <$variable>/kyrvo, or <home>/<underHome>/kyrvo, as the desktop's rules for base folders say.
+fs::path playersFolder(const char* (*get)(const char* name),
+                       const std::function<std::string()>& accountHome, const char* variable,
+                       const char* underHome) {
+    // A relative base folder is ignored.
+    if (const char* base = get(variable); base && base[0] == '/') {
+        return (fs::path(base) / "kyrvo").lexically_normal();
     }
     // Never a relative path: the game's working folder is its program folder, which for an
     // installed game is the prefix. With no home anywhere, the root folder's, as GLib does.
@@ -67,7 +71,19 @@ fs::path playersDataFolder(const char* (*get)(const char* name),
     if (const char* set = get("HOME"); set && set[0] == '/') home = set;
     if (home.empty()) home = accountHome();
     if (home.empty() || home[0] != '/') home = "/";
-    return (fs::path(home) / ".local/share/kyrvo").lexically_normal();
+    return (fs::path(home) / underHome / "kyrvo").lexically_normal();
+}
+
+}  // namespace
+
+fs::path playersDataFolder(const char* (*get)(const char* name),
+                           const std::function<std::string()>& accountHome) {
+    return playersFolder(get, accountHome, "XDG_DATA_HOME", ".local/share");
+}
+
+fs::path playersConfigFolder(const char* (*get)(const char* name),
+                             const std::function<std::string()>& accountHome) {
+    return playersFolder(get, accountHome, "XDG_CONFIG_HOME", ".config");
 }
 
 std::string accountHome() {

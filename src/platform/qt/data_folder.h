@@ -35,6 +35,9 @@ ProgramPlace findGameFolder(const std::filesystem::path& executableFolder);
 // variable.
 std::filesystem::path playersDataFolder(const char* (*get)(const char* name),
                                         const std::function<std::string()>& accountHome);
+// The same for the player's settings: $XDG_CONFIG_HOME/kyrvo, else <home>/.config/kyrvo.
+std::filesystem::path playersConfigFolder(const char* (*get)(const char* name),
+                                          const std::function<std::string()>& accountHome);
 // The home folder of the user running the game, from the system's account database.
 std::string accountHome();
 
