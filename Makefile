@@ -16,6 +16,9 @@ play: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	# The Debian package as make package builds it, and lintian's word on it: a warning there
+	# fails the tests as a failing test does.
+	$(package_and_check)
 	# The game's rules once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 	cmake -S . -B $(BUILD)/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKYRVO_SANITIZE=ON \
 	      -DKYRVO_WITH_QT=OFF -DKYRVO_WITH_ASSETS=OFF
@@ -25,7 +28,7 @@ test: build
 sheet: build
 	cmake --build $(BUILD) --target sheet
 
-# make fuzz: the save record reader under libFuzzer for FUZZ_SECONDS (not part of make test).
+# make fuzz: loading a save slot (the bounded reader, the slot loader, the record) under libFuzzer for FUZZ_SECONDS (not part of make test).
 FUZZ_SECONDS ?= 60
 .PHONY: fuzz
 fuzz:
@@ -34,12 +37,16 @@ fuzz:
 .PHONY: package package-test screenshots
 
 # The Debian package of the installed game: $(BUILD)/kyrvo_VERSION-REVISION_ARCH.deb, checked
-# by lintian and the desktop validators (packaging/check-package.sh).
+# by lintian and the desktop validators (packaging/check-package.sh). make test does the same.
+define package_and_check
+rm -f $(BUILD)/kyrvo_*.deb
+cmake --build $(BUILD) --target package
+@ls -l $(BUILD)/kyrvo_*.deb
+./packaging/check-package.sh $(BUILD)/kyrvo_*.deb
+endef
+
 package: build
-	rm -f $(BUILD)/kyrvo_*.deb
-	cmake --build $(BUILD) --target package
-	@ls -l $(BUILD)/kyrvo_*.deb
-	./packaging/check-package.sh $(BUILD)/kyrvo_*.deb
+	$(package_and_check)
 
 # By hand, not in CI: a fresh Debian 12 root (debootstrap, some minutes and a few hundred MB
 # from the Debian archive), the package installed there with apt, and the game started from

@@ -20,8 +20,8 @@ bool isPlainC(std::string_view locale) {
     return locale == "C" || locale == "POSIX" || locale.substr(0, 2) == "C.";
 }
 
-// "1.5" or, as a Czech player writes it, "1,5"; nothing else.
-std::optional<double> parseScale(std::string text) {
+// "1.5" or, as a Czech player writes it, "1,5"; nothing else. Any size, in range or not.
+std::optional<double> parseNumber(std::string text) {
     for (char& c : text) {
         if (c == ',') c = '.';
     }
@@ -31,7 +31,6 @@ std::optional<double> parseScale(std::string text) {
     if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value)) {
         return std::nullopt;
     }
-    if (value < kMinScale || value > kMaxScale) return std::nullopt;
     return value;
 }
 
@@ -102,10 +101,17 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Language lang
                 break;
             }
             const std::string& value = *given;
-            line.scale = parseScale(value);
-            if (!line.scale) {
-                line.error = cs ? "kyrvo: velikost „" + value + "“ není číslo od 0,5 do 4"
-                                : "kyrvo: scale '" + value + "' is not a number from 0.5 to 4";
+            const std::optional<double> number = parseNumber(value);
+            if (number && *number >= kMinScale && *number <= kMaxScale) {
+                line.scale = number;
+            } else if (number && *number > 0 && *number < kMinScale) {
+                line.error = cs ? "kyrvo: velikost „" + value + "“ je menší než 1: hra neumí "
+                                  "kreslit svá okna menší, než jsou (jen od 1 do 4)"
+                                : "kyrvo: scale '" + value + "' is below 1: the game cannot draw "
+                                  "its windows smaller than they are (only 1 to 4)";
+            } else {
+                line.error = cs ? "kyrvo: velikost „" + value + "“ není číslo od 1 do 4"
+                                : "kyrvo: scale '" + value + "' is not a number from 1 to 4";
             }
         } else if (arg == "--lang" || arg.starts_with("--lang=")) {
             const std::string value = optionValue(args, i, "--lang").value_or("");
@@ -131,7 +137,7 @@ std::string helpText(Language language) {
                "Kyrvo, klikací adventura z malého města.\n"
                "\n"
                "  --scale F    velikost všech oken: F-násobek původních 640 × 480 bodů\n"
-               "               (od 0,5 do 4, například 1,5); bez něj se volí podle obrazovky\n"
+               "               (od 1 do 4, například 1,5); bez něj se volí podle obrazovky\n"
                "  --fullscreen celá hra přes celou obrazovku (F11 přepíná okno a celou obrazovku)\n"
                "  --windows    každé okno hry zvlášť, jak je hra původně měla, místo jednoho\n"
                "               okna s celou hrou\n"
@@ -140,14 +146,15 @@ std::string helpText(Language language) {
                "  --help       vypíše tuto nápovědu\n"
                "  --version    vypíše verzi hry\n"
                "\n"
-               "Uložené hry a seznam videí jsou ve složce hry, smí-li do ní hra zapisovat,\n"
-               "jinak v $XDG_DATA_HOME/kyrvo (obvykle ~/.local/share/kyrvo).\n";
+               "Uložené hry a seznam videí jsou v $XDG_DATA_HOME/kyrvo (obvykle\n"
+               "~/.local/share/kyrvo); jen neinstalovaná kopie hry je má ve své složce,\n"
+               "smí-li do ní zapisovat.\n";
     }
     return "Usage: kyrvo [OPTION]...\n"
            "Kyrvo, a point-and-click adventure in a small town.\n"
            "\n"
            "  --scale F    size of every window: F times the original 640 × 480\n"
-           "               (0.5 to 4, for example 1.5); without it, chosen from the screen\n"
+           "               (1 to 4, for example 1.5); without it, chosen from the screen\n"
            "  --fullscreen the whole game on the whole screen (F11 switches between a\n"
            "               window and full screen)\n"
            "  --windows    every window of the game on its own, as the game first had\n"
@@ -157,8 +164,9 @@ std::string helpText(Language language) {
            "  --help       show this help\n"
            "  --version    show the game's version\n"
            "\n"
-           "Saved games and the list of videos live in the game's folder when it may\n"
-           "write there, else in $XDG_DATA_HOME/kyrvo (usually ~/.local/share/kyrvo).\n";
+           "Saved games and the list of videos live in $XDG_DATA_HOME/kyrvo (usually\n"
+           "~/.local/share/kyrvo); only a copy of the game that is not installed keeps\n"
+           "them in its own folder, when it may write there.\n";
 }
 
 std::string versionText(Language language) {

@@ -26,8 +26,9 @@ struct CommandLine {
     std::string error;            // what was wrong, for the player; empty when nothing was
 };
 
-// The smallest and largest factor --scale takes.
-inline constexpr double kMinScale = 0.5;
+// The smallest and largest factor --scale takes. Qt's widgets cannot draw at fewer device pixels
+// than logical ones (their buttons and labels go), so the game is never smaller than its own size.
+inline constexpr double kMinScale = 1.0;
 inline constexpr double kMaxScale = 4.0;
 
 // `args` without the program's name.

@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/display.h"
 #include "app/locale_folder.h"
 #include "core/game.h"
 #include "core/translate.h"
+#include "platform/qt/data_folder.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/scene_window.h"
@@ -26,6 +28,56 @@
 namespace {
 
 const char* environment(const char* name) { return std::getenv(name); }
+
+// No display to show the game on: one line in the player's language, and exit code 1.
+[[noreturn]] void sayNoDisplay(kyrvo::app::Language language) {
+    using namespace kyrvo;
+    setLanguage(language == app::Language::Czech ? "cs" : "en",
+                app::localeFolder(qt::findGameFolder(qt::executableFolder()).folder));
+    std::fputs(app::noDisplayLine().c_str(), stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// While Qt starts, its messages are held back: a display that is named but cannot be reached
+// (an X server gone, a Wayland socket removed) makes Qt's platform plugin say so, then that it
+// could not be loaded, and then abort the program, blaming the installation. That is said as the
+// missing display it is, in one line; any other failure to start ends with Qt's own words and
+// exit code 1 instead of an abort. A start that succeeds passes on what was held back.
+struct HeldMessage {
+    QtMsgType type;
+    const char* file;
+    int line;
+    const char* function;
+    const char* category;
+    QString text;
+};
+kyrvo::app::Language startingLanguage = kyrvo::app::Language::English;
+std::vector<HeldMessage> heldBack;
+bool displayRefused = false;
+QtMessageHandler qtHandler = nullptr;
+
+void passOn(const HeldMessage& m) {
+    const QMessageLogContext context(m.file, m.line, m.function, m.category);
+    qtHandler(m.type, context, m.text);
+}
+
+void whileStarting(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QLatin1String("could not connect to display")) ||
+        message.contains(QLatin1String("Failed to create wl_display"))) {
+        displayRefused = true;
+    }
+    if (type == QtFatalMsg) {
+        if (displayRefused) sayNoDisplay(startingLanguage);
+        for (const HeldMessage& m : heldBack) passOn(m);
+        passOn({QtCriticalMsg, context.file, context.line, context.function, context.category,
+                message});
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    heldBack.push_back({type, context.file, context.line, context.function, context.category,
+                        message});
+}
 
 }  // namespace
 
@@ -48,6 +100,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (!app::displayFound(environment)) sayNoDisplay(played);
+
     // The stage is one window and runs on any desktop. The separate windows must be placed, and
     // a Wayland desktop places windows itself: they go through the desktop's X server if it has
     // one.
@@ -69,7 +123,12 @@ int main(int argc, char** argv) {
     // Qt sees no arguments: every one of them was the game's own.
     int qtArgc = 1;
     std::optional<double> scale = line.scale;
+    startingLanguage = played;
+    qtHandler = qInstallMessageHandler(whileStarting);
     const std::unique_ptr<QApplication> app = qt::startApplication(qtArgc, argv, &scale, shape);
+    qInstallMessageHandler(qtHandler);
+    for (const HeldMessage& m : heldBack) passOn(m);
+    heldBack.clear();
     if (line.scale && scale && *scale < *line.scale) {
         std::fputs(app::scaleTooLargeNote(played, qt::scaleText(*scale)).c_str(), stderr);
     }

@@ -24,6 +24,9 @@ public:
     // In seconds; unknown until the file has been read, and for good when it cannot be.
     virtual std::optional<double> length() = 0;
     virtual std::optional<double> position() = 0;
+    // The file was opened but cannot be played: it does not decode, or nothing can play media
+    // at all. For good: such a file never gets a length. A missing file is no such case.
+    virtual bool cannotPlay() { return false; }
 };
 
 }  // namespace kyrvo

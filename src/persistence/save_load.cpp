@@ -241,17 +241,14 @@ void SaveLoad::loadFrom(int slot) {
     // A slot may have become anything since the last tick looked at it: a FIFO, a link to a
     // device, a file of gigabytes. Only as much as a slot can hold is ever read.
     const BoundedRead file = readBoundedFile(game().dataPath(slotFile(slot)), kSlotFileLimit);
-    if (file.outcome == BoundedRead::Outcome::Unreadable) {
+    const std::optional<SlotRecord> read = slotRecord(file);
+    if (!read) {
         refuseLoad(slot, fill(tr(N_("soubor %1 nejde přečíst.")), {slotFile(slot)}));
         return;
     }
-    const RecordProblem problem = file.outcome == BoundedRead::Outcome::TooLong
-                                      ? RecordProblem::TooLong
-                                      : checkRecord(recordInFile(file.bytes));
+    const RecordProblem problem = read->problem;
     // A file too long to read is not kept, not even in the hidden field.
-    if (file.outcome == BoundedRead::Outcome::Read) {
-        setText(kIncoming, std::string(recordInFile(file.bytes)));
-    }
+    if (file.outcome == BoundedRead::Outcome::Read) setText(kIncoming, read->record);
     switch (problem) {
         case RecordProblem::None: Load(); return;
         case RecordProblem::TooShort:

@@ -103,6 +103,16 @@ std::string_view recordInFile(std::string_view content) {
     return content;
 }
 
+std::optional<SlotRecord> slotRecord(const BoundedRead& file) {
+    switch (file.outcome) {
+        case BoundedRead::Outcome::Unreadable: return std::nullopt;
+        case BoundedRead::Outcome::TooLong: return SlotRecord{RecordProblem::TooLong, {}};
+        case BoundedRead::Outcome::Read: break;
+    }
+    const std::string_view record = recordInFile(file.bytes);
+    return SlotRecord{checkRecord(record), std::string(record)};
+}
+
 RecordProblem checkRecord(std::string_view record) {
     if (record.size() < kRecordLength) return RecordProblem::TooShort;
     if (record.size() > kRecordLength) return RecordProblem::TooLong;

@@ -5,9 +5,11 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/files.h"
 #include "core/game_state.h"
 
 namespace kyrvo {
@@ -30,6 +32,15 @@ enum class RecordProblem { None, TooShort, TooLong, NotDigits };
 
 // Whether a slot's content is a record the game can load: exactly 56 digits.
 RecordProblem checkRecord(std::string_view record);
+
+// What the slot loader makes of a slot file read with readBoundedFile(path, kSlotFileLimit):
+// nothing for a file it could not read; else the record it holds (the content without its line
+// break, empty for a file too long to keep) and what is wrong with it.
+struct SlotRecord {
+    RecordProblem problem = RecordProblem::None;
+    std::string record;
+};
+std::optional<SlotRecord> slotRecord(const BoundedRead& file);
 
 // Replaces every variable the record holds by its value there and marks a game in progress.
 // A flag is true only for the digit "1"; the stored "game in progress" flag is not looked at,

@@ -32,6 +32,11 @@ ControlDesign label(std::string name, Rect rect, std::string text, Color color, 
             .visible = visible};
 }
 
+// The waiting text, which says so instead when the file cannot be played.
+constexpr const char* kWaiting = "Label5";
+constexpr const char* kWaitingText = N_("PROSÍM ČEKEJTE NAHRÁVÁM KLIP...");
+constexpr const char* kCannotPlay = N_("TENTO KLIP NELZE PŘEHRÁT");
+
 // The loading animation: one label, four pictures, shown at phases 1, 2, 3 and 4.
 constexpr const char* kSpinnerLabel = "Label6";
 constexpr const char* kSpinner1 = "|  -    |";
@@ -75,7 +80,7 @@ const SceneDesign& VideoPlayer::designTable() {
                   kWhite, {}, Align::Center),
             label(kSite, Rect{120, 960, 4680, 240}, siteLine(), kLightBlue,
                   {.underline = true}, Align::Center),
-            label("Label5", Rect{0, 1560, 4920, 300}, N_("PROSÍM ČEKEJTE NAHRÁVÁM KLIP..."), kWhite,
+            label(kWaiting, Rect{0, 1560, 4920, 300}, kWaitingText, kWhite,
                   {.bold = true}, Align::Center),
             label(kSpinnerLabel, Rect{660, 1980, 3600, 720}, kSpinner4, kRed,
                   {.family = "Courier New", .pointSize = 24, .bold = true}, Align::Center),
@@ -113,6 +118,12 @@ void VideoPlayer::onUnload() {
 
 void VideoPlayer::Nacti(const std::string& Cesta) {
     releaseGraph();  // nothing of a previous file may keep playing
+    if (cannotPlay_) {  // a new file may play
+        cannotPlay_ = false;
+        setText(kWaiting, kWaitingText);
+        setVisible(kSpinnerLabel, true);
+        setWaitingForClick(false);
+    }
     graph_ = platform().createVideoGraph();
     if (!graph_) return;
     // Each step stands alone: a file without sound still shows its picture, and so on.
@@ -133,9 +144,23 @@ void VideoPlayer::releaseGraph() {
 }
 
 void VideoPlayer::onTick(std::string_view) {
+    if (cannotPlay_) return;
+    if (graph_ && graph_->cannotPlay()) {
+        showCannotPlay();
+        return;
+    }
     animate();
     if (cycles_ == kCyclesBeforeHelp) setVisible(kHelp, true);
     showRemainingTime();
+}
+
+void VideoPlayer::showCannotPlay() {
+    // Nothing more will come: the player says so and, like a video that has ended, waits for
+    // the click that closes it.
+    cannotPlay_ = true;
+    setText(kWaiting, kCannotPlay);
+    setVisible(kSpinnerLabel, false);
+    setWaitingForClick(true);
 }
 
 void VideoPlayer::animate() {

@@ -39,6 +39,7 @@ protected:
 private:
     void animate();
     void showRemainingTime();
+    void showCannotPlay();
     void showLength();
     void showHelp();
     void openSite();
@@ -47,6 +48,7 @@ private:
     std::unique_ptr<VideoGraph> graph_;
     float phase_ = 0;
     std::uint8_t cycles_ = 0;
+    bool cannotPlay_ = false;
 };
 
 }  // namespace kyrvo

@@ -62,7 +62,7 @@ TEST(CommandLine, ReadsHelpVersionAndScale) {
         {{"--scale", "1.5"}, false, false, 1.5},
         {{"--scale=2"}, false, false, 2.0},
         {{"--scale", "1,25"}, false, false, 1.25},  // as a Czech player writes it
-        {{"--scale", "0.5"}, false, false, 0.5},
+        {{"--scale", "1"}, false, false, 1.0},
         {{"--scale", "4"}, false, false, 4.0},
         {{"--scale", "3", "--scale", "2"}, false, false, 2.0},
     };
@@ -115,26 +115,37 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowInThePlayersLanguage) {
          "kyrvo: option --scale needs a number",
          "kyrvo: přepínač --scale potřebuje číslo"},
         {{"--scale", "big"},
-         "kyrvo: scale 'big' is not a number from 0.5 to 4",
-         "kyrvo: velikost „big“ není číslo od 0,5 do 4"},
+         "kyrvo: scale 'big' is not a number from 1 to 4",
+         "kyrvo: velikost „big“ není číslo od 1 do 4"},
         {{"--scale", "1.5x"},
-         "kyrvo: scale '1.5x' is not a number from 0.5 to 4",
-         "kyrvo: velikost „1.5x“ není číslo od 0,5 do 4"},
+         "kyrvo: scale '1.5x' is not a number from 1 to 4",
+         "kyrvo: velikost „1.5x“ není číslo od 1 do 4"},
         {{"--scale="},
-         "kyrvo: scale '' is not a number from 0.5 to 4",
-         "kyrvo: velikost „“ není číslo od 0,5 do 4"},
-        {{"--scale", "0.4"},
-         "kyrvo: scale '0.4' is not a number from 0.5 to 4",
-         "kyrvo: velikost „0.4“ není číslo od 0,5 do 4"},
+         "kyrvo: scale '' is not a number from 1 to 4",
+         "kyrvo: velikost „“ není číslo od 1 do 4"},
+        // Below the game's own size the widgets would lose their buttons: said as such.
+        {{"--scale", "0.5"},
+         "kyrvo: scale '0.5' is below 1: the game cannot draw its windows smaller than they are "
+         "(only 1 to 4)",
+         "kyrvo: velikost „0.5“ je menší než 1: hra neumí kreslit svá okna menší, než jsou (jen "
+         "od 1 do 4)"},
+        {{"--scale", "0,99"},
+         "kyrvo: scale '0,99' is below 1: the game cannot draw its windows smaller than they are "
+         "(only 1 to 4)",
+         "kyrvo: velikost „0,99“ je menší než 1: hra neumí kreslit svá okna menší, než jsou (jen "
+         "od 1 do 4)"},
+        {{"--scale", "0"},
+         "kyrvo: scale '0' is not a number from 1 to 4",
+         "kyrvo: velikost „0“ není číslo od 1 do 4"},
         {{"--scale", "4.01"},
-         "kyrvo: scale '4.01' is not a number from 0.5 to 4",
-         "kyrvo: velikost „4.01“ není číslo od 0,5 do 4"},
+         "kyrvo: scale '4.01' is not a number from 1 to 4",
+         "kyrvo: velikost „4.01“ není číslo od 1 do 4"},
         {{"--scale", "nan"},
-         "kyrvo: scale 'nan' is not a number from 0.5 to 4",
-         "kyrvo: velikost „nan“ není číslo od 0,5 do 4"},
+         "kyrvo: scale 'nan' is not a number from 1 to 4",
+         "kyrvo: velikost „nan“ není číslo od 1 do 4"},
         {{"--scale", "inf"},
-         "kyrvo: scale 'inf' is not a number from 0.5 to 4",
-         "kyrvo: velikost „inf“ není číslo od 0,5 do 4"},
+         "kyrvo: scale 'inf' is not a number from 1 to 4",
+         "kyrvo: velikost „inf“ není číslo od 1 do 4"},
         {{"--lang", "de"},
          "kyrvo: language 'de' is not cs or en",
          "kyrvo: jazyk „de“ neznám, jen cs nebo en"},
@@ -173,6 +184,11 @@ TEST(CommandLine, HelpAndVersionSpeakThePlayersLanguage) {
         EXPECT_NE(helpText(l).find("--scale F"), std::string::npos);
         EXPECT_NE(helpText(l).find("~/.local/share/kyrvo"), std::string::npos);
     }
+    // The range --help offers is the one the option takes (and the README's).
+    EXPECT_EQ(kMinScale, 1.0);
+    EXPECT_EQ(kMaxScale, 4.0);
+    EXPECT_NE(helpText(Language::English).find("(1 to 4, for example 1.5)"), std::string::npos);
+    EXPECT_NE(helpText(Language::Czech).find("(od 1 do 4, například 1,5)"), std::string::npos);
     EXPECT_EQ(versionText(Language::Czech), "Kyrvo, verze 1.1 (123)\n© 2026 ORX Software\n");
     EXPECT_EQ(versionText(Language::English), "Kyrvo version 1.1 (123)\n© 2026 ORX Software\n");
 }

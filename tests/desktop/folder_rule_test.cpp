@@ -1,5 +1,6 @@
-// Where the desktop game reads its Files/ and writes its saves: beside itself when it may, in the
-// player's data folder when it is installed where the player cannot write.
+// Where the desktop game reads its Files/ and writes its saves: an installed game in the player's
+// data folder whoever plays, root included; a copy that is not installed beside itself when it
+// may.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 
 #include "platform/qt/data_folder.h"
@@ -29,21 +31,35 @@ void write(const fs::path& file, const std::string& bytes) {
 }
 
 // A program folder and a player's home for one test; the probe says what the test wants and
-// counts how often it was asked.
+// counts how often it was asked. The program folder is a copy that is not installed unless the
+// test says so.
 struct Folders {
     FreshFolder root;
     fs::path program = root.path() / "usr/share/kyrvo";
     fs::path player = root.path() / "home/.local/share/kyrvo";
     int probes = 0;
     Folders() { fs::create_directories(program); }
-    DataFolder rule(bool writable) {
-        return DataFolder(program, player, [this, writable](const fs::path& folder) {
+    DataFolder rule(bool writable, bool installed = false) {
+        return DataFolder({program, installed}, player, [this, writable](const fs::path& folder) {
             ++probes;
             EXPECT_EQ(folder, program);
             return writable;
         });
     }
 };
+
+TEST(DataFolder, AnInstalledGameWritesIntoThePlayerFolderEvenWhereItsPrefixTakesFiles) {
+    // Root may write anywhere: a prefix that takes files is still no place for saves, and it
+    // is not even asked (the question would leave a file there at every start).
+    for (const bool writable : {true, false}) {
+        Folders f;
+        DataFolder rule = f.rule(writable, true);
+        EXPECT_EQ(rule.get(), f.player) << "writable " << writable;
+        EXPECT_TRUE(fs::is_directory(f.player));
+        EXPECT_EQ(f.probes, 0);
+        EXPECT_TRUE(fs::is_empty(f.program));
+    }
+}
 
 TEST(DataFolder, AWritableProgramFolderKeepsTheSavesAndMakesNoPlayerFolder) {
     Folders f;
@@ -100,16 +116,76 @@ TEST(DataFolder, ThePlayerFolderIsMadeOnlyWhenTheGameFirstAsks) {
 
 TEST(ProgramFolder, FilesBesideTheExecutableWinElseTheInstalledPlaceElseTheExecutableFolder) {
     FreshFolder root;
-    const fs::path bin = root.path() / "usr/bin";
+    const fs::path bin = root.path() / "usr/games";
     const fs::path share = root.path() / "usr/share/kyrvo";
     fs::create_directories(bin);
     fs::create_directories(share);
-    EXPECT_EQ(findProgramFolder(bin, "../share/kyrvo"), bin) << "no Files anywhere";
+    auto found = [&](const fs::path& installed) {
+        const ProgramPlace place = findProgramFolder(bin, installed);
+        return std::pair(place.folder, place.installed);
+    };
+    EXPECT_EQ(found("../share/kyrvo"), std::pair(bin, false)) << "no Files anywhere";
     fs::create_directories(share / "Files");
-    EXPECT_EQ(findProgramFolder(bin, "../share/kyrvo"), share) << "installed";
-    EXPECT_EQ(findProgramFolder(bin, ""), bin) << "no installed place known";
+    EXPECT_EQ(found("../share/kyrvo"), std::pair(share, true)) << "installed";
+    EXPECT_EQ(found(""), std::pair(bin, false)) << "no installed place known";
     fs::create_directories(bin / "Files");
-    EXPECT_EQ(findProgramFolder(bin, "../share/kyrvo"), bin) << "a build folder";
+    EXPECT_EQ(found("../share/kyrvo"), std::pair(bin, false)) << "a copy of its own";
+}
+
+// The variables a test sets; every other one is unset.
+std::map<std::string, std::string>* variables = nullptr;
+const char* variable(const char* name) {
+    const auto it = variables->find(name);
+    return it == variables->end() ? nullptr : it->second.c_str();
+}
+
+TEST(PlayersDataFolder, FollowsXdgDataHomeThenHomeThenTheAccountAndNamesTheFolderCleanly) {
+    struct Case {
+        std::map<std::string, std::string> set;
+        std::string account;
+        fs::path expected;
+    } cases[] = {
+        {{{"XDG_DATA_HOME", "/data"}, {"HOME", "/home/p"}}, "/acct", "/data/kyrvo"},
+        {{{"XDG_DATA_HOME", "/data/"}}, "", "/data/kyrvo"},
+        // A relative XDG_DATA_HOME counts as unset, as the desktop's rules say.
+        {{{"XDG_DATA_HOME", "data"}, {"HOME", "/home/p"}}, "/acct", "/home/p/.local/share/kyrvo"},
+        {{{"HOME", "/home/p"}}, "/acct", "/home/p/.local/share/kyrvo"},
+        // No HOME (a service, `env -i`): the account's home, not "//.local/share".
+        {{}, "/root", "/root/.local/share/kyrvo"},
+        {{{"HOME", ""}}, "/root", "/root/.local/share/kyrvo"},
+        {{{"HOME", "/"}}, "/acct", "/.local/share/kyrvo"},
+        {{}, "/", "/.local/share/kyrvo"},
+        {{{"HOME", "relative"}}, "/acct", "/acct/.local/share/kyrvo"},
+        // Never a relative path, which would land in the program folder, the game's working one.
+        {{}, "", "/.local/share/kyrvo"},
+        {{{"HOME", "relative"}}, "relative", "/.local/share/kyrvo"},
+    };
+    for (Case& c : cases) {
+        variables = &c.set;
+        const std::string account = c.account;
+        EXPECT_EQ(playersDataFolder(variable, [&] { return account; }), c.expected)
+            << "account " << account;
+    }
+    variables = nullptr;
+}
+
+TEST(PlayersDataFolder, TheSettingsFollowTheSameRuleUnderTheirOwnBaseFolder) {
+    std::map<std::string, std::string> set = {{"XDG_CONFIG_HOME", "/conf"},
+                                              {"XDG_DATA_HOME", "/data"}};
+    variables = &set;
+    const auto account = [] { return std::string("/root"); };
+    EXPECT_EQ(playersConfigFolder(variable, account), "/conf/kyrvo");
+    set = {{"XDG_DATA_HOME", "/data"}};
+    EXPECT_EQ(playersConfigFolder(variable, account), "/root/.config/kyrvo");
+    set = {{"HOME", "/home/p"}};
+    EXPECT_EQ(playersConfigFolder(variable, account), "/home/p/.config/kyrvo");
+    variables = nullptr;
+}
+
+TEST(PlayersDataFolder, TheAccountHomeIsTheOneOfTheUserRunningTheGame) {
+    const std::string home = accountHome();
+    ASSERT_FALSE(home.empty());
+    EXPECT_EQ(home[0], '/');
 }
 
 // The real probe, asked as someone who may not write into the folder. Tests run as root, for

@@ -2,9 +2,10 @@
 # The installed game as a player starts it: by the command of its menu entry, in a session of
 # its own on a headless X server, with nothing of ours in its environment. It must come up in
 # its main menu at the size the screen asks for (or --scale gives), in its one window (or, with
-# --windows, in the menu's own window), find its Files/ where it
-# was installed, and write its own files into the player's data folder when it may not write
-# beside itself, or beside itself when it may.
+# --windows, in the menu's own window), find its Files/ where it was installed, and write its
+# own files into the player's data folder, also when it could write beside itself (root may
+# write anywhere): nothing under the prefix changes. A copy that is not installed (its Files/
+# beside it) keeps its files beside itself.
 #
 # The menu's quit writes the videos file (how many video buttons are enabled) before it asks
 # "Opravdu to chceš skončit ?", so clicking KONEC and waiting for that box shows where the game
@@ -149,12 +150,29 @@ play 2560x1440 1.5
 [ "$(cat "$data/save0.saw")" = 5 ] || fail "the unlocked videos were not read back from the data folder"
 cmp -s "$data/save1.saw" "$work/slot" || fail "a save slot in the data folder changed"
 
-# A program folder the player may write to, as a build folder: the files stay beside the game.
+# An installed game its player may write into, as root may: the prefix stays as it was, to the
+# byte and the second, and the files go to the data folder all the same.
 rm -rf "$home/.local"
 program_writable yes
-printf 5 >"$program/save0.saw"
+listing() { find "$usr" -printf '%p %s %m %T@\n' | sort; }
+listing >"$work/before"
 play 1920x1080 2 --scale 2 --windows
-[ "$(cat "$program/save0.saw")" = 5 ] || fail "the videos file beside a writable game was not used"
-[ ! -e "$data" ] || fail "a data folder was made though the game's folder is writable"
+listing >"$work/after"
+diff "$work/before" "$work/after" >&2 || fail "the installed game changed its prefix"
+[ "$(cat "$data/save0.saw" 2>/dev/null)" = 0 ] ||
+    fail "an installed game its player may write into did not use the data folder"
+
+# A copy that is not installed: the executable with its Files/ beside it, as an unpacked game or
+# the build folder has it. It keeps its files beside itself and makes no data folder.
+rm -rf "$home/.local"
+copy="$work/copy"
+mkdir -p "$copy"
+cp -a "$usr/games/kyrvo" "$program/Files" "$copy/"
+cp -a "$usr"/lib/*/kyrvo/kyrvo-media.so "$copy/" 2>/dev/null || true
+printf 5 >"$copy/save0.saw"
+exec_line="$copy/kyrvo"
+play 1024x768 1
+[ "$(cat "$copy/save0.saw")" = 5 ] || fail "the videos file beside a copy of the game was not used"
+[ ! -e "$data" ] || fail "a data folder was made though the copy's folder is writable"
 
 exit "$failed"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fuzzes the save record reader with libFuzzer for a bounded time:
+# Fuzzes the loading of a save slot (bounded read, line break, slot loader, record) with
+# libFuzzer for a bounded time:
 #   tests/fuzz/run.sh BUILD_FOLDER [SECONDS]
 # Installs clang (which brings libFuzzer) when it is missing, as tools/install-deps.sh does.
 set -euo pipefail
@@ -25,13 +26,14 @@ clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-reco
   -I"$root/src" \
   "$root/tests/fuzz/save_record_fuzz.cpp" \
   "$root/src/persistence/save_record.cpp" \
+  "$root/src/core/files.cpp" \
   "$root/src/core/game_state.cpp" \
   "$root/src/core/text.cpp" \
   -o "$out/save_record_fuzz"
 
 # The corpus grows across runs in the build folder; the seeds are records the game writes.
 set +e
-"$out/save_record_fuzz" -max_total_time="$seconds" -print_final_stats=1 \
+"$out/save_record_fuzz" -max_total_time="$seconds" -max_len=256 -print_final_stats=1 \
   -artifact_prefix="$out/" "$out/corpus" "$root/tests/fuzz/seeds" >"$out/last-run.log" 2>&1
 status=$?
 set -e

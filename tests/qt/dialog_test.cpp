@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -201,6 +202,34 @@ TEST(Boxes, GoWithTheWindowTheGameClosesUnderThem) {
               Answer::No);
     closeTheMapUnderTheBox();
     EXPECT_EQ(platform.inputBox("Vložte telefonní číslo", "Telefon"), "");
+}
+
+// ...at once, even when the game goes straight on to wait for another window (the gunman's
+// shot closes his floor and shows the game-over card) before the box's own wait returns.
+TEST(Boxes, GoAtOnceWhileTheGameWaitsOnTheNextWindow) {
+    qt::QtPlatform platform;
+    Game game(platform);
+    Map& map = game.scene<Map>();
+    map.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(qt::QtPlatform::widgetOf(map)));
+    bool shownDuringTheNextWait = true;
+    bool waited = false;
+    whenShown<QMessageBox>([&](QMessageBox* box) {
+        const QPointer<QMessageBox> shown(box);
+        map.close();
+        QEventLoop next;
+        QTimer::singleShot(100, &next, [&] {
+            shownDuringTheNextWait = shown && shown->isVisible();
+            waited = true;
+            next.quit();
+        });
+        next.exec();
+    });
+    EXPECT_EQ(platform.messageBox({"Hej ty, co tady chceš?", "Ekšn", Buttons::Ok, Icon::None,
+                                   Answer::Ok}),
+              Answer::Ok);
+    EXPECT_TRUE(waited);
+    EXPECT_FALSE(shownDuringTheNextWait);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -168,6 +169,23 @@ private:
     std::FILE* file_;
     int saved_;
 };
+
+// A sound that cannot be played is said once on stderr, with its file and GStreamer's words,
+// however often the game plays it.
+TEST_F(Sound, ABrokenFileIsSaidOnceWithItsFileAndTheCause) {
+    StderrCapture stderrText;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(media.command("Play Files\\broken.mp3"), 0);
+        EXPECT_TRUE(pumpUntil([&] { return !track("Files/broken.mp3").held; }, 5000));
+    }
+    const std::string said = stderrText.text();
+    const std::string start =
+        "kyrvo: " + media.resolve(QStringLiteral("Files/broken.mp3")).toStdString() +
+        ": cannot be played: ";
+    EXPECT_TRUE(said.starts_with(start)) << said;
+    EXPECT_GT(said.size(), start.size() + 1) << "no cause: " << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
 
 TEST_F(Sound, AVideoAndASoundPlayWithoutASoundDeviceAndPrintNothing) {
     const media::Api* api = qt::mediaApi();

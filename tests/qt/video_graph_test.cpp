@@ -80,6 +80,8 @@ TEST_F(QtVideo, MissingEmptyAndDamagedFilesNeverReportALength) {
     EXPECT_FALSE(missing.play());
     EXPECT_FALSE(missing.length().has_value());
     EXPECT_FALSE(missing.position().has_value());
+    // A missing file is not one that cannot be played: the player keeps waiting, as it did.
+    EXPECT_FALSE(missing.cannotPlay());
 
     for (const char* name : {"Files\\empty.orxv", "Files\\damaged.orxv"}) {
         qt::QtVideoGraph graph(programFolder());
@@ -88,6 +90,8 @@ TEST_F(QtVideo, MissingEmptyAndDamagedFilesNeverReportALength) {
         pumpFor(1500);
         EXPECT_FALSE(graph.length().has_value()) << name;
         EXPECT_FALSE(graph.position().has_value()) << name;
+        // The player is told it cannot be played.
+        EXPECT_TRUE(pumpUntil([&] { return graph.cannotPlay(); }, 5000)) << name;
     }
 }
 

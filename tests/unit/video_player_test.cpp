@@ -28,6 +28,7 @@ struct GraphScript {
     std::set<std::string> failing;  // operations that report failure
     std::optional<double> length;
     std::optional<double> position;
+    bool cannotPlay = false;
     const Window* owner = nullptr;
 };
 
@@ -47,6 +48,7 @@ public:
     bool stop() override { return step("stop"); }
     std::optional<double> length() override { return s_.length; }
     std::optional<double> position() override { return s_.position; }
+    bool cannotPlay() override { return s_.cannotPlay; }
 
 private:
     bool step(const std::string& what) {
@@ -143,6 +145,36 @@ TEST_F(VideoPlayerTest, WithoutAnyVideoGraphThePlayerWaitsHelpsAndCloses) {
     player.keyPress(Key::Escape);
     EXPECT_FALSE(player.isLoaded());
     EXPECT_TRUE(graph.log.empty());
+}
+
+TEST_F(VideoPlayerTest, AClipThatCannotBePlayedSaysSoAndClosesOnAClickLikeAnEndedOne) {
+    open();
+    platform.advance(1000);
+    EXPECT_EQ(player.text("Label5"), "PROSÍM ČEKEJTE NAHRÁVÁM KLIP...");
+    EXPECT_FALSE(platform.promptShowing(player));
+    // GStreamer gives up on the file half-way through the waiting.
+    graph.cannotPlay = true;
+    platform.advance(100);
+    EXPECT_EQ(player.text("Label5"), "TENTO KLIP NELZE PŘEHRÁT");
+    EXPECT_FALSE(player.visible("Label6"));
+    const std::string spinner = player.text("Label6");
+    platform.advance(8000);
+    EXPECT_EQ(player.text("Label6"), spinner) << "the loading animation goes on";
+    EXPECT_FALSE(player.visible("Label7")) << "the help for a slow load is no answer now";
+    EXPECT_EQ(player.text("Label1"), "Loading...");
+    EXPECT_TRUE(platform.promptShowing(player));
+    // Another file in the same window may play again.
+    player.Nacti("Files\\32210_2.orxv");
+    graph.cannotPlay = false;
+    EXPECT_EQ(player.text("Label5"), "PROSÍM ČEKEJTE NAHRÁVÁM KLIP...");
+    EXPECT_TRUE(player.visible("Label6"));
+    EXPECT_FALSE(platform.promptShowing(player));
+    graph.cannotPlay = true;
+    platform.advance(100);
+    graph.log.clear();
+    player.clickWindow();
+    EXPECT_EQ(graph.log, kClosing);
+    EXPECT_FALSE(player.isLoaded());
 }
 
 TEST_F(VideoPlayerTest, ClosedByAnyoneElseThePlayerStillStopsAndReleasesItsGraph) {

@@ -5,6 +5,7 @@
 // media stack. Plain C++ on both sides: no Qt here, and no GStreamer header for the game.
 
 #include <cstdint>
+#include <string>
 
 namespace kyrvo::media {
 
@@ -56,6 +57,9 @@ public:
     virtual bool drawsIntoWindow() const = 0;
     // The window was uncovered or resized: the sink draws its last frame again.
     virtual void expose() = 0;
+    // Why the stream is Failed, in GStreamer's words ("Could not determine type of stream");
+    // empty while it is not.
+    virtual std::string error() const = 0;
 };
 
 struct Api {
@@ -71,7 +75,7 @@ struct Api {
     int (*livePipelines)();
 };
 
-constexpr int kApiVersion = 1;
+constexpr int kApiVersion = 2;
 
 }  // namespace kyrvo::media
 

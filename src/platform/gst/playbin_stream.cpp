@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cmath>
 #include <mutex>
+#include <string>
 
 #include "audio_output.h"
 #include "media_module.h"
@@ -48,7 +49,7 @@ public:
         if (video) video_ = *video;
         playbin_ = gst_element_factory_make("playbin", nullptr);
         if (!playbin_) {
-            status_ = Status::Failed;
+            fail("GStreamer has no playbin element (gstreamer1.0-plugins-base)");
             return;
         }
         gst_object_ref_sink(playbin_);
@@ -67,7 +68,8 @@ public:
         gst_bus_set_sync_handler(bus, &PlaybinStream::onMessage, this, nullptr);
         gst_object_unref(bus);
         if (gst_element_set_state(playbin_, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE) {
-            status_ = Status::Failed;
+            // The bus has usually told why already; this is for when it has not.
+            fail("GStreamer cannot start the file");
         }
     }
 
@@ -136,6 +138,12 @@ public:
 
     void expose() override {
         if (overlay_ && sink_) gst_video_overlay_expose(GST_VIDEO_OVERLAY(sink_));
+    }
+
+    std::string error() const override {
+        if (status_ != Status::Failed) return {};
+        const std::lock_guard<std::mutex> hold(errorLock_);
+        return error_;
     }
 
 private:
@@ -257,7 +265,14 @@ private:
                 if (stream->status_ == Status::Opening) stream->setStatus(Status::Ready);
                 break;
             case GST_MESSAGE_EOS: stream->setStatus(Status::Ended); break;
-            case GST_MESSAGE_ERROR: stream->setStatus(Status::Failed); break;
+            case GST_MESSAGE_ERROR: {
+                GError* error = nullptr;
+                gst_message_parse_error(message, &error, nullptr);
+                stream->fail(error && error->message ? error->message : "GStreamer error");
+                if (error) g_error_free(error);
+                stream->tell();
+                break;
+            }
             default: break;
         }
         // A dropped message is the handler's to let go; it holds its source, and with it the
@@ -269,6 +284,15 @@ private:
     void setStatus(Status s) {
         status_ = s;
         tell();
+    }
+
+    // The first cause is kept: later errors are mostly its echoes.
+    void fail(const std::string& why) {
+        {
+            const std::lock_guard<std::mutex> hold(errorLock_);
+            if (error_.empty()) error_ = why;
+        }
+        status_ = Status::Failed;
     }
 
     void tell() {
@@ -287,6 +311,8 @@ private:
     std::atomic<bool> closing_{false};
     mutable std::int64_t duration_ = -1;
     mutable std::mutex sizeLock_;
+    mutable std::mutex errorLock_;
+    std::string error_;
     int shownWidth_ = 0, shownHeight_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/qt/dialogs.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -88,6 +89,12 @@ Answer showMessageBox(const MessageBox& box, QWidget* parent) {
     mb.exec();
     delete owned;
     return Answer::Ok;
+}
+
+void dismissBoxesOver(QWidget& window) {
+    for (QDialog* box : window.findChildren<QDialog*>()) {
+        if (box->isVisible()) box->reject();
+    }
 }
 
 std::string showInputBox(const std::string& prompt, const std::string& title, QWidget* parent) {

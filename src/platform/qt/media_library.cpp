@@ -5,8 +5,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
+#include <cstdio>
 #include <mutex>
+#include <set>
+#include <string>
 
 namespace kyrvo::qt {
 
@@ -23,19 +27,49 @@ QStringList moduleCandidates() {
 }
 
 const media::Api* load() {
-    for (const QString& path : moduleCandidates()) {
-        void* module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-        if (!module) continue;
-        using Entry = const media::Api* (*)();
-        auto entry = reinterpret_cast<Entry>(dlsym(module, "kyrvo_media_api"));
-        const media::Api* api = entry ? entry() : nullptr;
-        // GStreamer registers types and threads for the rest of the process: the module stays.
-        if (api && api->version == media::kApiVersion) return api;
+    // What went wrong with the first module that is there (in an install there is mostly none
+    // beside the executable), else with the last place looked at. dlerror() names the file.
+    std::string fault, last;
+    const QStringList candidates = moduleCandidates();
+    for (const QString& path : candidates) {
+        const std::string file = QFile::encodeName(path).toStdString();
+        void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+        std::string why;
+        if (!module) {
+            const char* error = dlerror();
+            why = error ? error : file + ": cannot be opened";
+        } else {
+            using Entry = const media::Api* (*)();
+            auto entry = reinterpret_cast<Entry>(dlsym(module, "kyrvo_media_api"));
+            const media::Api* api = entry ? entry() : nullptr;
+            // GStreamer registers types and threads for the rest of the process: the module
+            // stays.
+            if (api && api->version == media::kApiVersion) return api;
+            why = file + ": " +
+                  (api ? "version " + std::to_string(api->version) + " of the media module, not " +
+                             std::to_string(media::kApiVersion)
+                       : std::string("not the game's media module"));
+        }
+        if (fault.empty() && QFileInfo::exists(path)) fault = why;
+        last = why;
     }
+    if (fault.empty()) fault = last.empty() ? "no media module (kyrvo-media.so)" : last;
+    std::fprintf(stderr, "kyrvo: no sound and no videos: %s\n", fault.c_str());
+    std::fflush(stderr);
     return nullptr;
 }
 
 }  // namespace
+
+void sayCannotPlay(const std::string& file, const std::string& cause) {
+    static std::mutex lock;
+    static std::set<std::string> said;
+    const std::lock_guard<std::mutex> hold(lock);
+    if (!said.insert(file).second) return;
+    std::fprintf(stderr, "kyrvo: %s: cannot be played: %s\n", file.c_str(),
+                 cause.empty() ? "unknown error" : cause.c_str());
+    std::fflush(stderr);
+}
 
 const media::Api* mediaApi() {
     static const media::Api* api = nullptr;

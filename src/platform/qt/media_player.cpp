@@ -65,6 +65,9 @@ private:
         auto it = players_.find(path);
         if (it == players_.end() || it->second.get() != which) return;
         const media::Status s = it->second->stream->status();
+        if (s == media::Status::Failed) {
+            sayCannotPlay(QFile::encodeName(path).toStdString(), it->second->stream->error());
+        }
         if (s == media::Status::Ended || s == media::Status::Failed) players_.erase(it);
     }
 

@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QLocale>
-#include <QStandardPaths>
 #include <QUrl>
 #include <chrono>
 #include <cstdio>
@@ -24,19 +23,13 @@
 namespace kyrvo::qt {
 
 namespace {
-// $XDG_DATA_HOME/kyrvo, or ~/.local/share/kyrvo; nothing when the desktop has no home for us.
-std::filesystem::path playersDataFolder() {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (base.isEmpty()) return {};
-    return std::filesystem::path(base.toStdString()) / "kyrvo";
-}
+const char* environment(const char* name) { return std::getenv(name); }
 }  // namespace
 
 QtPlatform::QtPlatform()
-    : programFolder_(findProgramFolder(QCoreApplication::applicationDirPath().toStdString(),
-                                       KYRVO_INSTALLED_DATA)),
-      dataFolder_(programFolder_, playersDataFolder()),
-      sound_(QString::fromStdString(programFolder_.string())) {}
+    : program_(findGameFolder(QCoreApplication::applicationDirPath().toStdString())),
+      dataFolder_(program_, playersDataFolder(environment, accountHome)),
+      sound_(QString::fromStdString(program_.folder.string())) {}
 
 QtPlatform::~QtPlatform() = default;
 
@@ -204,7 +197,7 @@ std::string QtPlatform::decimalSeparator() {
     return QLocale::system().decimalPoint().toStdString();
 }
 
-std::filesystem::path QtPlatform::programFolder() { return programFolder_; }
+std::filesystem::path QtPlatform::programFolder() { return program_.folder; }
 
 std::filesystem::path QtPlatform::dataFolder() { return dataFolder_.get(); }
 

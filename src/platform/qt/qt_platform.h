@@ -35,7 +35,8 @@ public:
     std::string shortDate(const DateTime& when) override;
     std::string decimalSeparator() override;
     std::filesystem::path programFolder() override;
-    // The program folder when the player may write there, else $XDG_DATA_HOME/kyrvo.
+    // $XDG_DATA_HOME/kyrvo for an installed game; a copy that is not installed keeps its files
+    // beside itself when it may write there.
     std::filesystem::path dataFolder() override;
     void subtitle(Scene& scene, const std::string& words, int ms) override;
     void line(Scene& scene, const std::string& words, int ms) override;
@@ -66,7 +67,7 @@ private:
         QEventLoop* loop;
     };
     // Asked for on every existence test; Qt would read the executable's link each time.
-    std::filesystem::path programFolder_;
+    ProgramPlace program_;
     DataFolder dataFolder_;
     MediaPlayer sound_;
     // The menu's clock asks for the date ten times a second; the text changes once a day.

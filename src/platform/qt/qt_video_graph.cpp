@@ -78,6 +78,22 @@ void QtVideoGraph::start() {
     if (picture_ && picture_->isDrawnBySink() && !stream_->drawsIntoWindow()) {
         picture_->paintedByQt();
     }
+    sayWhenFailed();
+}
+
+void QtVideoGraph::sayWhenFailed() {
+    if (failureSaid_ || !stream_ || stream_->status() != media::Status::Failed) return;
+    failureSaid_ = true;
+    sayCannotPlay(QFile::encodeName(file_).toStdString(), stream_->error());
+}
+
+bool QtVideoGraph::cannotPlay() {
+    start();
+    if (!opened_) return false;
+    // Without the media module (which said so when it was looked for) nothing plays.
+    if (!stream_) return mediaApi() == nullptr;
+    sayWhenFailed();
+    return stream_->status() == media::Status::Failed;
 }
 
 // On a GStreamer thread; the stream, which calls, goes before this object does.
@@ -135,6 +151,7 @@ std::optional<double> QtVideoGraph::position() {
 }
 
 void QtVideoGraph::place() {
+    sayWhenFailed();
     // Shown only once its size is known, so the window never flashes a wrong-sized box.
     if (!picture_ || !owner_ || !stream_) return;
     int width = 0, height = 0;

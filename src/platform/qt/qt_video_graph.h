@@ -33,6 +33,8 @@ public:
     bool stop() override;
     std::optional<double> length() override;
     std::optional<double> position() override;
+    // Said once on stderr too, with the file and GStreamer's words.
+    bool cannotPlay() override;
 
     // For tests: the picture's widget while it is inside a window, else nullptr.
     VideoPicture* picture() const;
@@ -46,6 +48,8 @@ private:
     void start();
     void place();
     bool loaded() const;
+    // Says why the stream failed, once.
+    void sayWhenFailed();
     static void onChanged(void* self);
     static void onFrame(void* self, const std::uint8_t* pixels, int width, int height,
                         int stride);
@@ -58,6 +62,7 @@ private:
     double pixelRatio_ = 1.0;  // the window's device pixels per point, for the frames
     bool opened_ = false;
     bool pressed_ = false;
+    bool failureSaid_ = false;
 };
 
 }  // namespace kyrvo::qt

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "platform/qt/control_widgets.h"
+#include "platform/qt/dialogs.h"
 #include "platform/qt/hotspot_overlay.h"
 #include "platform/qt/keyboard_play.h"
 #include "platform/qt/pictures.h"
@@ -376,6 +377,8 @@ QtWindow::QtWindow(Scene& scene, QtPlatform& platform)
 
 QtWindow::~QtWindow() {
     if (widget_) {
+        // Deleted later, it would take its boxes along only once the nested waits unwind.
+        dismissBoxesOver(*widget_);
         widget_->detach();
         widget_->hide();
         widget_->deleteLater();
@@ -388,7 +391,10 @@ void QtWindow::show(bool modal) {
 }
 
 void QtWindow::hide() {
-    if (widget_) widget_->hide();
+    if (widget_) {
+        dismissBoxesOver(*widget_);
+        widget_->hide();
+    }
     platform_.windowGone();
 }
 

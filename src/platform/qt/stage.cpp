@@ -6,11 +6,13 @@
 #include <QPainter>
 #include <QSettings>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
+#include "platform/qt/data_folder.h"
 #include "platform/qt/screen_zoom.h"
 
 namespace kyrvo::qt {
@@ -155,9 +157,10 @@ void Stage::closeEvent(QCloseEvent* event) {
 }
 
 QString Stage::settingsFile() {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (base.isEmpty()) return {};
-    return base + QStringLiteral("/kyrvo/kyrvo.conf");
+    // Found as the data folder is: without HOME, Qt would take the root folder for the home.
+    const auto get = [](const char* name) -> const char* { return std::getenv(name); };
+    const std::filesystem::path folder = playersConfigFolder(get, accountHome);
+    return QString::fromStdString((folder / "kyrvo.conf").string());
 }
 
 bool Stage::fullScreenChosen(const QString& settingsFile) {
