@@ -5,6 +5,11 @@
 // of its own that GStreamer's sink draws into; elsewhere the sink hands over RGB frames at
 // their shown size and the picture paints them. Loading is asynchronous, so the length and the
 // position stay unknown until GStreamer has read the file, and for good when it cannot.
+//
+// In a window, nothing of the media stack is touched before the window is on screen: the
+// player's waiting text answers the click at once, while the module is opened and GStreamer
+// started on a thread of their own (seconds on a player's first start). Only then is the file
+// opened, and played if play() came meanwhile.
 
 #include <QObject>
 #include <QPointer>
@@ -36,6 +41,8 @@ public:
 
     // For tests: the picture's widget while it is inside a window, else nullptr.
     VideoPicture* picture() const;
+    // For tests: whether GStreamer has been given the file.
+    bool started() const { return stream_ != nullptr; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,6 +51,9 @@ private:
     // GStreamer starts on the file once the picture has its window, or at the first question
     // asked without one.
     void start();
+    // In a window: starts once the window has been painted and the media stack is there, and
+    // plays if asked to meanwhile. Without one: starts now.
+    void startWhenShown();
     void place();
     bool loaded() const;
     static void onChanged(void* self);
@@ -58,6 +68,9 @@ private:
     double pixelRatio_ = 1.0;  // the window's device pixels per point, for the frames
     bool opened_ = false;
     bool pressed_ = false;
+    bool ownerPainted_ = false;   // the window has been on screen
+    bool mediaAsked_ = false;     // the media stack is being started for us
+    bool playWanted_ = false;     // play() came before the start
 };
 
 }  // namespace kyrvo::qt
