@@ -1,6 +1,7 @@
-// Times what a player sees after a click on the screen of an X server: the click is sent with
-// xdotool, then the probe reads a rectangle of the screen (the player window's place) as fast as
-// the server gives it and prints two times in milliseconds from just before the click:
+// Times what a player sees after a click on the screen of an X server: the probe clicks through
+// the XTEST extension (as xdotool does, but with no process to start in between), then reads a
+// rectangle of the screen (the player window's place) as fast as the server gives it and prints
+// two times in milliseconds from the click's release (a button acts on its release):
 //
 //   window  the player window is on screen and painted: the rectangle is mostly black (its
 //           background) and its waiting text is there (enough pure white pixels in the band of
@@ -12,21 +13,16 @@
 //
 //   first-click X Y W H CLICK_X CLICK_Y [TIMEOUT_S]
 //
-// X, Y, W, H: the player window on the screen; CLICK_X, CLICK_Y: where to click. The time runs
-// from just before xdotool is started, so it includes xdotool's own start (a few ms) and is never
-// shorter than what the player waits.
+// X, Y, W, H: the player window on the screen; CLICK_X, CLICK_Y: where to click. The button is
+// held 30 ms, like a quick click.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <dlfcn.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <thread>
-
-extern char** environ;
 
 namespace {
 
@@ -51,16 +47,9 @@ Look look(XImage* image, int bandTop, int bandBottom, int bandWidth) {
     return l;
 }
 
-bool run(const char* const* argv) {
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, const_cast<char* const*>(argv), environ) !=
-        0) {
-        return false;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+// XTEST from the library xdotool uses, looked up at run time: no headers needed to build.
+using FakeMotion = int (*)(Display*, int screen, int x, int y, unsigned long delay);
+using FakeButton = int (*)(Display*, unsigned int button, Bool press, unsigned long delay);
 
 }  // namespace
 
@@ -71,7 +60,7 @@ int main(int argc, char** argv) {
     }
     const int x = std::atoi(argv[1]), y = std::atoi(argv[2]);
     const int w = std::atoi(argv[3]), h = std::atoi(argv[4]);
-    const std::string cx = argv[5], cy = argv[6];
+    const int cx = std::atoi(argv[5]), cy = std::atoi(argv[6]);
     const double timeout = argc > 7 ? std::atof(argv[7]) : 30.0;
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
@@ -83,11 +72,24 @@ int main(int argc, char** argv) {
     // at scale 1 (the bench runs the game at scale 1 on its 1024 x 768 screen).
     const int bandTop = 6, bandBottom = 126, bandWidth = 320;
 
-    const char* move[] = {"xdotool", "mousemove", cx.c_str(), cy.c_str(), nullptr};
-    if (!run(move)) return 2;
-    const char* click[] = {"xdotool", "click", "1", nullptr};
+    void* xtest = dlopen("libXtst.so.6", RTLD_NOW);
+    auto motion =
+        xtest ? reinterpret_cast<FakeMotion>(dlsym(xtest, "XTestFakeMotionEvent")) : nullptr;
+    auto button =
+        xtest ? reinterpret_cast<FakeButton>(dlsym(xtest, "XTestFakeButtonEvent")) : nullptr;
+    if (!motion || !button) {
+        std::fprintf(stderr, "first-click: no libXtst.so.6 (xdotool's library)\n");
+        return 2;
+    }
+    motion(display, -1, cx, cy, 0);
+    XSync(display, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    button(display, 1, True, 0);
+    XSync(display, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
     const Clock::time_point t0 = Clock::now();
-    if (!run(click)) return 2;
+    button(display, 1, False, 0);
+    XSync(display, False);
 
     auto ms = [&] {
         return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();

@@ -73,7 +73,12 @@ round() {  # round CACHE_FOLDER
     (cd "$work/game" && XDG_CACHE_HOME="$1" exec ./kyrvo --windows --lang cs >>"$work/game.log" 2>&1) &
     game_pid=$!
     for _ in $(seq 400); do [ "$(menus)" -ge 1 ] && break; sleep 0.05; done
-    [ "$(menus)" -ge 1 ] || { echo "the menu did not show" >&2; cat "$work/game.log" >&2; exit 1; }
+    if [ "$(menus)" -lt 1 ]; then
+        echo "the menu did not show within 20 s (game $(kill -0 "$game_pid" 2>/dev/null && echo running || echo gone));" \
+             "windows: $(xdotool search --name . getwindowname %@ 2>/dev/null | tr '\n' ' ')" >&2
+        cat "$work/game.log" >&2
+        exit 1
+    fi
     sleep "$click_after"
     # The player window (328 x 301) and "Nová hra" (56, 68 in the 362 x 412 menu), both
     # centred on the 1024 x 768 screen.
