@@ -2,8 +2,9 @@
 # GStreamer's warm-up on a player's first start (src/platform/qt/media_warm_up.h):
 #  - the warm-up process, on a machine with no sound and no screen, writes GStreamer's registry
 #    and says nothing;
-#  - the game, started with an empty cache, has it written once its menu is up, while the game's
-#    own process holds nothing of GStreamer;
+#  - the game, started with an empty cache, has it written once its menu is up, by its own
+#    executable (not a "kyrvo" on the PATH), while the game's own process holds nothing of
+#    GStreamer;
 #  - started where a registry exists, it starts none (a damaged registry file stands for one: a
 #    warm-up would have GStreamer write it anew).
 #   media_warm_up.sh KYRVO KYRVO-MEDIA
@@ -31,9 +32,15 @@ out=$(env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_CACHE_HOME="$work/alone" \
 [ -z "$out" ] || fail "the warm-up process printed: $out"
 registry "$work/alone" || fail "the warm-up process wrote no registry"
 
+# A "kyrvo" first on the PATH, which the warm-up must never be: it runs the game's own
+# executable, not one found through the environment.
+mkdir -p "$work/decoy"
+printf '#!/bin/sh\ntouch "%s/decoy-ran"\n' "$work" >"$work/decoy/kyrvo"
+chmod +x "$work/decoy/kyrvo"
+
 # The game's menu on Qt's offscreen platform, in the given cache.
 start_game() {
-    (cd "$work/game" && exec env QT_QPA_PLATFORM=offscreen HOME="$work/home" \
+    (cd "$work/game" && exec env PATH="$work/decoy:$PATH" QT_QPA_PLATFORM=offscreen HOME="$work/home" \
         XDG_CACHE_HOME="$1" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime" \
         ./kyrvo --windows --lang cs >"$work/game.log" 2>&1) &
     game=$!
@@ -52,6 +59,7 @@ else
     fail "no registry 60 s after a first start"
 fi
 stop_game
+[ ! -e "$work/decoy-ran" ] || fail "the warm-up ran a kyrvo found on the PATH"
 
 # 3. A registry is there (damaged, so that a warm-up would have it written anew): none starts.
 # Under the name GStreamer gave it on this machine.
