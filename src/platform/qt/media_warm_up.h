@@ -10,7 +10,6 @@
 
 #include <chrono>
 #include <functional>
-#include <string>
 
 namespace kyrvo::qt {
 
