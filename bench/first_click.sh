@@ -68,17 +68,21 @@ menus() { xdotool search --onlyvisible --name '^Kyrvo$' 2>/dev/null | wc -l; }
 
 # One round: a fresh game folder (no saves, so no question before the intro), the menu, a
 # pause, the click. Prints "WINDOW_MS FRAME_MS".
-round() {  # round CACHE_FOLDER
+start_menu() {  # start_menu CACHE_FOLDER: true once the menu is on screen
     rm -f "$work/game"/save*.saw
     (cd "$work/game" && XDG_CACHE_HOME="$1" exec ./kyrvo --windows --lang cs >>"$work/game.log" 2>&1) &
     game_pid=$!
-    for _ in $(seq 400); do [ "$(menus)" -ge 1 ] && break; sleep 0.05; done
-    if [ "$(menus)" -lt 1 ]; then
-        echo "the menu did not show within 20 s (game $(kill -0 "$game_pid" 2>/dev/null && echo running || echo gone));" \
-             "windows: $(xdotool search --name . getwindowname %@ 2>/dev/null | tr '\n' ' ')" >&2
-        cat "$work/game.log" >&2
-        exit 1
-    fi
+    for _ in $(seq 400); do [ "$(menus)" -ge 1 ] && return 0; sleep 0.05; done
+    echo "the menu did not show (game $(kill -0 "$game_pid" 2>/dev/null && echo running || echo gone));" \
+         "windows: $(xwininfo -root -tree 2>/dev/null | grep -o '"[^"]*"' | sort -u | tr '\n' ' ')" >&2
+    cat "$work/game.log" >&2
+    stop_game
+    return 1
+}
+
+round() {  # round CACHE_FOLDER
+    # Once more when the menu did not come: a start that hangs is not what is measured here.
+    start_menu "$1" || start_menu "$1" || exit 1
     sleep "$click_after"
     # The player window (328 x 301) and "Nová hra" (56, 68 in the 362 x 412 menu), both
     # centred on the 1024 x 768 screen.
