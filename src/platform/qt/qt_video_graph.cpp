@@ -63,13 +63,15 @@ bool QtVideoGraph::showIn(Window& window) {
     if (!widget) return false;
     owner_ = widget;
     picture_->setParent(widget);
-    // The window's first paint lets the media start.
+    // The window's first paint lets GStreamer have the file. Meanwhile the media stack starts
+    // on a thread of its own, which the window does not wait for.
     widget->installEventFilter(this);
     widget->update();
     QTimer::singleShot(kLongestWaitForPaint, this, [this] {
         ownerPainted_ = true;
         startWhenShown();
     });
+    if (!mediaSettled()) whenMediaSettled(this, [this](const media::Api*) { startWhenShown(); });
     return true;
 }
 
@@ -79,14 +81,7 @@ void QtVideoGraph::startWhenShown() {
         start();
         return;
     }
-    if (!ownerPainted_) return;
-    if (!mediaSettled()) {
-        if (!mediaAsked_) {
-            mediaAsked_ = true;
-            whenMediaSettled(this, [this](const media::Api*) { startWhenShown(); });
-        }
-        return;
-    }
+    if (!ownerPainted_ || !mediaSettled()) return;
     start();
     if (stream_ && playWanted_ && stream_->status() != media::Status::Failed) stream_->play();
 }

@@ -6,10 +6,10 @@
 // their shown size and the picture paints them. Loading is asynchronous, so the length and the
 // position stay unknown until GStreamer has read the file, and for good when it cannot.
 //
-// In a window, nothing of the media stack is touched before the window is on screen: the
-// player's waiting text answers the click at once, while the module is opened and GStreamer
-// started on a thread of their own (seconds on a player's first start). Only then is the file
-// opened, and played if play() came meanwhile.
+// In a window, the main thread touches nothing of the media stack before the window is on
+// screen: the player's waiting text answers the click at once, while the module is opened and
+// GStreamer started on a thread of their own (seconds on a player's first start). Once both
+// are done, the file is opened, and played if play() came meanwhile.
 
 #include <QObject>
 #include <QPointer>
@@ -69,7 +69,6 @@ private:
     bool opened_ = false;
     bool pressed_ = false;
     bool ownerPainted_ = false;   // the window has been on screen
-    bool mediaAsked_ = false;     // the media stack is being started for us
     bool playWanted_ = false;     // play() came before the start
 };
 
