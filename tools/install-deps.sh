@@ -19,8 +19,9 @@ packages=(
   espeak-ng ffmpeg
   # translations: msgfmt compiles po/*.po, xgettext and msgcmp check them
   gettext
-  # headless checks and benchmarks (bench/run.sh plays a video with GStreamer alone beside the game)
-  xvfb xauth xdotool imagemagick gstreamer1.0-tools
+  # headless checks and benchmarks (bench/run.sh plays a video with GStreamer alone beside the game;
+  # bench/first_click.cpp reads the screen with Xlib)
+  xvfb xauth xdotool imagemagick gstreamer1.0-tools libx11-dev
   # the installed game: menu entry and AppStream validators, the Debian package and its
   # checker, and the fresh Debian root it is tried in
   desktop-file-utils appstream dpkg-dev file debootstrap lintian

@@ -5,11 +5,14 @@
 #include <QDir>
 #include <QIcon>
 #include <QStyleFactory>
+#include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/command_line.h"
@@ -18,6 +21,7 @@
 #include "core/game.h"
 #include "core/translate.h"
 #include "platform/qt/data_folder.h"
+#include "platform/qt/media_warm_up.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/scene_window.h"
@@ -78,11 +82,18 @@ void whileStarting(QtMsgType type, const QMessageLogContext& context, const QStr
     heldBack.push_back({type, context.file, context.line, context.function, context.category,
                         message});
 }
+// Long enough for the menu to be painted first on a slow machine; short enough that the warm-up
+// is well on its way before a player's first click.
+constexpr std::chrono::milliseconds kWarmUpAfterStart{300};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace kyrvo;
+    // The game's own short-lived helper (media_warm_up.h), never a player's command line.
+    if (argc == 2 && std::string_view(argv[1]) == qt::kWarmUpOption) {
+        return qt::runMediaWarmUp(argc, argv);
+    }
     const app::Language language = app::messageLanguage(environment);
     const app::CommandLine line =
         app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), language);
@@ -159,5 +170,7 @@ int main(int argc, char** argv) {
     QDir::setCurrent(QString::fromStdString(platform.programFolder().string()));
     Game game(platform);
     startGame(game);
+    // The menu is up: GStreamer may build its cache meanwhile, in a process of its own.
+    QTimer::singleShot(kWarmUpAfterStart, [] { qt::warmUpMediaIfNeeded(); });
     return app->exec();
 }

@@ -1,7 +1,8 @@
 // The desktop video graph on a real file: a 2 s, 64 x 48 WebM under the game's own extension
 // (tests/qt/data/tiny.orxv, 7 KB). It must report the length, play into the player window at
 // the top left at half its frame size (a video carries two pixels per point of the windows),
-// count down to its last second and let go on closing.
+// count down to its last second and let go on closing. In a window, GStreamer, which may take
+// seconds to start on a player's first start, gets the file only once the window is on screen.
 
 #include <QDir>
 #include <QFile>
@@ -92,6 +93,51 @@ TEST_F(QtVideo, MissingEmptyAndDamagedFilesNeverReportALength) {
         EXPECT_FALSE(graph.position().has_value()) << name;
         // The player is told it cannot be played.
         EXPECT_TRUE(pumpUntil([&] { return graph.cannotPlay(); }, 5000)) << name;
+    }
+}
+
+// Whether the window had been painted when GStreamer got the file.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QWidget* window, const qt::QtVideoGraph& graph) : graph_(graph) {
+        window->installEventFilter(this);
+    }
+    bool paintedBeforeStart = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !graph_.started()) paintedBeforeStart = true;
+        return false;
+    }
+
+private:
+    const qt::QtVideoGraph& graph_;
+};
+
+TEST_F(QtVideo, InAWindowTheFileGoesToGStreamerOnlyAfterTheWindowIsOnScreenAndPlaysAsAsked) {
+    qt::QtPlatform platform;
+    Game game(platform);
+    for (const bool shown : {true, false}) {
+        qttest::Probe& probe = game.scene<qttest::Probe>();
+        probe.ensureLoaded();
+        qt::SceneWidget* window = qt::QtPlatform::widgetOf(probe);
+        ASSERT_NE(window, nullptr);
+        qt::QtVideoGraph graph(programFolder());
+        PaintWatch watch(window, graph);
+        ASSERT_TRUE(graph.open("Files\\32210_0.orxv"));
+        ASSERT_TRUE(graph.showIn(*probe.window()));
+        // As the player does in its load, before its window is shown.
+        EXPECT_TRUE(graph.play());
+        EXPECT_FALSE(graph.length().has_value());
+        pumpFor(100);
+        EXPECT_FALSE(graph.started()) << "the file went to GStreamer before the window was shown";
+        if (shown) probe.show();
+        // A window that is never painted (a minimised one) holds its video back only briefly.
+        ASSERT_TRUE(pumpUntil([&] { return graph.started(); }, 10000)) << "shown: " << shown;
+        EXPECT_EQ(watch.paintedBeforeStart, shown);
+        ASSERT_TRUE(pumpUntil([&] { return graph.position().value_or(0) > 0.3; }, 10000))
+            << "play() before the start was lost; shown: " << shown;
+        probe.close();
     }
 }
 

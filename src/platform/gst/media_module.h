@@ -64,6 +64,9 @@ public:
 
 struct Api {
     int version;
+    // Starts GStreamer: reads its registry, or builds it where the user has none yet (seconds on
+    // a first start). Every other entry starts it too; this one does nothing else.
+    void (*start)();
     // Opens a file (an absolute path). `video` null plays its sound alone. Never nullptr: a file
     // that cannot play reports Failed. `context` goes to `changed` and to the video's `frame`.
     Stream* (*open)(const char* path, const VideoOut* video, Changed changed, void* context);
@@ -75,7 +78,7 @@ struct Api {
     int (*livePipelines)();
 };
 
-constexpr int kApiVersion = 2;
+constexpr int kApiVersion = 3;
 
 }  // namespace kyrvo::media
 

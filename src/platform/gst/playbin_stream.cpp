@@ -327,7 +327,7 @@ const char* audioOutput() {
 
 int countLivePipelines() { return livePipelines; }
 
-const Api kApi{kApiVersion, &open, &audioOutput, &countLivePipelines};
+const Api kApi{kApiVersion, &setUp, &open, &audioOutput, &countLivePipelines};
 
 }  // namespace
 

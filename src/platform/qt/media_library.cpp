@@ -6,11 +6,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QStringList>
+#include <QThread>
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/qt/media_warm_up.h"
 
 namespace kyrvo::qt {
 
@@ -59,6 +66,11 @@ const media::Api* load() {
     return nullptr;
 }
 
+// Long enough for a slow machine's first registry; a warm-up that hangs holds nothing longer.
+constexpr std::chrono::seconds kLongestWarmUp{20};
+
+std::atomic<bool> settled{false};
+
 }  // namespace
 
 void sayCannotPlay(const std::string& file, const std::string& cause) {
@@ -74,8 +86,49 @@ void sayCannotPlay(const std::string& file, const std::string& cause) {
 const media::Api* mediaApi() {
     static const media::Api* api = nullptr;
     static std::once_flag once;
-    std::call_once(once, [] { api = load(); });
+    std::call_once(once, [] {
+        // GStreamer would build the same registry a second time beside the warm-up process.
+        waitForMediaWarmUp(kLongestWarmUp);
+        api = load();
+        if (api) api->start();
+        settled = true;
+    });
     return api;
+}
+
+bool mediaSettled() { return settled; }
+
+void whenMediaSettled(QObject* context, std::function<void(const media::Api*)> ready) {
+    struct Waiting {
+        QPointer<QObject> context;
+        std::function<void(const media::Api*)> ready;
+    };
+    // Touched on the main thread only.
+    static std::vector<Waiting> waiting;
+    static QPointer<QThread> loader;
+    auto answer = [] {
+        const media::Api* api = mediaApi();
+        for (Waiting& w : std::exchange(waiting, {})) {
+            if (w.context) w.ready(api);
+        }
+    };
+    waiting.push_back({context, std::move(ready)});
+    if (mediaSettled()) {
+        QMetaObject::invokeMethod(qApp, answer, Qt::QueuedConnection);
+        return;
+    }
+    if (loader) return;
+    loader = QThread::create([answer] {
+        mediaApi();
+        QMetaObject::invokeMethod(qApp, answer, Qt::QueuedConnection);
+    });
+    loader->setObjectName(QStringLiteral("media start"));
+    QObject::connect(loader, &QThread::finished, loader, &QObject::deleteLater);
+    // GStreamer must not be half started while the program ends.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, loader, [] {
+        if (loader) loader->wait();
+    });
+    loader->start();
 }
 
 }  // namespace kyrvo::qt

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QTimer>
+#include <chrono>
 #include <cmath>
 
 #include "core/text.h"
@@ -14,12 +16,20 @@
 
 namespace kyrvo::qt {
 
+namespace {
+
+// A window that is not on screen (a minimised one) holds its video back no longer than this.
+constexpr std::chrono::milliseconds kLongestWaitForPaint{500};
+
+}  // namespace
+
 QtVideoGraph::QtVideoGraph(std::filesystem::path programFolder)
     : folder_(std::move(programFolder)) {}
 
 QtVideoGraph::~QtVideoGraph() {
     // All of it goes now: the pipeline, its threads and its buffers, picture and sound at once.
     stream_.reset();
+    if (owner_) owner_->removeEventFilter(this);
     if (picture_) {
         picture_->clear();
         picture_->hide();
@@ -53,8 +63,27 @@ bool QtVideoGraph::showIn(Window& window) {
     if (!widget) return false;
     owner_ = widget;
     picture_->setParent(widget);
-    start();
+    // The window's first paint lets GStreamer have the file. Meanwhile the media stack starts
+    // on a thread of its own, which the window does not wait for.
+    widget->installEventFilter(this);
+    widget->update();
+    QTimer::singleShot(kLongestWaitForPaint, this, [this] {
+        ownerPainted_ = true;
+        startWhenShown();
+    });
+    if (!mediaSettled()) whenMediaSettled(this, [this](const media::Api*) { startWhenShown(); });
     return true;
+}
+
+void QtVideoGraph::startWhenShown() {
+    if (!opened_ || stream_) return;
+    if (!owner_) {
+        start();
+        return;
+    }
+    if (!ownerPainted_ || !mediaSettled()) return;
+    start();
+    if (stream_ && playWanted_ && stream_->status() != media::Status::Failed) stream_->play();
 }
 
 void QtVideoGraph::start() {
@@ -116,6 +145,12 @@ void QtVideoGraph::onFrame(void* self, const std::uint8_t* pixels, int width, in
 }
 
 bool QtVideoGraph::play() {
+    if (owner_ && !stream_) {
+        // Played as soon as it starts.
+        playWanted_ = opened_;
+        startWhenShown();
+        return opened_;
+    }
     start();
     if (!stream_ || stream_->status() == media::Status::Failed) return false;
     stream_->play();
@@ -123,7 +158,10 @@ bool QtVideoGraph::play() {
 }
 
 bool QtVideoGraph::stop() {
-    if (!stream_) return opened_;
+    if (!stream_) {
+        playWanted_ = false;
+        return opened_;
+    }
     stream_->stop();
     return true;
 }
@@ -135,13 +173,13 @@ bool QtVideoGraph::loaded() const {
 }
 
 std::optional<double> QtVideoGraph::length() {
-    start();
+    startWhenShown();
     if (!loaded()) return std::nullopt;
     return static_cast<double>(stream_->durationMs()) / 1000.0;
 }
 
 std::optional<double> QtVideoGraph::position() {
-    start();
+    startWhenShown();
     if (!loaded()) return std::nullopt;
     // The game's count must rest on the last second once the file has ended.
     if (stream_->status() == media::Status::Ended) {
@@ -164,6 +202,12 @@ void QtVideoGraph::place() {
 }
 
 bool QtVideoGraph::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == owner_.data() && event->type() == QEvent::Paint && !ownerPainted_) {
+        ownerPainted_ = true;
+        // Once this paint has reached the screen.
+        QMetaObject::invokeMethod(this, [this] { startWhenShown(); }, Qt::QueuedConnection);
+        return false;
+    }
     if (watched != picture_.data()) return false;
     // The picture is part of the window: a click on it is a click on the window, not on a
     // label hidden underneath it.

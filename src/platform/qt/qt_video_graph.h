@@ -5,6 +5,11 @@
 // of its own that GStreamer's sink draws into; elsewhere the sink hands over RGB frames at
 // their shown size and the picture paints them. Loading is asynchronous, so the length and the
 // position stay unknown until GStreamer has read the file, and for good when it cannot.
+//
+// In a window, the main thread touches nothing of the media stack before the window is on
+// screen: the player's waiting text answers the click at once, while the module is opened and
+// GStreamer started on a thread of their own (seconds on a player's first start). Once both
+// are done, the file is opened, and played if play() came meanwhile.
 
 #include <QObject>
 #include <QPointer>
@@ -38,6 +43,8 @@ public:
 
     // For tests: the picture's widget while it is inside a window, else nullptr.
     VideoPicture* picture() const;
+    // For tests: whether GStreamer has been given the file.
+    bool started() const { return stream_ != nullptr; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,6 +53,9 @@ private:
     // GStreamer starts on the file once the picture has its window, or at the first question
     // asked without one.
     void start();
+    // In a window: starts once the window has been painted and the media stack is there, and
+    // plays if asked to meanwhile. Without one: starts now.
+    void startWhenShown();
     void place();
     bool loaded() const;
     // Says why the stream failed, once.
@@ -63,6 +73,8 @@ private:
     bool opened_ = false;
     bool pressed_ = false;
     bool failureSaid_ = false;
+    bool ownerPainted_ = false;   // the window has been on screen
+    bool playWanted_ = false;     // play() came before the start
 };
 
 }  // namespace kyrvo::qt
