@@ -37,6 +37,9 @@ struct GameRun {
     // files); part of the situation, so that it never merges with one that did not.
     std::string beyond;
     std::map<std::string, int> uses;  // of the controls the rules allow only so often
+    // The uses as they were before the last action taken where nothing else was waited for:
+    // F9 takes that action back, and the uses it made with it.
+    std::map<std::string, int> usesBeforeTop;
     unsigned long long acted = 0;     // actions executed so far
     std::string lastBox;
     std::size_t boxes = 0;  // boxes answered so far

@@ -176,6 +176,7 @@ void Replayer::decide(const std::function<bool()>& done) {
 
 void Replayer::play(const Action& a) {
     GameRun& r = *run_;
+    if (r.waits.empty() && a.kind != Action::Kind::Rewind) r.usesBeforeTop = r.uses;
     const std::string id = a.id();
     r.wayText += id;
     r.wayText += '\n';
@@ -324,6 +325,7 @@ void Replayer::execute(const Action& a) {
                 Scene* front = *it;
                 if (!front->isShown() || !here.takesInput(*front)) continue;
                 log(line::key(front->form(), "F9"));
+                r.uses = r.usesBeforeTop;
                 front->keyPress(Key::Rewind);
                 return;
             }
