@@ -126,7 +126,7 @@ void QtPlatform::line(Scene& scene, const std::string& words, int ms) {
     SceneWidget* window = widgetOf(scene);
     if (!window || words.empty()) return;
     SubtitleBand::of(*window).showWords(QString::fromStdString(words), ms,
-                                        SubtitleBand::Voice::Game);
+                                        SubtitleBand::Voice::Game, scene.waitingForClick());
 }
 
 void QtPlatform::waitForClick(Scene& scene, bool waiting) {

@@ -10,6 +10,8 @@ namespace {
 // The band keeps off the corners, where the locations put their exit arrows.
 constexpr int kSideMargin = 40;
 constexpr int kBottomMargin = 10;
+// Room for "Klikni pro pokračování" under the band, in a window that waits for a click.
+constexpr int kPromptClearance = 30;
 constexpr int kPadding = 8;
 constexpr int kTextPixels = 17;
 constexpr auto kTextFlags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap;
@@ -48,14 +50,15 @@ QRect SubtitleBand::textRect() const {
                                              words_);
 }
 
-void SubtitleBand::showWords(const QString& words, int ms, Voice voice) {
+void SubtitleBand::showWords(const QString& words, int ms, Voice voice, bool aboveThePrompt) {
     words_ = words;
     voice_ = voice;
     const QRect text = textRect();
     const QWidget& window = *parentWidget();
     const QSize size(text.width() + 2 * kPadding, text.height() + 2 * kPadding);
-    setGeometry((window.width() - size.width()) / 2,
-                window.height() - kBottomMargin - size.height(), size.width(), size.height());
+    const int bottom = aboveThePrompt ? kPromptClearance : kBottomMargin;
+    setGeometry((window.width() - size.width()) / 2, window.height() - bottom - size.height(),
+                size.width(), size.height());
     // Above every button, and above a video's picture that came after it.
     raise();
     show();

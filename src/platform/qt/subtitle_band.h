@@ -22,7 +22,10 @@ public:
     // and the way back) are pale yellow, so the two are never taken for each other.
     enum class Voice { Spoken, Game };
     // Puts the words up for `ms` milliseconds in place of any others.
-    void showWords(const QString& words, int ms, Voice voice = Voice::Spoken);
+    // `aboveThePrompt`: the window waits for a click and may say so at its bottom edge; the band
+    // stands clear of that line.
+    void showWords(const QString& words, int ms, Voice voice = Voice::Spoken,
+                   bool aboveThePrompt = false);
     void takeDown();
     // The words up now, or an empty text.
     QString words() const { return isVisible() ? words_ : QString(); }
