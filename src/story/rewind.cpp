@@ -246,7 +246,6 @@ void Keeper::check(Game& game, Scene* near) {
 void Keeper::fix(Game& game, const hints::Advice& advice, Scene* near) {
     point_ = pending_;
     fixed_ = true;
-    ++mistakes_;
     store(game);
     // A death tells it on its card; a dead end at once, where the player looks.
     if (!advice.lost.empty()) {

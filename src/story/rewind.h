@@ -46,10 +46,8 @@ public:
     // Reads a point that a crash left in the data folder.
     void recall(Game& game);
 
-    // What the way back holds now, for the explorer and the tests.
+    // What the way back holds now.
     const std::optional<Moment>& point() const { return point_; }
-    // How many times an action has fixed a point since the start.
-    int mistakes() const { return mistakes_; }
 
 private:
     void check(Game& game, Scene* near);
@@ -63,7 +61,6 @@ private:
     bool restoreAsked_ = false;
     std::vector<HandState> hands_;  // in hand when each action still running came
     bool stored_ = false;
-    int mistakes_ = 0;
     int answerTurn_ = 0;
 };
 
