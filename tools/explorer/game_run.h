@@ -40,6 +40,7 @@ struct GameRun {
     // The uses as they were before the last action taken where nothing else was waited for:
     // F9 takes that action back, and the uses it made with it.
     std::map<std::string, int> usesBeforeTop;
+    bool rewound = false;  // F9 was pressed: the windows it brought back get the reaction time
     unsigned long long acted = 0;     // actions executed so far
     std::string lastBox;
     std::size_t boxes = 0;  // boxes answered so far

@@ -149,6 +149,19 @@ void Replayer::decide(const std::function<bool()>& done) {
         play(a);
         return;
     }
+    // F9 may bring the game back while a timer's handler unwinds, part way through the player's
+    // reaction time: the windows it showed get the whole of it, as after any other action.
+    if (std::exchange(r.rewound, false) && rules_.paceMs > 0) {
+        long long youngest = rules_.paceMs;
+        for (const Scene* s : r.platform.raiseOrder()) {
+            if (s->isShown()) youngest = std::min(youngest, r.platform.msSinceLoad(*s));
+        }
+        if (youngest < rules_.paceMs) {
+            log(line::advance(static_cast<int>(rules_.paceMs - youngest)));
+            r.platform.advance(static_cast<int>(rules_.paceMs - youngest));
+            if (done() || r.platform.topWait() == testing::ScriptedPlatform::WaitKind::Box) return;
+        }
+    }
     Observation seen = observe();
     if (!r.beyond.empty() && seen.status == Status::Playing) seen.status = Status::Beyond;
     if (!r.policy) {
@@ -326,6 +339,7 @@ void Replayer::execute(const Action& a) {
                 if (!front->isShown() || !here.takesInput(*front)) continue;
                 log(line::key(front->form(), "F9"));
                 r.uses = r.usesBeforeTop;
+                r.rewound = true;
                 front->keyPress(Key::Rewind);
                 return;
             }
