@@ -7,6 +7,7 @@
 #include <gst/video/video.h>
 #include <gst/video/videooverlay.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <mutex>
@@ -55,6 +56,13 @@ public:
         gst_object_ref_sink(playbin_);
         ++livePipelines;
         g_object_weak_ref(G_OBJECT(playbin_), &pipelineGone, nullptr);
+        // A volume of the game's own before the sink: the player's level is heard the same on
+        // every output, and the mixer's slider for the stream stays the desktop's.
+        volume_ = gst_element_factory_make("volume", nullptr);
+        if (volume_) {
+            gst_object_ref_sink(volume_);
+            g_object_set(playbin_, "audio-filter", volume_, nullptr);
+        }
         gchar* uri = gst_filename_to_uri(path, nullptr);
         g_object_set(playbin_, "uri", uri, "audio-sink", makeAudioSink(), "flags",
                      video ? (kPlayVideo | kPlayAudio | kNativeVideo) : kPlayAudio, nullptr);
@@ -84,6 +92,7 @@ public:
         gst_object_unref(bus);
         if (sink_) gst_object_unref(sink_);
         if (filter_) gst_object_unref(filter_);
+        if (volume_) gst_object_unref(volume_);
         gst_object_unref(playbin_);
     }
 
@@ -144,6 +153,10 @@ public:
         if (status_ != Status::Failed) return {};
         const std::lock_guard<std::mutex> hold(errorLock_);
         return error_;
+    }
+
+    void setVolume(double gain) override {
+        if (volume_) g_object_set(volume_, "volume", std::clamp(gain, 0.0, 1.0), nullptr);
     }
 
 private:
@@ -302,6 +315,7 @@ private:
     GstElement* playbin_ = nullptr;
     GstElement* filter_ = nullptr;  // held: the shown size is set on it
     GstElement* sink_ = nullptr;    // held: the overlay is told of exposes
+    GstElement* volume_ = nullptr;  // held: the player's level is set on it
     VideoOut video_;
     Changed changed_;
     void* context_;
