@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDataStream>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -190,6 +191,39 @@ TEST_F(Heard, ALevelChangedWhileAFilePlaysIsHeardAtOnce) {
     std::printf("  before %d, after %d\n", before, after);
     EXPECT_NEAR(before / double(kToneAmplitude), 1.0, 0.03);
     EXPECT_NEAR(after / double(kToneAmplitude), 0.5, 0.03);
+}
+
+// The sound server started for the test (mixer_names_the_game.sh) lists the game's stream by
+// the game's name and icon, as a game.
+TEST(Mixer, ListsTheStreamAsTheGame) {
+    if (qEnvironmentVariableIsEmpty("KYRVO_TEST_PULSE")) {
+        GTEST_SKIP() << "needs the sound server mixer_names_the_game.sh starts";
+    }
+    const media::Api* api = qt::mediaApi();
+    ASSERT_NE(api, nullptr) << "the media module did not load";
+    ASSERT_STREQ(api->audioOutput(), "pulsesink");
+    QTemporaryDir folder;
+    QDir(folder.path()).mkdir("Files");
+    {
+        QFile f(folder.filePath("Files/tone.wav"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tone(5.0));
+    }
+    qt::MediaPlayer media(folder.path());
+    ASSERT_EQ(media.command("Play Files\\tone.wav"), 0);
+    const QString file = media.resolve("Files\\tone.wav");
+    ASSERT_TRUE(pumpUntil([&] { return media.track(file).position > 200; }, 10000));
+    QProcess pactl;
+    pactl.start("pactl", {"list", "sink-inputs"});
+    ASSERT_TRUE(pactl.waitForFinished(10000));
+    const QString listed = QString::fromUtf8(pactl.readAllStandardOutput());
+    std::printf("%s", qPrintable(listed));
+    for (const char* property : {"application.name = \"Kyrvo\"",
+                                 "application.icon_name = \"example.orx.Kyrvo\"",
+                                 "media.role = \"game\""}) {
+        EXPECT_TRUE(listed.contains(QLatin1String(property))) << property;
+    }
+    media.stopAll();
 }
 
 TEST(SettingsWindow, KeysAndClicksSetTheLevelsAndEscapeCloses) {
