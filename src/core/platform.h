@@ -96,11 +96,11 @@ public:
     // How loud the player wants each kind of sound. The desktop keeps the levels for the next
     // start and applies them at once, also to a sound already playing; this keeps them only.
     virtual void setSoundLevels(const SoundLevels& levels) { soundLevels_ = levels; }
-    const SoundLevels& soundLevels() const { return soundLevels_; }
+    virtual const SoundLevels& soundLevels() const { return soundLevels_; }
     // Which kind a sound file ("h1.mp3") is, as the story's table says; effects until told.
     using SoundKindOf = SoundKind (*)(std::string_view file);
-    void setSoundKinds(SoundKindOf kindOf) { soundKindOf_ = kindOf; }
-    SoundKind soundKindOf(std::string_view file) const {
+    virtual void setSoundKinds(SoundKindOf kindOf) { soundKindOf_ = kindOf; }
+    virtual SoundKind soundKindOf(std::string_view file) const {
         return soundKindOf_ ? soundKindOf_(file) : SoundKind::Effects;
     }
     // F2: the player's settings (sound levels, mute, full screen) in a window over `scene`.
