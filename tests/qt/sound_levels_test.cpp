@@ -22,6 +22,7 @@
 
 #include "platform/qt/media_library.h"
 #include "platform/qt/media_player.h"
+#include "platform/qt/qt_video_graph.h"
 #include "platform/qt/settings_window.h"
 #include "platform/qt/sound_settings.h"
 #include "platform/qt/stage.h"
@@ -172,6 +173,35 @@ TEST_F(Heard, HalfTheLevelIsHalfTheAmplitudeAndMutedIsSilence) {
         std::printf("  %-30s peak %5d of %d\n", c.what, p, kToneAmplitude);
         EXPECT_NEAR(p / double(kToneAmplitude), c.heard, 0.03) << "peak " << p;
     }
+}
+
+// A story video's sound is heard at the speech level.
+TEST_F(Heard, AVideosSoundFollowsTheSpeechLevel) {
+    ASSERT_TRUE(QFile::copy(QFINDTESTDATA("data/tiny.orxv"), folder.filePath("Files/v.orxv")));
+    const auto peakAt = [&](const SoundLevels& levels, const char* name) {
+        qt::SoundLevelsNow::instance().set(levels);
+        const QString recording = recordInto(name, false);
+        {
+            qt::QtVideoGraph graph(folder.path().toStdString());
+            EXPECT_TRUE(graph.open("Files\\v.orxv"));
+            EXPECT_TRUE(graph.play());
+            EXPECT_TRUE(pumpUntil([&] {
+                return graph.length() && graph.position() && *graph.position() >= *graph.length();
+            }, 10000));
+        }
+        const std::vector<int> samples = samplesOf(recording);
+        return peak(samples, 0, samples.size());
+    };
+    const int full = peakAt({}, "video-full.raw");
+    ASSERT_GT(full, 1000) << "the video's sound was not recorded";
+    const int half = peakAt({100, 50, 100, false}, "video-half.raw");
+    const int musicHalf = peakAt({50, 100, 100, false}, "video-music-half.raw");
+    const int muted = peakAt({100, 100, 100, true}, "video-muted.raw");
+    std::printf("  video: full %d, speech at half %d, music at half %d, muted %d\n", full, half,
+                musicHalf, muted);
+    EXPECT_NEAR(half / double(full), 0.5, 0.03);
+    EXPECT_NEAR(musicHalf / double(full), 1.0, 0.03);
+    EXPECT_EQ(muted, 0);
 }
 
 TEST_F(Heard, ALevelChangedWhileAFilePlaysIsHeardAtOnce) {
