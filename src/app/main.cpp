@@ -155,6 +155,8 @@ int main(int argc, char** argv) {
     if (!icon.isNull()) QApplication::setWindowIcon(QIcon(icon));
 
     qt::QtPlatform platform;
+    // The sound levels the player chose last time, before the first sound.
+    platform.keepSettingsIn(settings);
     // After Qt has set the locale from the environment: gettext reads it.
     setLanguage(played == app::Language::Czech ? "cs" : "en",
                 app::localeFolder(platform.programFolder()));

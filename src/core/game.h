@@ -124,6 +124,13 @@ public:
         if (rewind_) rewind_(*this, where);
     }
 
+    // M: silences the game's sound or gives it back, and says which; installed by the wiring
+    // like the hints. It changes nothing of the game.
+    void setMuteHandler(HelpHandler handler) { mute_ = std::move(handler); }
+    void mute(Scene& where) {
+        if (mute_) mute_(*this, where);
+    }
+
     // The one who follows the player's actions; nullptr for none. Not owned.
     void setActionWatcher(ActionWatcher* watcher) { watcher_ = watcher; }
     ActionWatcher* actionWatcher() const { return watcher_; }
@@ -167,6 +174,7 @@ private:
     std::uint32_t seed_ = 0x50000;
     HelpHandler help_;
     HelpHandler rewind_;
+    HelpHandler mute_;
     ActionWatcher* watcher_ = nullptr;
     int depth_ = 0;
     std::uint64_t windowChanges_ = 0;

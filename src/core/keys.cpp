@@ -12,7 +12,9 @@ namespace {
 const KeyAction kKeys[] = {
     {"Escape", [](Scene& s) { s.keyPress(Key::Escape); return true; }},
     {"F1", [](Scene& s) { s.keyPress(Key::Help); return true; }},
+    {"F2", [](Scene& s) { s.keyPress(Key::Settings); return true; }},
     {"F9", [](Scene& s) { s.keyPress(Key::Rewind); return true; }},
+    {"M", [](Scene& s) { s.keyPress(Key::Mute); return true; }},
     {"Space", [](Scene& s) { showHotspots(s, true); return true; }},
     {"Space-up", [](Scene& s) { showHotspots(s, false); return true; }},
     {"Tab", [](Scene& s) { return moveFocus(s, 1); }},

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "core/control.h"
+#include "core/sound_levels.h"
 
 namespace kyrvo {
 
@@ -91,6 +92,26 @@ public:
     // error (of the folder, the disk, the file) is given back.
     virtual std::error_code replaceFile(const std::filesystem::path& file,
                                         const std::string& bytes) = 0;
+
+    // How loud the player wants each kind of sound. The desktop keeps the levels for the next
+    // start and applies them at once, also to a sound already playing; this keeps them only.
+    virtual void setSoundLevels(const SoundLevels& levels) { soundLevels_ = levels; }
+    virtual const SoundLevels& soundLevels() const { return soundLevels_; }
+    // Which kind a sound file ("h1.mp3") is, as the story's table says; effects until told.
+    using SoundKindOf = SoundKind (*)(std::string_view file);
+    virtual void setSoundKinds(SoundKindOf kindOf) { soundKindOf_ = kindOf; }
+    virtual SoundKind soundKindOf(std::string_view file) const {
+        return soundKindOf_ ? soundKindOf_(file) : SoundKind::Effects;
+    }
+    // F2: the player's settings (sound levels, mute, full screen) in a window over `scene`.
+    // It changes nothing of the game; a platform without one does nothing.
+    virtual void showSettings(Scene& /*scene*/) {}
+
+protected:
+    SoundLevels soundLevels_;
+
+private:
+    SoundKindOf soundKindOf_ = nullptr;
 };
 
 // What a window that waits for a click says, once it has had no input for kClickPromptDelayMs.

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/game.h"
+#include "core/platform.h"
 #include "core/translate.h"
 
 namespace kyrvo {
@@ -100,6 +101,15 @@ void Scene::keyPress(Key key) {
     }
     if (key == Key::Rewind) {
         game_.rewind(*this);
+        return;
+    }
+    if (key == Key::Mute) {
+        game_.mute(*this);
+        return;
+    }
+    // The player's settings are no part of the game: no action of the player's to follow.
+    if (key == Key::Settings) {
+        game_.platform().showSettings(*this);
         return;
     }
     Game::ActionScope action(game_, {PlayerAction::Kind::Key, this, {}});

@@ -23,7 +23,7 @@ struct GameState;
 
 // Escape goes to the window; Help (F1) asks the game for a hint wherever the player is, and
 // Rewind (F9) takes back the last mistake.
-enum class Key { Escape, Help, Rewind };
+enum class Key { Escape, Help, Rewind, Mute, Settings };
 
 class Scene {
 public:

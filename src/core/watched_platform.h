@@ -66,6 +66,14 @@ public:
                                 const std::string& bytes) override {
         return inner_.replaceFile(file, bytes);
     }
+    // The player's sound is the real platform's: it keeps and applies it.
+    void setSoundLevels(const SoundLevels& levels) override { inner_.setSoundLevels(levels); }
+    const SoundLevels& soundLevels() const override { return inner_.soundLevels(); }
+    void setSoundKinds(SoundKindOf kindOf) override { inner_.setSoundKinds(kindOf); }
+    SoundKind soundKindOf(std::string_view file) const override {
+        return inner_.soundKindOf(file);
+    }
+    void showSettings(Scene& scene) override { inner_.showSettings(scene); }
 
 private:
     Platform& inner_;

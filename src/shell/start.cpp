@@ -3,8 +3,12 @@
 #include <memory>
 
 #include "core/game.h"
+#include "core/platform.h"
+#include "core/translate.h"
+#include "story/game_lines.h"
 #include "story/hints.h"
 #include "story/rewind.h"
+#include "story/sounds.h"
 #include "story/spoken_lines.h"
 #include "story/windows.h"
 
@@ -27,10 +31,22 @@ void installHintsAndRewind(Game& game) {
     });
 }
 
+// M silences every sound at once or gives it back, and a short line says which.
+void installMute(Game& game) {
+    game.platform().setSoundKinds(&sounds::kindOf);
+    game.setMuteHandler([](Game& g, Scene& where) {
+        SoundLevels levels = g.platform().soundLevels();
+        levels.muted = !levels.muted;
+        g.platform().setSoundLevels(levels);
+        lines::show(g, &where, levels.muted ? N_("Zvuk vypnut") : N_("Zvuk zapnut"));
+    });
+}
+
 }  // namespace
 
 void startGame(Game& game) {
     installHintsAndRewind(game);
+    installMute(game);
     game.sound().setSpoken([](std::string_view file) { return speech::lineOf(file) != nullptr; });
     game.show(windows::kMenu);
 }

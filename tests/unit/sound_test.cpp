@@ -51,5 +51,19 @@ TEST_F(SoundCommands, AMissingFileIsSkippedSilently) {
     EXPECT_EQ(platform.mediaCommands(), (std::vector<std::string>{"Play Files\\call.mp3"}));
 }
 
+// The game reaches the platform through a watcher of its own; the player's levels and the kinds
+// of the files must reach the real one, which applies them, and F2 its settings window.
+TEST_F(SoundCommands, LevelsAndKindsGoThroughToThePlatformItself) {
+    const SoundLevels chosen{30, 60, 90, true};
+    game.platform().setSoundLevels(chosen);
+    EXPECT_EQ(platform.soundLevels(), chosen);
+    EXPECT_EQ(game.platform().soundLevels(), chosen);
+    game.platform().setSoundKinds([](std::string_view file) {
+        return file == "lounge.mid" ? SoundKind::Music : SoundKind::Speech;
+    });
+    EXPECT_EQ(platform.soundKindOf("lounge.mid"), SoundKind::Music);
+    EXPECT_EQ(platform.soundKindOf("h2.mp3"), SoundKind::Speech);
+}
+
 }  // namespace
 }  // namespace kyrvo

@@ -16,6 +16,10 @@ namespace {
 
 enum class Output { Server, Alsa, Silence, Custom };
 
+// As the menu entry names the game and its icon (packaging/example.orx.Kyrvo.desktop).
+constexpr const char* kApplicationName = "Kyrvo";
+constexpr const char* kIconName = "example.orx.Kyrvo";
+
 bool hasElement(const char* factory) {
     GstElementFactory* f = gst_element_factory_find(factory);
     if (!f) return false;
@@ -68,6 +72,20 @@ GstElement* silence() {
     return sink;
 }
 
+// The sound server's stream, named as the game: the desktop's mixer lists it by the game's name
+// and icon, and a server that treats a game's sound in a way of its own sees its role.
+GstElement* serverSink() {
+    GstElement* sink = gst_element_factory_make("pulsesink", nullptr);
+    if (!sink) return silence();
+    GstStructure* properties = gst_structure_new(
+        "properties", "application.name", G_TYPE_STRING, kApplicationName,
+        "application.icon_name", G_TYPE_STRING, kIconName, "media.role", G_TYPE_STRING, "game",
+        nullptr);
+    g_object_set(sink, "client-name", kApplicationName, "stream-properties", properties, nullptr);
+    gst_structure_free(properties);
+    return sink;
+}
+
 Output chosen() {
     static Output output;
     static std::once_flag once;
@@ -89,7 +107,7 @@ const char* audioOutputName() {
 
 GstElement* makeAudioSink() {
     switch (chosen()) {
-        case Output::Server: return gst_element_factory_make("pulsesink", nullptr);
+        case Output::Server: return serverSink();
         case Output::Alsa: return gst_element_factory_make("alsasink", nullptr);
         case Output::Custom: {
             GError* error = nullptr;

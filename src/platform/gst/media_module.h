@@ -60,6 +60,9 @@ public:
     // Why the stream is Failed, in GStreamer's words ("Could not determine type of stream");
     // empty while it is not.
     virtual std::string error() const = 0;
+    // The factor the sound's samples are multiplied by, 0 (silence) to 1 (the file as it is);
+    // heard at once, also while the file plays.
+    virtual void setVolume(double gain) = 0;
 };
 
 struct Api {
@@ -71,14 +74,15 @@ struct Api {
     // that cannot play reports Failed. `context` goes to `changed` and to the video's `frame`.
     Stream* (*open)(const char* path, const VideoOut* video, Changed changed, void* context);
     // The sink the sound goes to ("pulsesink", "alsasink", "fakesink" for silence, or "custom"),
-    // chosen at the first call.
+    // chosen at the first call. The sound server knows every stream as the game's: named
+    // "Kyrvo", with the game's icon and the role of a game, so the desktop's mixer shows it so.
     const char* (*audioOutput)();
     // How many pipelines GStreamer still holds: streams not yet deleted, and any that something
     // still keeps after its stream was (for tests: each one a whole player's memory).
     int (*livePipelines)();
 };
 
-constexpr int kApiVersion = 3;
+constexpr int kApiVersion = 4;
 
 }  // namespace kyrvo::media
 

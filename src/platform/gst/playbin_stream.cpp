@@ -7,6 +7,7 @@
 #include <gst/video/video.h>
 #include <gst/video/videooverlay.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <mutex>
@@ -56,7 +57,7 @@ public:
         ++livePipelines;
         g_object_weak_ref(G_OBJECT(playbin_), &pipelineGone, nullptr);
         gchar* uri = gst_filename_to_uri(path, nullptr);
-        g_object_set(playbin_, "uri", uri, "audio-sink", makeAudioSink(), "flags",
+        g_object_set(playbin_, "uri", uri, "audio-sink", makeSoundSink(), "flags",
                      video ? (kPlayVideo | kPlayAudio | kNativeVideo) : kPlayAudio, nullptr);
         g_free(uri);
         // A sound that carries a picture shows none: no video sink is looked for (one of them
@@ -84,6 +85,7 @@ public:
         gst_object_unref(bus);
         if (sink_) gst_object_unref(sink_);
         if (filter_) gst_object_unref(filter_);
+        if (volume_) gst_object_unref(volume_);
         gst_object_unref(playbin_);
     }
 
@@ -146,7 +148,32 @@ public:
         return error_;
     }
 
+    void setVolume(double gain) override {
+        if (volume_) g_object_set(volume_, "volume", std::clamp(gain, 0.0, 1.0), nullptr);
+    }
+
 private:
+    // volume ! the output's sink: a volume of the game's own, so the player's level is heard the
+    // same on every output and the mixer's slider for the stream stays the desktop's. It sits
+    // right before the sink, after playbin's queue: a change is heard within the sink's own
+    // buffer, not after the second or so the queue holds.
+    GstElement* makeSoundSink() {
+        GstElement* sink = makeAudioSink();
+        GstElement* volume = gst_element_factory_make("volume", nullptr);
+        if (!sink || !volume) {
+            if (volume) gst_object_unref(gst_object_ref_sink(volume));
+            return sink;
+        }
+        GstElement* bin = gst_bin_new("sound");
+        gst_bin_add_many(GST_BIN(bin), volume, sink, nullptr);
+        gst_element_link(volume, sink);
+        GstPad* in = gst_element_get_static_pad(volume, "sink");
+        gst_element_add_pad(bin, gst_ghost_pad_new("sink", in));
+        gst_object_unref(in);
+        volume_ = GST_ELEMENT(gst_object_ref(volume));
+        return bin;
+    }
+
     // videoscale ! videoconvert ! capsfilter ! (ximagesink | appsink): the frame is scaled to
     // its shown size before the conversion, so a picture shown smaller than its file is
     // converted at the smaller size. The shown size is set once the first frame's size is known.
@@ -302,6 +329,7 @@ private:
     GstElement* playbin_ = nullptr;
     GstElement* filter_ = nullptr;  // held: the shown size is set on it
     GstElement* sink_ = nullptr;    // held: the overlay is told of exposes
+    GstElement* volume_ = nullptr;  // held: the player's level is set on it
     VideoOut video_;
     Changed changed_;
     void* context_;

@@ -30,7 +30,10 @@ struct DesktopKey {
 constexpr DesktopKey kDesktopKeys[] = {
     {Qt::Key_Escape, false, "Escape", false, true},
     {Qt::Key_F1, false, "F1", false, false},
+    {Qt::Key_F2, false, "F2", false, false},
     {Qt::Key_F9, false, "F9", false, false},
+    // A letter: a text field that has the keyboard types it, and never reaches the window.
+    {Qt::Key_M, false, "M", false, false},
     {Qt::Key_Space, false, "Space", true, true},
     {Qt::Key_Space, true, "Space-up", false, false},
     {Qt::Key_Tab, false, "Tab", true, true},

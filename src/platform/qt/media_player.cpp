@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/qt/media_library.h"
+#include "platform/qt/sound_settings.h"
 
 namespace kyrvo::qt {
 
@@ -15,16 +16,17 @@ namespace kyrvo::qt {
 // GStreamer makes on its own threads, which only posts a check to this thread.
 class MediaPlayer::Desk : public QObject {
 public:
-    void play(const QString& path) {
+    void play(const QString& path, SoundKind kind) {
         auto it = players_.find(path);
         if (it == players_.end()) {
             const media::Api* api = mediaApi();
             if (!api) return;  // no media layer: silence
-            auto player = std::make_unique<Player>(Player{this, path, nullptr});
+            auto player = std::make_unique<Player>(Player{this, path, kind, nullptr});
             player->stream.reset(api->open(QFile::encodeName(path).constData(), nullptr,
                                            &Desk::changed, player.get()));
             it = players_.emplace(path, std::move(player)).first;
         }
+        it->second->stream->setVolume(levels_.gain(it->second->kind));
         // From the beginning, also while the file is still playing.
         it->second->stream->play();
         check(path, it->second.get());
@@ -44,10 +46,17 @@ public:
 
     int held() const { return static_cast<int>(players_.size()); }
 
+    // Heard at once by every file playing.
+    void setLevels(const SoundLevels& levels) {
+        levels_ = levels;
+        for (auto& [path, player] : players_) player->stream->setVolume(levels_.gain(player->kind));
+    }
+
 private:
     struct Player {
         Desk* desk;
         QString path;
+        SoundKind kind;
         std::unique_ptr<media::Stream> stream;
     };
 
@@ -72,6 +81,7 @@ private:
     }
 
     std::map<QString, std::unique_ptr<Player>> players_;
+    SoundLevels levels_;
 };
 
 MediaPlayer::MediaPlayer(QString folder) : folder_(std::move(folder)), desk_(new Desk) {
@@ -79,6 +89,15 @@ MediaPlayer::MediaPlayer(QString folder) : folder_(std::move(folder)), desk_(new
     desk_->moveToThread(&thread_);
     QObject::connect(&thread_, &QThread::finished, desk_, &QObject::deleteLater);
     thread_.start();
+    levelsChanged();
+    QObject::connect(&SoundLevelsNow::instance(), &SoundLevelsNow::changed, &follower_,
+                     [this] { levelsChanged(); });
+}
+
+void MediaPlayer::levelsChanged() {
+    QMetaObject::invokeMethod(desk_, [desk = desk_, levels = SoundLevelsNow::instance().levels()] {
+        desk->setLevels(levels);
+    });
 }
 
 MediaPlayer::~MediaPlayer() {
@@ -101,8 +120,11 @@ int MediaPlayer::command(const std::string& text) {
     const QString path = resolve(command.mid(space + 1).trimmed());
 
     if (verb == QLatin1String("play")) {
-        if (!QFileInfo(path).isFile()) return 1;
-        QMetaObject::invokeMethod(desk_, [desk = desk_, path] { desk->play(path); });
+        const QFileInfo file(path);
+        if (!file.isFile()) return 1;
+        const SoundKind kind =
+            kindOf_ ? kindOf_(file.fileName().toStdString()) : SoundKind::Effects;
+        QMetaObject::invokeMethod(desk_, [desk = desk_, path, kind] { desk->play(path, kind); });
         return 0;
     }
     if (verb == QLatin1String("stop")) {

@@ -7,9 +7,14 @@
 // wait for it, so a command only checks that the file is there and hands the rest over. A player is let go once its file has ended or been stopped, so a long game holds
 // no player for every line it ever spoke.
 
+#include <QObject>
 #include <QString>
 #include <QThread>
+#include <functional>
 #include <string>
+#include <string_view>
+
+#include "core/sound_levels.h"
 
 #include "platform/gst/media_module.h"
 
@@ -21,6 +26,12 @@ public:
     ~MediaPlayer();
     MediaPlayer(const MediaPlayer&) = delete;
     MediaPlayer& operator=(const MediaPlayer&) = delete;
+
+    // Which kind a file is (its name, "h1.mp3"), for the player's level of that kind; effects
+    // until told. The levels are SoundLevelsNow's, heard at once also by a file playing.
+    void setKinds(std::function<SoundKind(std::string_view file)> kindOf) {
+        kindOf_ = std::move(kindOf);
+    }
 
     // 0 when the command was taken; anything else when it was not understood or its file is not
     // there. Returns at once: the file is opened and played on the sound thread.
@@ -47,9 +58,13 @@ public:
 
 private:
     class Desk;
+    void levelsChanged();
+
     QString folder_;
+    std::function<SoundKind(std::string_view)> kindOf_;
     QThread thread_;
     Desk* desk_;  // lives on thread_, deleted there
+    QObject follower_;  // on the main thread: follows the levels while this lives
 };
 
 }  // namespace kyrvo::qt

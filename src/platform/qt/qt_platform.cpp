@@ -17,6 +17,8 @@
 #include "platform/qt/durable_file.h"
 #include "platform/qt/qt_video_graph.h"
 #include "platform/qt/scene_window.h"
+#include "platform/qt/settings_window.h"
+#include "platform/qt/sound_settings.h"
 #include "platform/qt/stage.h"
 #include "platform/qt/subtitle_band.h"
 
@@ -29,7 +31,46 @@ const char* environment(const char* name) { return std::getenv(name); }
 QtPlatform::QtPlatform()
     : program_(findGameFolder(QCoreApplication::applicationDirPath().toStdString())),
       dataFolder_(program_, playersDataFolder(environment, accountHome)),
-      sound_(QString::fromStdString(program_.folder.string())) {}
+      sound_(QString::fromStdString(program_.folder.string())) {
+    sound_.setKinds([this](std::string_view file) { return soundKindOf(file); });
+}
+
+void QtPlatform::keepSettingsIn(const QString& settingsFile) {
+    settingsFile_ = settingsFile;
+    soundLevels_ = readSoundLevels(settingsFile_);
+    SoundLevelsNow::instance().set(soundLevels_);
+}
+
+void QtPlatform::showSettings(Scene&) {
+    if (settings_) {
+        settings_->raise();
+        settings_->activateWindow();
+        return;
+    }
+    SettingsWindow::Hooks hooks;
+    hooks.setLevels = [this](const SoundLevels& levels) { setSoundLevels(levels); };
+    if (stage_) {
+        hooks.setFullScreen = [stage = stage_](bool full) {
+            if (stage && stage->isFullScreen() != full) stage->toggleFullScreen();
+        };
+    }
+    auto* window = new SettingsWindow(soundLevels_, stage_ && stage_->isFullScreen(),
+                                      std::move(hooks), dialogParent());
+    // M while the window is up shows in it.
+    QObject::connect(&SoundLevelsNow::instance(), &SoundLevelsNow::changed, window,
+                     [window] { window->showLevels(SoundLevelsNow::instance().levels()); });
+    // Closed, the keyboard goes back to the window the player works in.
+    QObject::connect(window, &QDialog::finished, window, [this] { activateLatest(); });
+    settings_ = window;
+    window->show();
+    window->activateWindow();
+}
+
+void QtPlatform::setSoundLevels(const SoundLevels& levels) {
+    Platform::setSoundLevels(levels);
+    SoundLevelsNow::instance().set(levels);
+    keepSoundLevels(settingsFile_, levels);
+}
 
 QtPlatform::~QtPlatform() = default;
 

@@ -43,6 +43,13 @@ public:
     void waitForClick(Scene& scene, bool waiting) override;
     std::error_code replaceFile(const std::filesystem::path& file,
                                 const std::string& bytes) override;
+    // Heard at once by every sound and video, and kept in the settings file if there is one.
+    void setSoundLevels(const SoundLevels& levels) override;
+    void showSettings(Scene& scene) override;
+
+    // The player's settings file (Stage::settingsFile()): the sound levels are read from it now
+    // and kept in it from now on. Without it they last as long as the program.
+    void keepSettingsIn(const QString& settingsFile);
 
     // The widget that shows a loaded scene, or nullptr.
     static SceneWidget* widgetOf(const Scene& scene);
@@ -74,6 +81,8 @@ private:
     DateTime datedDay_;
     std::string datedText_;
     QPointer<Stage> stage_;
+    QString settingsFile_;
+    QPointer<QWidget> settings_;  // the F2 window while it is up
     std::vector<ModalWait> modal_;
     std::vector<QPointer<SceneWidget>> shown_;  // oldest first
     SceneWidget* latestWindow() const;

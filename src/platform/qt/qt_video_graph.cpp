@@ -11,6 +11,7 @@
 
 #include "core/text.h"
 #include "platform/qt/media_library.h"
+#include "platform/qt/sound_settings.h"
 #include "platform/qt/memory_after_video.h"
 #include "platform/qt/scene_window.h"
 
@@ -104,6 +105,12 @@ void QtVideoGraph::start() {
     }
     stream_.reset(api->open(QFile::encodeName(file_).constData(), &out, &QtVideoGraph::onChanged,
                             this));
+    // The video's sound at the player's level, now and whenever it changes.
+    const auto level = [this] {
+        if (stream_) stream_->setVolume(SoundLevelsNow::instance().levels().gain(kVideoSound));
+    };
+    level();
+    connect(&SoundLevelsNow::instance(), &SoundLevelsNow::changed, this, level);
     if (picture_ && picture_->isDrawnBySink() && !stream_->drawsIntoWindow()) {
         picture_->paintedByQt();
     }
