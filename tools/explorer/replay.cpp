@@ -160,6 +160,8 @@ void Replayer::decide(const std::function<bool()>& done) {
             log(line::advance(static_cast<int>(rules_.paceMs - youngest)));
             r.platform.advance(static_cast<int>(rules_.paceMs - youngest));
             if (done() || r.platform.topWait() == testing::ScriptedPlatform::WaitKind::Box) return;
+            // The item buttons have come up meanwhile: what they hold is let go, as always.
+            letGo();
         }
     }
     Observation seen = observe();
