@@ -56,12 +56,8 @@ Moment momentOf(Game& game) {
     return m;
 }
 
-// The game can still be won, and the player is where he may be put back: not inside a
-// handler that waits for a box or a window, except in the fight, which can be opened anew.
-bool winnable(Game& game) {
-    return hints::advise(hints::situationOf(game)).verdict == hints::Advice::Verdict::Winnable;
-}
-
+// The player is where he may be put back: not inside a handler that waits for a box or a
+// window, except in the fight, which can be opened anew.
 bool restorable(const PlayerAction& action, bool nested) {
     return !nested || (action.scene && action.scene->form() == windows::kBossFight);
 }
@@ -197,9 +193,12 @@ std::optional<Moment> fromText(std::string_view text) {
 
 void Keeper::before(Game& game, const PlayerAction& action, bool nested) {
     hands_.push_back(game.state().hand);
+    const hints::Advice advice = hints::advise(hints::situationOf(game));
     // Time alone may have lost the game since the player last acted.
-    check(game, nullptr);
-    if (restorable(action, nested) && winnable(game)) {
+    if (advice.verdict == hints::Advice::Verdict::Lost && pending_ && !fixed_) {
+        fix(game, advice, nullptr);
+    }
+    if (restorable(action, nested) && advice.verdict == hints::Advice::Verdict::Winnable) {
         pending_ = momentOf(game);
         fixed_ = false;
     }
