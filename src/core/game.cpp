@@ -27,13 +27,9 @@ Game::HandlerScope::~HandlerScope() noexcept(false) {
 }
 
 Game::ActionScope::ActionScope(Game& game, PlayerAction action)
-    : HandlerScope(game),
-      action_(action),
-      nested_(game.depth_ > 1),
-      answersBefore_(game.answers()),
-      stateBefore_(game.state_) {
+    : HandlerScope(game), action_(action), nested_(game.depth_ > 1) {
     if (game_.watcher_) game_.watcher_->before(game_, action_, nested_);
-    // What the watcher itself did before the action is not the action's answer.
+    // Taken after the watcher: what it did before the action is not the action's answer.
     answersBefore_ = game_.answers();
     stateBefore_ = game_.state_;
 }

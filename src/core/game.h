@@ -154,7 +154,7 @@ public:
     private:
         PlayerAction action_;
         bool nested_;
-        std::uint64_t answersBefore_;
+        std::uint64_t answersBefore_ = 0;
         GameState stateBefore_;
     };
     // Whether a handler (of an action or a timer) is running now.
