@@ -99,18 +99,18 @@ struct Holding {
 };
 
 const std::array<Holding, 12> kHoldings{{
-    {buttonOf(Item::Medicine), [](const GS& s) { return s.house.ctrl_leky; }},
-    {Inventory::kKey, [](const GS& s) { return s.house.obj_klic; }},
-    {buttonOf(Item::Bandage), [](const GS& s) { return s.house.ctrl_obvaz; }},
-    {buttonOf(Item::Cigarettes), [](const GS& s) { return s.pub.ctrl_ciga; }},
-    {buttonOf(Item::Pen), [](const GS& s) { return s.pub.ctrl_tuzka; }},
-    {buttonOf(Item::Beer), [](const GS& s) { return s.pub.ctrl_pivo >= 1; }},
-    {buttonOf(Item::Paper), [](const GS& s) { return s.mine.ctrl_papir; }},
-    {buttonOf(Item::Knife), [](const GS& s) { return s.police.ctrl_nuz; }},
-    {buttonOf(Item::Cake), [](const GS& s) { return s.police.ctrl_kolac; }},
-    {buttonOf(Item::Match), [](const GS& s) { return s.street.ctrl_sirky; }},
-    {buttonOf(Item::PoisonedCake), [](const GS& s) { return s.inventory.ctrl_OtravKolac; }},
-    {buttonOf(Item::LitCigarette), [](const GS& s) { return s.inventory.ctrl_FireCigo; }},
+    {buttonOf(Item::Medicine), [](const GS& s) { return s.house.holdsMedicine; }},
+    {Inventory::kKey, [](const GS& s) { return s.house.keyTaken; }},
+    {buttonOf(Item::Bandage), [](const GS& s) { return s.house.holdsBandage; }},
+    {buttonOf(Item::Cigarettes), [](const GS& s) { return s.pub.holdsCigarettes; }},
+    {buttonOf(Item::Pen), [](const GS& s) { return s.pub.holdsPencil; }},
+    {buttonOf(Item::Beer), [](const GS& s) { return s.pub.beersHeld >= 1; }},
+    {buttonOf(Item::Paper), [](const GS& s) { return s.mine.holdsPaper; }},
+    {buttonOf(Item::Knife), [](const GS& s) { return s.police.holdsKnife; }},
+    {buttonOf(Item::Cake), [](const GS& s) { return s.police.holdsCake; }},
+    {buttonOf(Item::Match), [](const GS& s) { return s.street.holdsMatches; }},
+    {buttonOf(Item::PoisonedCake), [](const GS& s) { return s.inventory.holdsPoisonedCake; }},
+    {buttonOf(Item::LitCigarette), [](const GS& s) { return s.inventory.holdsLitCigarette; }},
 }};
 
 }  // namespace
@@ -162,7 +162,7 @@ void Inventory::useOnYourself() {
         use.useUp(state());
         message(use.text, N_("Ekšn"));
         // Neither capped nor judged here: the monitor does both at its next tick.
-        state().inventory.Zivot += use.life;
+        state().inventory.life += use.life;
     }
     releaseAll();
 }
@@ -177,17 +177,17 @@ void Inventory::combine() {
     if (countSelected() > 2) releaseAll();
     GameState& s = state();
     // The notepad lies at home: the number can be copied only there, and both things stay.
-    if (selected(Item::Paper, Item::Pen) && s.house.I3Aktiv) {
-        s.house.CopyText = true;
+    if (selected(Item::Paper, Item::Pen) && s.house.houseLoaded) {
+        s.house.paperCopied = true;
         message(N_("Zkopíroval jsi papír do poznámkového bloku"), N_("Kopie"));
     }
     if (selected(Item::Medicine, Item::Cake)) {
         setVisible(buttonOf(Item::Medicine), false);
-        s.house.ctrl_leky = false;
+        s.house.holdsMedicine = false;
         setVisible(buttonOf(Item::Cake), false);
-        s.police.ctrl_kolac = false;
+        s.police.holdsCake = false;
         setVisible(buttonOf(Item::PoisonedCake), true);
-        s.inventory.ctrl_OtravKolac = true;
+        s.inventory.holdsPoisonedCake = true;
         message(N_("Ztvořil jsi otrávenej koláč"), N_("Zkřížení"));
     }
     if (selected(Item::Match, Item::Cigarettes)) {
@@ -195,10 +195,10 @@ void Inventory::combine() {
         letGo(Item::Cigarettes);
         setVisible(buttonOf(Item::Match), false);
         setVisible(buttonOf(Item::Cigarettes), false);
-        s.street.ctrl_sirky = false;
-        s.pub.ctrl_ciga = false;
+        s.street.holdsMatches = false;
+        s.pub.holdsCigarettes = false;
         setVisible(buttonOf(Item::LitCigarette), true);
-        s.inventory.ctrl_FireCigo = true;
+        s.inventory.holdsLitCigarette = true;
         message(N_("Zapálil jsi cigaretu"), "Fire");
     }
     releaseAll();
@@ -209,17 +209,17 @@ void Inventory::onTick(std::string_view) {
 }
 
 void Inventory::monitor() {
-    float& life = state().inventory.Zivot;
+    float& life = state().inventory.life;
     if (life > numbers::kFullLife) life = numbers::kFullLife;
     if (!(life > 0)) {
         die();
         return;
     }
     const std::string separator = platform().decimalSeparator();
-    setText(kMoney, fill(tr(N_("%1 Kč")), {numberText(state().inventory.penize, separator)}));
+    setText(kMoney, fill(tr(N_("%1 Kč")), {numberText(state().inventory.money, separator)}));
     setText(kLife, fill(tr(N_("%1 % Života")), {numberText(life, separator)}));
     // The beer button says how many beers there are once there is more than one.
-    const float beers = state().pub.ctrl_pivo;
+    const float beers = state().pub.beersHeld;
     setText(buttonOf(Item::Beer), beers > 1 ? std::to_string(static_cast<int>(beers)) : "");
     followHoldings();
 }
@@ -234,7 +234,7 @@ void Inventory::followHoldings() {
 }
 
 void Inventory::die() {
-    state().inventory.Zivot = numbers::kLifeOfTheDead;
+    state().inventory.life = numbers::kLifeOfTheDead;
     // Stopped before the card shows, so that no tick judges the player a second time.
     setEnabled(kMonitor, false);
     gameOver(game(), *this);

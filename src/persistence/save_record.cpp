@@ -10,57 +10,48 @@ namespace kyrvo {
 
 namespace {
 
-struct Field {
-    std::string_view owner;
-    std::string_view name;
-};
-
-// Every variable of the record in record order: 47 flags of one character, then three numbers
-// of three characters.
-constexpr std::array<Field, 50> kLayout{{
-    {"Form1", "PlayVideo0"},   {"Form1", "PlayVideo1"},      {"Form1", "PlayVideo2"},
-    {"Form1", "PlayVideo3"},   {"Form1", "PlayVideo4"},      {"Form1", "activeTL0"},
-    {"Form1", "activeTL1"},    {"Form1", "activeTL2"},       {"Form1", "activeTL3"},
-    {"Form1", "activeTL4"},    {"Form1", "activeTL5"},       {"Form1", "Tl19"},
-    {"Form3", "obj_leky"},     {"Form3", "obj_klic"},        {"Form3", "obj_skrinka"},
-    {"Form3", "obj_obvaz"},    {"Form3", "obj_penize"},      {"Form3", "ctrl_leky"},
-    {"Form3", "ctrl_obvaz"},   {"Form3", "CopyText"},        {"Form3", "AktivVolano"},
-    {"Form4", "ctrl_OtravKolac"}, {"Form4", "ctrl_FireCigo"},
-    {"Form5", "vid_dul"},      {"Form5", "vid_policie"},     {"Form5", "vid_unknown"},
-    {"Form5", "vid_kan"},
-    {"Form7", "obj_ciga"},     {"Form7", "obj_tuzka"},       {"Form7", "obj_pivo1"},
-    {"Form7", "obj_pivo2"},    {"Form7", "obj_pivo3"},       {"Form7", "ctrl_ciga"},
-    {"Form7", "ctrl_tuzka"},
-    {"Form8", "UzdravHum"},    {"Form8", "obj_papir"},       {"Form8", "ctrl_papir"},
-    {"Form8", "SpecPap"},
-    {"Form10", "obj_nuz"},     {"Form10", "ctrl_nuz"},       {"Form10", "ctrl_kolac"},
-    {"Form10", "AktivFizl"},   {"Form10", "FizlKec"},
-    {"Form11", "obj_sirky"},   {"Form11", "ctrl_sirky"},
-    {"Form13", "trubky"},
-    {"Form14", "MrtvejChlap"},
-    {"Form4", "penize"},       {"Form4", "Zivot"},           {"Form7", "ctrl_pivo"},
-}};
-
-// Characters of each piece, in record order.
-constexpr std::array<std::size_t, kRecordGroups> kGroupLengths{12, 9, 2, 4, 7, 4, 5,
-                                                               2,  1, 1, 3, 3, 3};
-
 constexpr std::size_t kNumberDigits = 3;
 
-const std::vector<const StateVariable*>& layout() {
-    static const std::vector<const StateVariable*> resolved = [] {
-        std::vector<const StateVariable*> out;
-        for (const Field& f : kLayout) {
-            const StateVariable* v = findStateVariable(f.owner, f.name);
-            if (!v) throw std::logic_error("the save record names an unknown variable");
-            out.push_back(v);
+// The record holds every saved variable in the order of the state's table: first the flags, one
+// character each, then the numbers, three characters each. Its pieces are the flags of each
+// owner window and then each number on its own.
+struct Layout {
+    std::vector<const StateVariable*> fields;
+    std::array<std::size_t, kRecordGroups> groupLengths{};
+};
+
+Layout makeLayout() {
+    Layout layout;
+    std::vector<std::size_t> groups;
+    std::string_view owner;
+    for (const auto type : {StateVariable::Type::Flag, StateVariable::Type::Number}) {
+        for (const StateVariable& v : stateVariables()) {
+            if (!v.saved || v.type != type) continue;
+            layout.fields.push_back(&v);
+            if (type == StateVariable::Type::Number) {
+                groups.push_back(kNumberDigits);
+            } else if (groups.empty() || v.owner != owner) {
+                groups.push_back(1);
+            } else {
+                ++groups.back();
+            }
+            owner = v.owner;
         }
-        return out;
-    }();
+    }
+    std::size_t length = 0;
+    for (const std::size_t g : groups) length += g;
+    if (groups.size() != kRecordGroups || length != kRecordLength) {
+        throw std::logic_error("the state's table does not give the save record's layout");
+    }
+    std::copy(groups.begin(), groups.end(), layout.groupLengths.begin());
+    return layout;
+}
+
+const Layout& layout() {
+    static const Layout resolved = makeLayout();
     return resolved;
 }
 
-bool isGameInProgress(const StateVariable& v) { return v.owner == "Form1" && v.name == "Tl19"; }
 
 // Every number must stay inside its three digits, or it would shift every field after it.
 std::string numberField(float value) {
@@ -76,7 +67,7 @@ std::string buildRecord(const GameState& state) {
     GameState s = state;
     std::string record;
     record.reserve(kRecordLength);
-    for (const StateVariable* v : layout()) {
+    for (const StateVariable* v : layout().fields) {
         if (v->type == StateVariable::Type::Flag) {
             record += v->flag(s) ? '1' : '0';
         } else {
@@ -91,8 +82,8 @@ std::array<std::string, kRecordGroups> recordGroups(const GameState& state) {
     std::array<std::string, kRecordGroups> groups;
     std::size_t at = 0;
     for (std::size_t g = 0; g < kRecordGroups; ++g) {
-        groups[g] = record.substr(at, kGroupLengths[g]);
-        at += kGroupLengths[g];
+        groups[g] = record.substr(at, layout().groupLengths[g]);
+        at += layout().groupLengths[g];
     }
     return groups;
 }
@@ -124,9 +115,10 @@ RecordProblem checkRecord(std::string_view record) {
 bool applyRecord(std::string_view record, GameState& state) {
     if (checkRecord(record) != RecordProblem::None) return false;
     std::size_t at = 0;
-    for (const StateVariable* v : layout()) {
+    for (const StateVariable* v : layout().fields) {
         if (v->type == StateVariable::Type::Flag) {
-            v->flag(state) = isGameInProgress(*v) || record[at] == '1';
+            bool& flag = v->flag(state);
+            flag = &flag == &state.menu.gameInProgress || record[at] == '1';
             at += 1;
         } else {
             v->number(state) = static_cast<float>(numericValue(record.substr(at, kNumberDigits)));

@@ -1,6 +1,6 @@
 #pragma once
 // A state variable named by its owner and its name, as a plain function: tables of things can
-// then say "obj_klic of the house" without a lambda on every row.
+// then say "the house's keyTaken" without a lambda on every row.
 
 #include "core/game_state.h"
 

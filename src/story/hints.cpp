@@ -7,9 +7,11 @@
 #include "core/game.h"
 #include "core/game_state.h"
 #include "core/text.h"
+#include "story/hint_steps.h"
 #include "story/numbers.h"
 #include "story/self_uses.h"
 #include "story/videos.h"
+#include "story/windows.h"
 
 namespace kyrvo::hints {
 
@@ -17,47 +19,13 @@ namespace {
 
 using namespace numbers;
 
-// The player must still stand when the boss falls. Healing only when low loses nothing to the
-// cap of full life, so the fight is won exactly when life and healing together outlast the blows.
-bool outlasts(float life, float beers, bool cigarette, float bossLife) {
-    const float blows = std::ceil(bossLife / kBossHit);
-    return life + kBeerHeals * beers + (cigarette ? kCigaretteHeals : 0) - kPlayerHit * blows > 0;
-}
-
-// What the player has and can still get, as the fight and the pub see it.
-struct Means {
-    float life = 0;
-    float beersHeld = 0;
-    float beersToGet = 0;      // still on the bar, and money for them
-    bool cigarette = false;    // lit, or still to be lit
-    bool moneyForPack = true;  // the cigarettes, where they are still to be bought
-
-    explicit Means(const GameState& s) {
-        life = std::min(s.inventory.Zivot, kFullLife);
-        beersHeld = s.pub.ctrl_pivo;
-        // The wallet sets the money to 300, whatever was there before.
-        const float money = s.house.obj_penize ? s.inventory.penize : kWalletMoney;
-        const float reserve = s.pub.obj_ciga ? 0 : kCigarettesPrice;
-        moneyForPack = money >= reserve;
-        const int glasses = !s.pub.obj_pivo1 + !s.pub.obj_pivo2 + !s.pub.obj_pivo3;
-        if (moneyForPack) {
-            beersToGet =
-                std::min(static_cast<float>(glasses), std::floor((money - reserve) / kBeerPrice));
-        }
-        const bool pack = s.pub.ctrl_ciga || !s.pub.obj_ciga;
-        const bool matches = s.street.ctrl_sirky || !s.street.obj_sirky;
-        cigarette = s.inventory.ctrl_FireCigo || (pack && matches);
-    }
-    bool winsWith(float beers, bool cig) const { return outlasts(life, beers, cig, kFullLife); }
-};
-
 bool playing(const Situation& where, int video) {
-    return where.shown("Form2") && where.state->menu.Playvideo == videos::file(video);
+    return where.shown(windows::kVideoPlayer) && where.state->menu.videoToPlay == videos::file(video);
 }
 
 std::optional<std::string> whyLost(const Situation& where, const Means& m) {
     const GameState& s = *where.state;
-    if (where.shown("Form20") || where.loaded("Form15") || !(s.inventory.Zivot > 0) ||
+    if (where.shown(windows::kGameOverCard) || where.loaded(windows::kAmbushFloor) || !(s.inventory.life > 0) ||
         playing(where, videos::kDefeat)) {
         return "";
     }
@@ -69,19 +37,19 @@ std::optional<std::string> whyLost(const Situation& where, const Means& m) {
         return std::nullopt;
     }
     // The office has no way back: the boss is fought with what the player carried in.
-    if (where.shown("Form17")) {
-        const bool cigarette = s.inventory.ctrl_FireCigo || (s.pub.ctrl_ciga && s.street.ctrl_sirky);
-        if (!s.police.ctrl_nuz || !outlasts(m.life, m.beersHeld, cigarette, kFullLife)) {
+    if (where.shown(windows::kBossOffice)) {
+        const bool cigarette = s.inventory.holdsLitCigarette || (s.pub.holdsCigarettes && s.street.holdsMatches);
+        if (!s.police.holdsKnife || !outlasts(m.life, m.beersHeld, cigarette, kFullLife)) {
             return N_("z kanceláře už cesta zpátky nevede a s tím, co máš, bosse neporazíš");
         }
     }
     if (!m.moneyForPack) return N_("nezbylo ti dost peněz na cíga, a bez nich se o dole nedozvíš");
-    if (!s.house.CopyText && s.mine.obj_papir && !s.mine.ctrl_papir) {
+    if (!s.house.paperCopied && s.mine.paperTaken && !s.mine.holdsPaper) {
         return N_("fízl si nechal papír dřív, než sis ho opsal, a to číslo už nikde nezjistíš");
     }
-    if (!s.guardStreet.MrtvejChlap && !s.inventory.ctrl_OtravKolac) {
-        const bool medicineGone = s.house.obj_leky && !s.house.ctrl_leky;
-        const bool cakeGone = s.police.AktivFizl && !s.police.ctrl_kolac;
+    if (!s.guardStreet.guardDead && !s.inventory.holdsPoisonedCake) {
+        const bool medicineGone = s.house.medicineTaken && !s.house.holdsMedicine;
+        const bool cakeGone = s.police.copTold && !s.police.holdsCake;
         if (medicineGone && cakeGone) return N_("snědl jsi otrávenej koláč, kterej patřil hlídačovi");
         if (medicineGone) return N_("snědl jsi léky a bez nich otrávenej koláč neuděláš");
         if (cakeGone) return N_("snědl jsi koláč od fízla a jinej nikde není");
@@ -93,105 +61,8 @@ std::optional<std::string> whyLost(const Situation& where, const Means& m) {
 }
 
 bool isWon(const Situation& where) {
-    if (where.shown("Form21") || playing(where, videos::kOutro)) return true;
+    if (where.shown(windows::kVictoryCard) || playing(where, videos::kOutro)) return true;
     return where.fight && where.fight->bossLife <= 0 && where.fight->playerLife > 0;
-}
-
-// Whether the step is still to be done and the victory needs it.
-bool needed(Step step, const GameState& s, const Means& m) {
-    const bool cigaretteNeeded = !m.winsWith(m.beersHeld + m.beersToGet, false);
-    switch (step) {
-        case Step::TakeKey:
-            return !s.house.obj_klic;
-        case Step::OpenCabinet:
-            return !s.house.obj_skrinka;
-        case Step::TakeWallet:
-            return !s.house.obj_penize;
-        case Step::TakeBandage:
-            return !s.house.obj_obvaz && !s.mine.UzdravHum;
-        case Step::TakeMedicine:
-            return !s.house.obj_leky && !s.inventory.ctrl_OtravKolac && !s.guardStreet.MrtvejChlap;
-        case Step::BuyCigarettes:
-            return !s.pub.obj_ciga;
-        case Step::TakePencil:
-            return !s.pub.obj_tuzka && !s.house.CopyText;
-        case Step::BuyBeer:
-            return !m.winsWith(m.beersHeld, m.cigarette);
-        case Step::TreatTheMan:
-            return !s.mine.UzdravHum;
-        case Step::TakePaper:
-            return !s.mine.obj_papir && !s.house.CopyText;
-        case Step::CopyPaper:
-            return !s.house.CopyText;
-        case Step::TellTheCop:
-            return !s.police.AktivFizl;
-        case Step::TakeKnife:
-            return !s.police.obj_nuz;
-        case Step::PoisonTheCake:
-            return !s.inventory.ctrl_OtravKolac && !s.guardStreet.MrtvejChlap;
-        case Step::CallTheNumber:
-            return !s.house.AktivVolano;
-        case Step::FeedTheGuard:
-            return !s.guardStreet.MrtvejChlap;
-        case Step::CutThePipe:
-            return !s.cellar.trubky;
-        case Step::TakeMatches:
-            return cigaretteNeeded && !s.inventory.ctrl_FireCigo && !s.street.obj_sirky;
-        case Step::LightCigarette:
-            return cigaretteNeeded && !s.inventory.ctrl_FireCigo;
-        case Step::FightTheBoss:
-            return true;
-    }
-    return false;
-}
-
-// Whether the step can be done now, before any other step.
-bool doable(Step step, const GameState& s, const Means& m) {
-    const float money = s.inventory.penize - (s.pub.obj_ciga ? 0 : kCigarettesPrice);
-    switch (step) {
-        case Step::TakeKey:
-        case Step::OpenCabinet:
-        case Step::TakeMedicine:
-            return true;
-        case Step::TakeWallet:
-        case Step::TakeBandage:
-            return s.house.obj_skrinka;
-        case Step::BuyCigarettes:
-            return s.house.obj_klic && s.inventory.penize >= kCigarettesPrice;
-        case Step::TakePencil:
-            return s.house.obj_klic;
-        case Step::BuyBeer:
-            return s.house.obj_klic && money >= kBeerPrice;
-        case Step::TreatTheMan:
-            return s.map.vid_dul && s.house.ctrl_obvaz;
-        case Step::TakePaper:
-            return s.mine.UzdravHum;
-        case Step::CopyPaper:
-            return s.mine.ctrl_papir && s.pub.ctrl_tuzka;
-        case Step::TellTheCop:
-        case Step::TakeKnife:
-            return s.map.vid_policie && (step == Step::TakeKnife || s.house.CopyText);
-        case Step::PoisonTheCake:
-            return s.house.ctrl_leky && s.police.ctrl_kolac;
-        case Step::CallTheNumber:
-            return s.police.AktivFizl && s.house.CopyText;
-        case Step::FeedTheGuard:
-            return s.police.AktivFizl && s.house.AktivVolano && s.inventory.ctrl_OtravKolac;
-        case Step::CutThePipe:
-            return s.guardStreet.MrtvejChlap && s.police.ctrl_nuz;
-        case Step::TakeMatches:
-            return s.map.vid_unknown;
-        case Step::LightCigarette:
-            return s.street.ctrl_sirky && s.pub.ctrl_ciga;
-        case Step::FightTheBoss:
-            return s.cellar.trubky && s.police.ctrl_nuz &&
-                   m.winsWith(m.beersHeld, s.inventory.ctrl_FireCigo);
-    }
-    return false;
-}
-
-std::string flag(std::string_view owner, std::string_view name) {
-    return std::string(owner) + "." + std::string(name);
 }
 
 }  // namespace
@@ -219,15 +90,14 @@ Advice advise(const Situation& where) {
         a.lost = *why;
         return a;
     }
-    if (where.fight || where.loaded("Form19")) {
+    if (where.fight || where.loaded(windows::kBossFight)) {
         a.step = Step::FightTheBoss;
         a.inFight = where.fight.has_value();
         return a;
     }
-    for (int i = 0; i < kStepCount; ++i) {
-        const auto step = static_cast<Step>(i);
-        if (needed(step, s, m) && doable(step, s, m)) {
-            a.step = step;
+    for (const HintStep& rule : hintSteps()) {
+        if (rule.needed(s, m) && rule.doable(s, m)) {
+            a.step = rule.step;
             break;
         }
     }
@@ -243,23 +113,23 @@ std::optional<std::string> warning(const Situation& where) {
     const Advice advice = advise(where);
     if (advice.verdict != Advice::Verdict::Winnable || advice.inFight) return std::nullopt;
     const GameState& s = *where.state;
-    if (where.shown("Form10") && s.mine.ctrl_papir && !s.house.CopyText && !s.police.AktivFizl) {
+    if (where.shown(windows::kPoliceStation) && s.mine.holdsPaper && !s.house.paperCopied && !s.police.copTold) {
         return tr(N_("Papír fízlovi neukazuj, dokud si ho doma neopíšeš: nechá si ho."));
     }
-    if (where.shown("Form12") && !s.cellar.trubky) {
+    if (where.shown(windows::kHallway) && !s.cellar.pipeCut) {
         return tr(N_("Nahoru zatím nechoď: někdo tam čeká s bouchačkou."));
     }
-    if (where.shown("Form4")) {
+    if (where.shown(windows::kInventory)) {
         // One use on oneself ahead: an item whose use kills or leaves the boss out of reach.
         std::string items;
         for (const SelfUse& use : kSelfUses) {
             if (!carries(s, use.item)) continue;
             GameState after = s;
             use.useUp(after);
-            after.inventory.Zivot = std::min(after.inventory.Zivot + use.life, kFullLife);
+            after.inventory.life = std::min(after.inventory.life + use.life, kFullLife);
             Situation then = where;
             then.state = &after;
-            if (after.inventory.Zivot > 0 &&
+            if (after.inventory.life > 0 &&
                 advise(then).verdict != Advice::Verdict::Lost) {
                 continue;
             }
@@ -269,7 +139,7 @@ std::optional<std::string> warning(const Situation& where) {
             return fill(tr(N_("Tohle na sebe nepoužívej, jinak už hru nevyhraješ: %1.")), {items});
         }
     }
-    if (advice.step == Step::FightTheBoss && s.pub.ctrl_ciga && !s.inventory.ctrl_FireCigo) {
+    if (advice.step == Step::FightTheBoss && s.pub.holdsCigarettes && !s.inventory.holdsLitCigarette) {
         return tr(N_("Cígo v boji vykouříš, jen když ho předtím zapálíš: sirku a krabičku "
                      "cigaret smíchej přes => - <=."));
     }
@@ -296,54 +166,15 @@ Situation situationOf(Game& game) {
 }
 
 std::vector<std::string> flagsOf(Step step, const GameState& s) {
-    switch (step) {
-        case Step::TakeKey:
-            return {flag("Form3", "obj_klic")};
-        case Step::OpenCabinet:
-            return {flag("Form3", "obj_skrinka")};
-        case Step::TakeWallet:
-            return {flag("Form3", "obj_penize")};
-        case Step::TakeBandage:
-            return {flag("Form3", "obj_obvaz")};
-        case Step::TakeMedicine:
-            return {flag("Form3", "obj_leky")};
-        case Step::BuyCigarettes:
-            return {flag("Form7", "obj_ciga")};
-        case Step::TakePencil:
-            return {flag("Form7", "obj_tuzka")};
-        case Step::BuyBeer: {
-            std::vector<std::string> glasses;
-            if (!s.pub.obj_pivo1) glasses.push_back(flag("Form7", "obj_pivo1"));
-            if (!s.pub.obj_pivo2) glasses.push_back(flag("Form7", "obj_pivo2"));
-            if (!s.pub.obj_pivo3) glasses.push_back(flag("Form7", "obj_pivo3"));
-            return glasses;
-        }
-        case Step::TreatTheMan:
-            return {flag("Form8", "UzdravHum")};
-        case Step::TakePaper:
-            return {flag("Form8", "obj_papir")};
-        case Step::CopyPaper:
-            return {flag("Form3", "CopyText")};
-        case Step::TellTheCop:
-            return {flag("Form10", "AktivFizl")};
-        case Step::TakeKnife:
-            return {flag("Form10", "obj_nuz")};
-        case Step::PoisonTheCake:
-            return {flag("Form4", "ctrl_OtravKolac")};
-        case Step::CallTheNumber:
-            return {flag("Form3", "AktivVolano")};
-        case Step::FeedTheGuard:
-            return {flag("Form14", "MrtvejChlap")};
-        case Step::CutThePipe:
-            return {flag("Form13", "trubky")};
-        case Step::TakeMatches:
-            return {flag("Form11", "obj_sirky")};
-        case Step::LightCigarette:
-            return {flag("Form4", "ctrl_FireCigo")};
-        case Step::FightTheBoss:
-            return {};
+    const HintStep& rule = hintSteps()[static_cast<std::size_t>(step)];
+    GameState state = s;
+    std::vector<std::string> names;
+    for (const FlagOf flag : rule.flags) {
+        if (rule.anyLeft && flag(state)) continue;
+        const StateVariable* v = findStateVariable(flag);
+        names.push_back(std::string(v->owner) + "." + std::string(v->name));
     }
-    return {};
+    return names;
 }
 
 }  // namespace kyrvo::hints

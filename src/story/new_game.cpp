@@ -10,37 +10,37 @@ void newGameReset(Game& game) {
     GameState& s = game.state();
 
     game.scene(windows::kHouse);
-    s.house.obj_leky = s.house.obj_klic = s.house.obj_obvaz = s.house.obj_penize = false;
-    s.house.obj_skrinka = s.house.ctrl_leky = s.house.ctrl_obvaz = false;
-    s.house.CopyText = s.house.AktivVolano = false;
+    s.house.medicineTaken = s.house.keyTaken = s.house.bandageTaken = s.house.walletTaken = false;
+    s.house.cabinetOpened = s.house.holdsMedicine = s.house.holdsBandage = false;
+    s.house.paperCopied = s.house.numberCalled = false;
 
     game.scene(windows::kInventory);
-    s.inventory.ctrl_FireCigo = s.inventory.ctrl_OtravKolac = false;
+    s.inventory.holdsLitCigarette = s.inventory.holdsPoisonedCake = false;
 
     game.scene(windows::kMap);
-    s.map.vid_dul = s.map.vid_kan = s.map.vid_policie = s.map.vid_unknown = false;
+    s.map.mineOnMap = s.map.sewerOnMap = s.map.policeOnMap = s.map.street259OnMap = false;
 
     game.scene(windows::kPubBar);
-    s.pub.obj_ciga = s.pub.obj_pivo1 = s.pub.obj_pivo2 = s.pub.obj_pivo3 = false;
-    s.pub.obj_tuzka = s.pub.ctrl_ciga = s.pub.ctrl_tuzka = false;
+    s.pub.cigarettesBought = s.pub.beer1Bought = s.pub.beer2Bought = s.pub.beer3Bought = false;
+    s.pub.pencilTaken = s.pub.holdsCigarettes = s.pub.holdsPencil = false;
 
     game.scene(windows::kMineEntrance);
-    s.mine.UzdravHum = s.mine.obj_papir = s.mine.ctrl_papir = s.mine.SpecPap = false;
+    s.mine.manTreated = s.mine.paperTaken = s.mine.holdsPaper = s.mine.paperOnGround = false;
 
     game.scene(windows::kPoliceStation);
-    s.police.obj_nuz = s.police.ctrl_nuz = s.police.ctrl_kolac = false;
-    s.police.AktivFizl = s.police.FizlKec = false;
+    s.police.knifeTaken = s.police.holdsKnife = s.police.holdsCake = false;
+    s.police.copTold = s.police.copTalked = false;
 
     game.scene(windows::kStreet);
-    s.street.obj_sirky = s.street.ctrl_sirky = false;
+    s.street.matchesTaken = s.street.holdsMatches = false;
     game.scene(windows::kCellar);
-    s.cellar.trubky = false;
+    s.cellar.pipeCut = false;
     game.scene(windows::kGuardedStreet);
-    s.guardStreet.MrtvejChlap = false;
+    s.guardStreet.guardDead = false;
 
-    s.inventory.Zivot = numbers::kFullLife;
-    s.inventory.penize = 0;
-    s.pub.ctrl_pivo = 0;
+    s.inventory.life = numbers::kFullLife;
+    s.inventory.money = 0;
+    s.pub.beersHeld = 0;
     game.storyReplaced();
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 Scene& menu(Game& game) { return game.scene(windows::kMenu); }
 
-// Loads the menu hidden when it is closed: its load handler restores Continue from Tl19 first.
+// Loads the menu hidden when it is closed: its load handler restores Continue from the state first.
 void offerContinue(Game& game, bool offered) { menu(game).setEnabled(kContinueButton, offered); }
 
 }  // namespace
@@ -19,18 +19,18 @@ bool inProgress(Game& game) { return menu(game).enabled(kContinueButton); }
 bool saveOffered(Game& game) { return menu(game).enabled(kSaveButton); }
 
 void restore(Game& game) {
-    if (game.state().menu.Tl19) offerContinue(game, true);
+    if (game.state().menu.gameInProgress) offerContinue(game, true);
 }
 
 void begin(Game& game) {
     offerContinue(game, true);
-    game.state().menu.Tl19 = true;
+    game.state().menu.gameInProgress = true;
 }
 
 void ended(Game& game) { offerContinue(game, false); }
 
 void lost(Game& game) {
-    game.state().menu.Tl19 = false;
+    game.state().menu.gameInProgress = false;
     offerContinue(game, false);
 }
 

@@ -7,18 +7,18 @@ namespace kyrvo {
 using GS = GameState;
 
 const std::array<SelfUse, 8> kSelfUses{{
-    {Item::Cigarettes, [](GS& s) { s.pub.ctrl_ciga = false; }, -10, N_("Sežral jsi krabičku cigaret")},
-    {Item::LitCigarette, [](GS& s) { s.inventory.ctrl_FireCigo = false; }, 15,
+    {Item::Cigarettes, [](GS& s) { s.pub.holdsCigarettes = false; }, -10, N_("Sežral jsi krabičku cigaret")},
+    {Item::LitCigarette, [](GS& s) { s.inventory.holdsLitCigarette = false; }, 15,
      N_("Vykouřil jsi cigaretu")},
-    {Item::Match, [](GS& s) { s.street.ctrl_sirky = false; }, -5, N_("Sežral jsi krabičku sirek")},
-    {Item::Medicine, [](GS& s) { s.house.ctrl_leky = false; }, -50,
+    {Item::Match, [](GS& s) { s.street.holdsMatches = false; }, -5, N_("Sežral jsi krabičku sirek")},
+    {Item::Medicine, [](GS& s) { s.house.holdsMedicine = false; }, -50,
      N_("Sežral jsi krabičku nějakejch léků")},
-    {Item::PoisonedCake, [](GS& s) { s.inventory.ctrl_OtravKolac = false; }, -95,
+    {Item::PoisonedCake, [](GS& s) { s.inventory.holdsPoisonedCake = false; }, -95,
      N_("Sežral jsi otrávenej koláč")},
-    {Item::Cake, [](GS& s) { s.police.ctrl_kolac = false; }, 12, N_("Sežral jsi koláč")},
+    {Item::Cake, [](GS& s) { s.police.holdsCake = false; }, 12, N_("Sežral jsi koláč")},
     // The knife stays: the player can go on stabbing himself.
     {Item::Knife, [](GS&) {}, -25, N_("Bodnul jses nožem")},
-    {Item::Beer, [](GS& s) { s.pub.ctrl_pivo -= 1; }, 30, N_("Vypil jsi pivo")},
+    {Item::Beer, [](GS& s) { s.pub.beersHeld -= 1; }, 30, N_("Vypil jsi pivo")},
 }};
 
 const char* itemName(Item item) {
@@ -40,17 +40,17 @@ const char* itemName(Item item) {
 
 bool carries(const GameState& s, Item item) {
     switch (item) {
-        case Item::Match: return s.street.ctrl_sirky;
-        case Item::Bandage: return s.house.ctrl_obvaz;
-        case Item::Medicine: return s.house.ctrl_leky;
-        case Item::Cigarettes: return s.pub.ctrl_ciga;
-        case Item::Pen: return s.pub.ctrl_tuzka;
-        case Item::Paper: return s.mine.ctrl_papir;
-        case Item::Cake: return s.police.ctrl_kolac;
-        case Item::Knife: return s.police.ctrl_nuz;
-        case Item::Beer: return s.pub.ctrl_pivo >= 1;
-        case Item::PoisonedCake: return s.inventory.ctrl_OtravKolac;
-        case Item::LitCigarette: return s.inventory.ctrl_FireCigo;
+        case Item::Match: return s.street.holdsMatches;
+        case Item::Bandage: return s.house.holdsBandage;
+        case Item::Medicine: return s.house.holdsMedicine;
+        case Item::Cigarettes: return s.pub.holdsCigarettes;
+        case Item::Pen: return s.pub.holdsPencil;
+        case Item::Paper: return s.mine.holdsPaper;
+        case Item::Cake: return s.police.holdsCake;
+        case Item::Knife: return s.police.holdsKnife;
+        case Item::Beer: return s.pub.beersHeld >= 1;
+        case Item::PoisonedCake: return s.inventory.holdsPoisonedCake;
+        case Item::LitCigarette: return s.inventory.holdsLitCigarette;
     }
     return false;
 }

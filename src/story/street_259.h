@@ -15,8 +15,8 @@ inline constexpr const char* kCartridgesText =
 
 // The one box of matches, lying in whichever variant the player stands in.
 inline Thing matchesAt(std::string_view control) {
-    return {control, flag<&GameState::street, &StreetState::obj_sirky>,
-            flag<&GameState::street, &StreetState::ctrl_sirky>};
+    return {control, flag<&GameState::street, &StreetState::matchesTaken>,
+            flag<&GameState::street, &StreetState::holdsMatches>};
 }
 
 }  // namespace kyrvo::street259

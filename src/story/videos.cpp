@@ -14,19 +14,19 @@ std::string file(int n) {
 }
 
 bool& present(MenuState& m, int video) {
-    const std::array<bool*, kCount> flags{&m.activeTL0, &m.activeTL1, &m.activeTL2,
-                                          &m.activeTL3, &m.activeTL4, &m.activeTL5};
+    const std::array<bool*, kCount> flags{&m.introFilePresent, &m.mineArrivalFilePresent, &m.revelationFilePresent,
+                                          &m.outroFilePresent, &m.defeatFilePresent, &m.creditsFilePresent};
     return *flags.at(static_cast<size_t>(video));
 }
 
 bool* reached(MenuState& m, int video) {
-    const std::array<bool*, kCount> flags{&m.PlayVideo0, &m.PlayVideo1, &m.PlayVideo2,
-                                          &m.PlayVideo3, nullptr,       &m.PlayVideo4};
+    const std::array<bool*, kCount> flags{&m.introReached, &m.mineArrivalReached, &m.revelationReached,
+                                          &m.outroReached, nullptr,       &m.creditsReached};
     return flags.at(static_cast<size_t>(video));
 }
 
 void playFile(Game& game, const std::string& path) {
-    game.state().menu.Playvideo = path;
+    game.state().menu.videoToPlay = path;
     game.showModal(windows::kVideoPlayer);
 }
 

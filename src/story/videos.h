@@ -23,13 +23,13 @@ inline constexpr int kCount = 6;
 // another edition than the Czech has its own narrated videos in Files\<language>\.
 std::string file(int n);
 
-// Whether the video's file was there when the menu last loaded (activeTL0 to activeTL5).
+// Whether the video's file was there when the menu last loaded (introFilePresent to creditsFilePresent).
 bool& present(MenuState& menu, int video);
-// The flag that unlocks the video's menu button once reached (PlayVideo0 to PlayVideo4), or
+// The flag that unlocks the video's menu button once reached (introReached to creditsReached), or
 // nullptr for the defeat video, which has no button.
 bool* reached(MenuState& menu, int video);
 
-// Plays a video the way every caller does: names the file in Playvideo and waits in the
+// Plays a video the way every caller does: names the file in videoToPlay and waits in the
 // player window until it is closed. Callers check the file's presence flag first.
 void playFile(Game& game, const std::string& path);
 // Plays a story video in the player window and waits until it is closed: only when its file is

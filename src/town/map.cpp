@@ -30,10 +30,10 @@ struct Revealed {
     bool MapState::*flag;
 };
 constexpr Revealed kRevealed[] = {
-    {Map::kMine, &MapState::vid_dul},
-    {Map::kPolice, &MapState::vid_policie},
-    {Map::kStreet, &MapState::vid_unknown},
-    {Map::kSewer, &MapState::vid_kan},
+    {Map::kMine, &MapState::mineOnMap},
+    {Map::kPolice, &MapState::policeOnMap},
+    {Map::kStreet, &MapState::street259OnMap},
+    {Map::kSewer, &MapState::sewerOnMap},
 };
 
 // Where each place on the map leads.
@@ -118,7 +118,7 @@ void Map::onClick(std::string_view c) {
 void Map::goToStreet() {
     // The door stands open, with a guard in it, once the cop knows and the call has been made;
     // decided now, at the click.
-    const bool guarded = state().police.AktivFizl && state().house.AktivVolano;
+    const bool guarded = state().police.copTold && state().house.numberCalled;
     close();
     if (guarded) {
         game().show(windows::kGuardedStreet);

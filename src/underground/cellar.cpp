@@ -29,7 +29,7 @@ const SceneDesign& Cellar::designTable() {
 }
 
 void Cellar::onLoad() {
-    if (state().cellar.trubky) setVisible(kCutPipe, true);
+    if (state().cellar.pipeCut) setVisible(kCutPipe, true);
 }
 
 void Cellar::onClick(std::string_view c) {
@@ -43,7 +43,7 @@ void Cellar::cutThePipe() {
         setVisible(kCutPipe, true);
         setVisible(kPipe, false);
         setEnabled(kPipe, false);
-        state().cellar.trubky = true;
+        state().cellar.pipeCut = true;
         lines::show(game(), this, N_("Přeřízl jsi trubku s nápisem PLYN a plyn z ní syčí ven."));
     }
     // The knife goes back in the pocket either way; the player still has it.

@@ -42,7 +42,7 @@ void Hallway::onClick(std::string_view c) {
 
 void Hallway::goUpstairs() {
     // Decided at the click: the gunman upstairs is dead only once the pipe has been cut.
-    if (state().cellar.trubky) {
+    if (state().cellar.pipeCut) {
         goTo(windows::kFirstFloor);
     } else {
         goTo(windows::kAmbushFloor);

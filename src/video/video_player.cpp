@@ -106,7 +106,7 @@ void VideoPlayer::onLoad() {
     setText(kSite, siteLine(true));
     setVisible(kHelp, false);
     cycles_ = 0;
-    Nacti(state().menu.Playvideo);
+    Nacti(state().menu.videoToPlay);
     if (graph_) graph_->play();
 }
 

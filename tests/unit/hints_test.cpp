@@ -32,7 +32,7 @@ TEST(HintsJudgeTheFight, ExactlyAsTheRefereeWill) {
         {"and wins with them", {100, 100, 2, false}, Verdict::Winnable},
     };
     GameState state;
-    state.inventory.Zivot = 100;
+    state.inventory.life = 100;
     for (const FightCase& c : cases) {
         Situation where;
         where.state = &state;
@@ -71,21 +71,21 @@ TEST(HintsJudgeTheFight, BeforeItFromLifeBeerAndCigarette) {
     };
     for (const BeerCase& c : cases) {
         GameState s;
-        s.menu.Tl19 = true;
-        s.house.obj_klic = s.house.obj_skrinka = s.house.obj_penize = s.house.obj_obvaz = true;
-        s.house.obj_leky = s.house.CopyText = s.house.AktivVolano = true;
-        s.map.vid_dul = s.map.vid_policie = s.map.vid_unknown = true;
-        s.pub.obj_ciga = s.pub.ctrl_ciga = s.pub.obj_tuzka = s.pub.ctrl_tuzka = true;
-        s.mine.UzdravHum = s.mine.obj_papir = true;
-        s.police.obj_nuz = s.police.ctrl_nuz = s.police.AktivFizl = s.police.FizlKec = true;
-        s.guardStreet.MrtvejChlap = s.cellar.trubky = true;
-        s.inventory.Zivot = c.life;
-        s.inventory.penize = 240 - 50 * c.beersHeld;
-        s.pub.ctrl_pivo = c.beersHeld;
-        s.pub.obj_pivo1 = c.beersHeld >= 1;
-        s.pub.obj_pivo2 = c.beersHeld >= 2;
-        s.pub.obj_pivo3 = c.beersHeld >= 3;
-        s.street.obj_sirky = c.matchesEaten;
+        s.menu.gameInProgress = true;
+        s.house.keyTaken = s.house.cabinetOpened = s.house.walletTaken = s.house.bandageTaken = true;
+        s.house.medicineTaken = s.house.paperCopied = s.house.numberCalled = true;
+        s.map.mineOnMap = s.map.policeOnMap = s.map.street259OnMap = true;
+        s.pub.cigarettesBought = s.pub.holdsCigarettes = s.pub.pencilTaken = s.pub.holdsPencil = true;
+        s.mine.manTreated = s.mine.paperTaken = true;
+        s.police.knifeTaken = s.police.holdsKnife = s.police.copTold = s.police.copTalked = true;
+        s.guardStreet.guardDead = s.cellar.pipeCut = true;
+        s.inventory.life = c.life;
+        s.inventory.money = 240 - 50 * c.beersHeld;
+        s.pub.beersHeld = c.beersHeld;
+        s.pub.beer1Bought = c.beersHeld >= 1;
+        s.pub.beer2Bought = c.beersHeld >= 2;
+        s.pub.beer3Bought = c.beersHeld >= 3;
+        s.street.matchesTaken = c.matchesEaten;
         Situation where;
         where.state = &s;
         const Advice advice = advise(where);

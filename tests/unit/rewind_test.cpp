@@ -12,12 +12,12 @@ namespace {
 
 Moment sample() {
     Moment m;
-    m.state.menu.Tl19 = true;
-    m.state.menu.Playvideo = "Files\\32210_2.orxv";
-    m.state.house.obj_klic = true;
-    m.state.inventory.Zivot = 85;
-    m.state.inventory.penize = 140;
-    m.state.pub.ctrl_pivo = 2;
+    m.state.menu.gameInProgress = true;
+    m.state.menu.videoToPlay = "Files\\32210_2.orxv";
+    m.state.house.keyTaken = true;
+    m.state.inventory.life = 85;
+    m.state.inventory.money = 140;
+    m.state.pub.beersHeld = 2;
     m.state.hand.items[2] = true;
     m.shown = {"Form1", "Form17", "Form4"};
     m.fight = hints::FightStanding{55, 40, 1, true};

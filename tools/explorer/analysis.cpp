@@ -167,17 +167,19 @@ Analysis analyse(const Graph& g, const Rules& rules) {
 
     // Story steps: the flags false at the start that some transition sets, grouped by the
     // transitions that set them.
+    // The rules name a flag by its name in the code; the report, by the game's.
     std::vector<std::string> flagNames;
+    std::map<std::string, std::string> memberOf;
     for (const StateVariable& v : stateVariables()) {
         if (v.type == StateVariable::Type::Flag) {
             flagNames.push_back(std::string(v.owner) + "." + std::string(v.name));
+            memberOf[flagNames.back()] = std::string(v.member);
         }
     }
     std::map<std::vector<std::uint32_t>, std::size_t> stepOf;
     std::vector<std::vector<std::uint32_t>> stepEdges;
     for (std::size_t f = 0; f < flagNames.size(); ++f) {
-        const std::string name = flagNames[f].substr(flagNames[f].find('.') + 1);
-        if (rules.notSteps.count(name)) continue;
+        if (rules.notSteps.count(memberOf[flagNames[f]])) continue;
         const std::uint64_t bit = std::uint64_t{1} << f;
         if (g.nodes[0].flags & bit) continue;
         std::vector<std::uint32_t> edges;
@@ -197,8 +199,7 @@ Analysis analyse(const Graph& g, const Rules& rules) {
     }
     for (Step& s : out.steps) {
         for (const std::string& v : s.variables) {
-            const auto name = v.substr(v.find('.') + 1);
-            if (auto it = rules.stepNames.find(name); it != rules.stepNames.end()) {
+            if (auto it = rules.stepNames.find(memberOf[v]); it != rules.stepNames.end()) {
                 s.label = it->second;
                 break;
             }

@@ -114,7 +114,8 @@ struct Rules {
     std::function<void(Game&)> start;
     // The player's first steps; the situation they lead to is the root of the search.
     std::vector<Action> prologue;
-    // State variables that are always written before they are read, left out of the situation.
+    // State variables that are always written before they are read, left out of the situation;
+    // by their names in the code ("videoToPlay"), as notSteps and stepNames below.
     std::set<std::string> ignoredVariables;
     // Properties that change with time but matter to no story: {form, control} with what ("text",
     // "left", "top"), left out of the situation.

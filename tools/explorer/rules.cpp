@@ -30,12 +30,12 @@ constexpr int kVideoSeconds = 20;
 // one digit short, which the game must refuse.
 std::string keyTakenRecord() {
     GameState s;
-    s.menu.PlayVideo0 = true;
-    s.menu.activeTL0 = s.menu.activeTL1 = s.menu.activeTL2 = true;
-    s.menu.activeTL3 = s.menu.activeTL4 = s.menu.activeTL5 = true;
-    s.menu.Tl19 = true;
-    s.house.obj_klic = true;
-    s.inventory.Zivot = 100;
+    s.menu.introReached = true;
+    s.menu.introFilePresent = s.menu.mineArrivalFilePresent = s.menu.revelationFilePresent = true;
+    s.menu.outroFilePresent = s.menu.defeatFilePresent = s.menu.creditsFilePresent = true;
+    s.menu.gameInProgress = true;
+    s.house.keyTaken = true;
+    s.inventory.life = 100;
     return buildRecord(s);
 }
 
@@ -98,7 +98,7 @@ Rules kyrvoRules() {
     r.prologue = {click("Form1", "Command1")};  // Nová hra
 
     // The video to play is named just before each video plays.
-    r.ignoredVariables = {"Playvideo"};
+    r.ignoredVariables = {"videoToPlay"};
     // The menu's clock and its wandering title, the video's spinner and its count-down, the
     // sewer's endless wall and the credits' scroll (whose end is kept below).
     r.ignoredTexts = {{"Form1", "Label1"}, {"Form1", "Label2"}, {"Form1", "Label3"},
@@ -129,7 +129,7 @@ Rules kyrvoRules() {
         // held when it began less the drinks since.
         if (Scene* fight = game.findScene("Form19"); fight && fight->isLoaded()) {
             const auto standing = hints::fightStanding(game);
-            const float drinks = game.state().pub.ctrl_pivo - (standing ? standing->beersLeft : 0);
+            const float drinks = game.state().pub.beersHeld - (standing ? standing->beersLeft : 0);
             key += "drinks " + std::to_string(static_cast<int>(drinks)) + ";";
         }
     };
@@ -138,7 +138,7 @@ Rules kyrvoRules() {
     // it. The hidden number is told by the credits, which anyone may watch.
     r.typedTexts = [](Game& game, const std::string& prompt) {
         std::vector<std::string> texts;
-        if (prompt == tr("Vložte telefonní číslo") && game.state().house.CopyText) {
+        if (prompt == tr("Vložte telefonní číslo") && game.state().house.paperCopied) {
             texts.push_back("555 753 159");
         }
         texts.push_back("468920175");
@@ -203,32 +203,32 @@ Rules kyrvoRules() {
         r.hintFlags |= flagBits(hints::flagsOf(static_cast<hints::Step>(step), GameState{}));
     }
 
-    r.notSteps = {"I3Aktiv", "PlayVideo3", "PlayVideo4"};
+    r.notSteps = {"houseLoaded", "outroReached", "creditsReached"};
     r.stepNames = {
-        {"PlayVideo1", "arrive at the mine (video)"},
-        {"PlayVideo2", "see what happened upstairs (video)"},
-        {"obj_skrinka", "open the cabinet"},
-        {"obj_penize", "take the wallet"},
-        {"obj_obvaz", "take the bandage"},
-        {"obj_leky", "take the medicine"},
-        {"obj_klic", "take the key"},
-        {"CopyText", "copy the paper into the notepad"},
-        {"AktivVolano", "call the number"},
-        {"ctrl_OtravKolac", "mix the poisoned cake"},
-        {"ctrl_FireCigo", "light a cigarette"},
-        {"vid_kan", "dial the hidden number: the sewer"},
-        {"obj_ciga", "buy the cigarettes: the mine"},
-        {"obj_tuzka", "take the pencil"},
-        {"obj_pivo1", "buy the first glass of beer"},
-        {"obj_pivo2", "buy the second glass of beer"},
-        {"obj_pivo3", "buy the third glass of beer"},
-        {"UzdravHum", "bandage the dying man: the police and the street"},
-        {"obj_papir", "take the burnt paper"},
-        {"obj_nuz", "take the knife"},
-        {"AktivFizl", "tell the cop: he keeps the paper, gives a cake"},
-        {"obj_sirky", "take the matches"},
-        {"trubky", "cut the pipe in the cellar"},
-        {"MrtvejChlap", "give the guard the poisoned cake"},
+        {"mineArrivalReached", "arrive at the mine (video)"},
+        {"revelationReached", "see what happened upstairs (video)"},
+        {"cabinetOpened", "open the cabinet"},
+        {"walletTaken", "take the wallet"},
+        {"bandageTaken", "take the bandage"},
+        {"medicineTaken", "take the medicine"},
+        {"keyTaken", "take the key"},
+        {"paperCopied", "copy the paper into the notepad"},
+        {"numberCalled", "call the number"},
+        {"holdsPoisonedCake", "mix the poisoned cake"},
+        {"holdsLitCigarette", "light a cigarette"},
+        {"sewerOnMap", "dial the hidden number: the sewer"},
+        {"cigarettesBought", "buy the cigarettes: the mine"},
+        {"pencilTaken", "take the pencil"},
+        {"beer1Bought", "buy the first glass of beer"},
+        {"beer2Bought", "buy the second glass of beer"},
+        {"beer3Bought", "buy the third glass of beer"},
+        {"manTreated", "bandage the dying man: the police and the street"},
+        {"paperTaken", "take the burnt paper"},
+        {"knifeTaken", "take the knife"},
+        {"copTold", "tell the cop: he keeps the paper, gives a cake"},
+        {"matchesTaken", "take the matches"},
+        {"pipeCut", "cut the pipe in the cellar"},
+        {"guardDead", "give the guard the poisoned cake"},
     };
     return r;
 }

@@ -12,7 +12,7 @@ std::string SituationText::key(GameRun& r, const Screen& screen) {
     if (counted_.size() != vars.size()) {
         counted_.clear();
         for (const StateVariable& v : vars)
-            counted_.push_back(!rules_.ignoredVariables.count(std::string(v.name)));
+            counted_.push_back(!rules_.ignoredVariables.count(std::string(v.member)));
     }
     for (std::size_t i = 0; i < vars.size(); ++i) {
         const StateVariable& v = vars[i];

@@ -44,25 +44,25 @@ class Room : public Scene {
 
   protected:
     void onLoad() override {
-        if (state().house.obj_klic) setVisible("Key", false);
+        if (state().house.keyTaken) setVisible("Key", false);
     }
     void onClick(std::string_view c) override {
         GameState& s = state();
         if (c == "Key") {
-            s.house.obj_klic = true;
+            s.house.keyTaken = true;
             setVisible("Key", false);
         } else if (c == "Door") {
-            if (!s.house.obj_klic) {
+            if (!s.house.keyTaken) {
                 message("Zamčeno");
                 return;
             }
             goTo(*game().findScene("Toy2"));
-        } else if (c == "Throw" && s.house.obj_klic) {
+        } else if (c == "Throw" && s.house.keyTaken) {
             // The key thrown into the well: the door stays shut for ever.
-            s.house.obj_klic = false;
-            s.house.obj_skrinka = true;
+            s.house.keyTaken = false;
+            s.house.cabinetOpened = true;
         } else if (c == "Lamp") {
-            s.house.CopyText = !s.house.CopyText;
+            s.house.paperCopied = !s.house.paperCopied;
         } else if (c == "Trap") {
             throw std::logic_error("the trap under the rug was clicked");
         }
@@ -140,8 +140,8 @@ Rules toyRules() {
         if (g.findScene("Toy4")->isShown()) return Status::Death;
         return Status::Playing;
     };
-    r.notSteps = {"I3Aktiv", "CopyText"};
-    r.stepNames = {{"obj_klic", "take the key"}};
+    r.notSteps = {"houseLoaded", "paperCopied"};
+    r.stepNames = {{"keyTaken", "take the key"}};
     return r;
 }
 
