@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
         QElapsedTimer t;
         t.start();
         if (game) {
-            media.command(std::string("Play Files\\") + file);
+            media.play(std::string("Files\\") + file, kyrvo::SoundKind::Effects);
         } else {
             const kyrvo::media::Api* api = kyrvo::qt::mediaApi();
             if (!api) return -1.0;

@@ -51,14 +51,14 @@ struct Means {
     bool winsWith(float beers, bool cig) const { return outlasts(life, beers, cig, kFullLife); }
 };
 
-bool playing(const Situation& where, int video) {
+bool playing(const Situation& where, Video video) {
     return where.shown("Form2") && where.state->menu.Playvideo == videos::file(video);
 }
 
 std::optional<std::string> whyLost(const Situation& where, const Means& m) {
     const GameState& s = *where.state;
     if (where.shown("Form20") || where.loaded("Form15") || !(s.inventory.Zivot > 0) ||
-        playing(where, videos::kDefeat)) {
+        playing(where, Video::Defeat)) {
         return "";
     }
     if (where.fight) {
@@ -93,7 +93,7 @@ std::optional<std::string> whyLost(const Situation& where, const Means& m) {
 }
 
 bool isWon(const Situation& where) {
-    if (where.shown("Form21") || playing(where, videos::kOutro)) return true;
+    if (where.shown("Form21") || playing(where, Video::Outro)) return true;
     return where.fight && where.fight->bossLife <= 0 && where.fight->playerLife > 0;
 }
 
@@ -213,7 +213,7 @@ Advice advise(const Situation& where) {
         return a;
     }
     // The first new game of a run sets the state up only once the intro is over.
-    if (playing(where, videos::kIntro)) return a;
+    if (playing(where, Video::Intro)) return a;
     if (auto why = whyLost(where, m)) {
         a.verdict = Advice::Verdict::Lost;
         a.lost = *why;
