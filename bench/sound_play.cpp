@@ -1,4 +1,4 @@
-// How long a sound's Play keeps the caller waiting: the game's media commands against opening
+// How long a sound's Play keeps the caller waiting: the game's sound player against opening
 // the file on the calling thread, which is what a Play did before it had a sound thread.
 //
 //   sound-play game|direct FOLDER
