@@ -33,31 +33,31 @@ struct Means {
     bool moneyForPack = true;  // the cigarettes, where they are still to be bought
 
     explicit Means(const GameState& s) {
-        life = std::min(s.inventory.Zivot, kFullLife);
-        beersHeld = s.pub.ctrl_pivo;
+        life = std::min(s.inventory.life, kFullLife);
+        beersHeld = s.pub.beersHeld;
         // The wallet sets the money to 300, whatever was there before.
-        const float money = s.house.obj_penize ? s.inventory.penize : kWalletMoney;
-        const float reserve = s.pub.obj_ciga ? 0 : kCigarettesPrice;
+        const float money = s.house.walletTaken ? s.inventory.money : kWalletMoney;
+        const float reserve = s.pub.cigarettesBought ? 0 : kCigarettesPrice;
         moneyForPack = money >= reserve;
-        const int glasses = !s.pub.obj_pivo1 + !s.pub.obj_pivo2 + !s.pub.obj_pivo3;
+        const int glasses = !s.pub.beer1Bought + !s.pub.beer2Bought + !s.pub.beer3Bought;
         if (moneyForPack) {
             beersToGet =
                 std::min(static_cast<float>(glasses), std::floor((money - reserve) / kBeerPrice));
         }
-        const bool pack = s.pub.ctrl_ciga || !s.pub.obj_ciga;
-        const bool matches = s.street.ctrl_sirky || !s.street.obj_sirky;
-        cigarette = s.inventory.ctrl_FireCigo || (pack && matches);
+        const bool pack = s.pub.holdsCigarettes || !s.pub.cigarettesBought;
+        const bool matches = s.street.holdsMatches || !s.street.matchesTaken;
+        cigarette = s.inventory.holdsLitCigarette || (pack && matches);
     }
     bool winsWith(float beers, bool cig) const { return outlasts(life, beers, cig, kFullLife); }
 };
 
 bool playing(const Situation& where, Video video) {
-    return where.shown("Form2") && where.state->menu.Playvideo == videos::file(video);
+    return where.shown("Form2") && where.state->menu.videoToPlay == videos::file(video);
 }
 
 std::optional<std::string> whyLost(const Situation& where, const Means& m) {
     const GameState& s = *where.state;
-    if (where.shown("Form20") || where.loaded("Form15") || !(s.inventory.Zivot > 0) ||
+    if (where.shown("Form20") || where.loaded("Form15") || !(s.inventory.life > 0) ||
         playing(where, Video::Defeat)) {
         return "";
     }
@@ -70,18 +70,18 @@ std::optional<std::string> whyLost(const Situation& where, const Means& m) {
     }
     // The office has no way back: the boss is fought with what the player carried in.
     if (where.shown("Form17")) {
-        const bool cigarette = s.inventory.ctrl_FireCigo || (s.pub.ctrl_ciga && s.street.ctrl_sirky);
-        if (!s.police.ctrl_nuz || !outlasts(m.life, m.beersHeld, cigarette, kFullLife)) {
+        const bool cigarette = s.inventory.holdsLitCigarette || (s.pub.holdsCigarettes && s.street.holdsMatches);
+        if (!s.police.holdsKnife || !outlasts(m.life, m.beersHeld, cigarette, kFullLife)) {
             return N_("z kanceláře už cesta zpátky nevede a s tím, co máš, bosse neporazíš");
         }
     }
     if (!m.moneyForPack) return N_("nezbylo ti dost peněz na cíga, a bez nich se o dole nedozvíš");
-    if (!s.house.CopyText && s.mine.obj_papir && !s.mine.ctrl_papir) {
+    if (!s.house.paperCopied && s.mine.paperTaken && !s.mine.holdsPaper) {
         return N_("fízl si nechal papír dřív, než sis ho opsal, a to číslo už nikde nezjistíš");
     }
-    if (!s.guardStreet.MrtvejChlap && !s.inventory.ctrl_OtravKolac) {
-        const bool medicineGone = s.house.obj_leky && !s.house.ctrl_leky;
-        const bool cakeGone = s.police.AktivFizl && !s.police.ctrl_kolac;
+    if (!s.guardStreet.guardDead && !s.inventory.holdsPoisonedCake) {
+        const bool medicineGone = s.house.medicineTaken && !s.house.holdsMedicine;
+        const bool cakeGone = s.police.copTold && !s.police.holdsCake;
         if (medicineGone && cakeGone) return N_("snědl jsi otrávenej koláč, kterej patřil hlídačovi");
         if (medicineGone) return N_("snědl jsi léky a bez nich otrávenej koláč neuděláš");
         if (cakeGone) return N_("snědl jsi koláč od fízla a jinej nikde není");
@@ -102,43 +102,43 @@ bool needed(Step step, const GameState& s, const Means& m) {
     const bool cigaretteNeeded = !m.winsWith(m.beersHeld + m.beersToGet, false);
     switch (step) {
         case Step::TakeKey:
-            return !s.house.obj_klic;
+            return !s.house.keyTaken;
         case Step::OpenCabinet:
-            return !s.house.obj_skrinka;
+            return !s.house.cabinetOpened;
         case Step::TakeWallet:
-            return !s.house.obj_penize;
+            return !s.house.walletTaken;
         case Step::TakeBandage:
-            return !s.house.obj_obvaz && !s.mine.UzdravHum;
+            return !s.house.bandageTaken && !s.mine.manTreated;
         case Step::TakeMedicine:
-            return !s.house.obj_leky && !s.inventory.ctrl_OtravKolac && !s.guardStreet.MrtvejChlap;
+            return !s.house.medicineTaken && !s.inventory.holdsPoisonedCake && !s.guardStreet.guardDead;
         case Step::BuyCigarettes:
-            return !s.pub.obj_ciga;
+            return !s.pub.cigarettesBought;
         case Step::TakePencil:
-            return !s.pub.obj_tuzka && !s.house.CopyText;
+            return !s.pub.pencilTaken && !s.house.paperCopied;
         case Step::BuyBeer:
             return !m.winsWith(m.beersHeld, m.cigarette);
         case Step::TreatTheMan:
-            return !s.mine.UzdravHum;
+            return !s.mine.manTreated;
         case Step::TakePaper:
-            return !s.mine.obj_papir && !s.house.CopyText;
+            return !s.mine.paperTaken && !s.house.paperCopied;
         case Step::CopyPaper:
-            return !s.house.CopyText;
+            return !s.house.paperCopied;
         case Step::TellTheCop:
-            return !s.police.AktivFizl;
+            return !s.police.copTold;
         case Step::TakeKnife:
-            return !s.police.obj_nuz;
+            return !s.police.knifeTaken;
         case Step::PoisonTheCake:
-            return !s.inventory.ctrl_OtravKolac && !s.guardStreet.MrtvejChlap;
+            return !s.inventory.holdsPoisonedCake && !s.guardStreet.guardDead;
         case Step::CallTheNumber:
-            return !s.house.AktivVolano;
+            return !s.house.numberCalled;
         case Step::FeedTheGuard:
-            return !s.guardStreet.MrtvejChlap;
+            return !s.guardStreet.guardDead;
         case Step::CutThePipe:
-            return !s.cellar.trubky;
+            return !s.cellar.pipeCut;
         case Step::TakeMatches:
-            return cigaretteNeeded && !s.inventory.ctrl_FireCigo && !s.street.obj_sirky;
+            return cigaretteNeeded && !s.inventory.holdsLitCigarette && !s.street.matchesTaken;
         case Step::LightCigarette:
-            return cigaretteNeeded && !s.inventory.ctrl_FireCigo;
+            return cigaretteNeeded && !s.inventory.holdsLitCigarette;
         case Step::FightTheBoss:
             return true;
     }
@@ -147,7 +147,7 @@ bool needed(Step step, const GameState& s, const Means& m) {
 
 // Whether the step can be done now, before any other step.
 bool doable(Step step, const GameState& s, const Means& m) {
-    const float money = s.inventory.penize - (s.pub.obj_ciga ? 0 : kCigarettesPrice);
+    const float money = s.inventory.money - (s.pub.cigarettesBought ? 0 : kCigarettesPrice);
     switch (step) {
         case Step::TakeKey:
         case Step::OpenCabinet:
@@ -155,37 +155,37 @@ bool doable(Step step, const GameState& s, const Means& m) {
             return true;
         case Step::TakeWallet:
         case Step::TakeBandage:
-            return s.house.obj_skrinka;
+            return s.house.cabinetOpened;
         case Step::BuyCigarettes:
-            return s.house.obj_klic && s.inventory.penize >= kCigarettesPrice;
+            return s.house.keyTaken && s.inventory.money >= kCigarettesPrice;
         case Step::TakePencil:
-            return s.house.obj_klic;
+            return s.house.keyTaken;
         case Step::BuyBeer:
-            return s.house.obj_klic && money >= kBeerPrice;
+            return s.house.keyTaken && money >= kBeerPrice;
         case Step::TreatTheMan:
-            return s.map.vid_dul && s.house.ctrl_obvaz;
+            return s.map.mineOnMap && s.house.holdsBandage;
         case Step::TakePaper:
-            return s.mine.UzdravHum;
+            return s.mine.manTreated;
         case Step::CopyPaper:
-            return s.mine.ctrl_papir && s.pub.ctrl_tuzka;
+            return s.mine.holdsPaper && s.pub.holdsPencil;
         case Step::TellTheCop:
         case Step::TakeKnife:
-            return s.map.vid_policie && (step == Step::TakeKnife || s.house.CopyText);
+            return s.map.policeOnMap && (step == Step::TakeKnife || s.house.paperCopied);
         case Step::PoisonTheCake:
-            return s.house.ctrl_leky && s.police.ctrl_kolac;
+            return s.house.holdsMedicine && s.police.holdsCake;
         case Step::CallTheNumber:
-            return s.police.AktivFizl && s.house.CopyText;
+            return s.police.copTold && s.house.paperCopied;
         case Step::FeedTheGuard:
-            return s.police.AktivFizl && s.house.AktivVolano && s.inventory.ctrl_OtravKolac;
+            return s.police.copTold && s.house.numberCalled && s.inventory.holdsPoisonedCake;
         case Step::CutThePipe:
-            return s.guardStreet.MrtvejChlap && s.police.ctrl_nuz;
+            return s.guardStreet.guardDead && s.police.holdsKnife;
         case Step::TakeMatches:
-            return s.map.vid_unknown;
+            return s.map.street259OnMap;
         case Step::LightCigarette:
-            return s.street.ctrl_sirky && s.pub.ctrl_ciga;
+            return s.street.holdsMatches && s.pub.holdsCigarettes;
         case Step::FightTheBoss:
-            return s.cellar.trubky && s.police.ctrl_nuz &&
-                   m.winsWith(m.beersHeld, s.inventory.ctrl_FireCigo);
+            return s.cellar.pipeCut && s.police.holdsKnife &&
+                   m.winsWith(m.beersHeld, s.inventory.holdsLitCigarette);
     }
     return false;
 }
@@ -243,10 +243,10 @@ std::optional<std::string> warning(const Situation& where) {
     const Advice advice = advise(where);
     if (advice.verdict != Advice::Verdict::Winnable || advice.inFight) return std::nullopt;
     const GameState& s = *where.state;
-    if (where.shown("Form10") && s.mine.ctrl_papir && !s.house.CopyText && !s.police.AktivFizl) {
+    if (where.shown("Form10") && s.mine.holdsPaper && !s.house.paperCopied && !s.police.copTold) {
         return tr(N_("Papír fízlovi neukazuj, dokud si ho doma neopíšeš: nechá si ho."));
     }
-    if (where.shown("Form12") && !s.cellar.trubky) {
+    if (where.shown("Form12") && !s.cellar.pipeCut) {
         return tr(N_("Nahoru zatím nechoď: někdo tam čeká s bouchačkou."));
     }
     if (where.shown("Form4")) {
@@ -256,10 +256,10 @@ std::optional<std::string> warning(const Situation& where) {
             if (!carries(s, use.item)) continue;
             GameState after = s;
             use.useUp(after);
-            after.inventory.Zivot = std::min(after.inventory.Zivot + use.life, kFullLife);
+            after.inventory.life = std::min(after.inventory.life + use.life, kFullLife);
             Situation then = where;
             then.state = &after;
-            if (after.inventory.Zivot > 0 &&
+            if (after.inventory.life > 0 &&
                 advise(then).verdict != Advice::Verdict::Lost) {
                 continue;
             }
@@ -269,7 +269,7 @@ std::optional<std::string> warning(const Situation& where) {
             return fill(tr(N_("Tohle na sebe nepoužívej, jinak už hru nevyhraješ: %1.")), {items});
         }
     }
-    if (advice.step == Step::FightTheBoss && s.pub.ctrl_ciga && !s.inventory.ctrl_FireCigo) {
+    if (advice.step == Step::FightTheBoss && s.pub.holdsCigarettes && !s.inventory.holdsLitCigarette) {
         return tr(N_("Cígo v boji vykouříš, jen když ho předtím zapálíš: sirku a krabičku "
                      "cigaret smíchej přes => - <=."));
     }
@@ -313,9 +313,9 @@ std::vector<std::string> flagsOf(Step step, const GameState& s) {
             return {flag("Form7", "obj_tuzka")};
         case Step::BuyBeer: {
             std::vector<std::string> glasses;
-            if (!s.pub.obj_pivo1) glasses.push_back(flag("Form7", "obj_pivo1"));
-            if (!s.pub.obj_pivo2) glasses.push_back(flag("Form7", "obj_pivo2"));
-            if (!s.pub.obj_pivo3) glasses.push_back(flag("Form7", "obj_pivo3"));
+            if (!s.pub.beer1Bought) glasses.push_back(flag("Form7", "obj_pivo1"));
+            if (!s.pub.beer2Bought) glasses.push_back(flag("Form7", "obj_pivo2"));
+            if (!s.pub.beer3Bought) glasses.push_back(flag("Form7", "obj_pivo3"));
             return glasses;
         }
         case Step::TreatTheMan:

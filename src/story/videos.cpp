@@ -21,19 +21,19 @@ std::optional<Video> named(std::string_view path) {
 }
 
 bool& present(MenuState& m, Video video) {
-    const std::array<bool*, kCount> flags{&m.activeTL0, &m.activeTL1, &m.activeTL2,
-                                          &m.activeTL3, &m.activeTL4, &m.activeTL5};
+    const std::array<bool*, kCount> flags{&m.introFilePresent, &m.mineArrivalFilePresent, &m.revelationFilePresent,
+                                          &m.outroFilePresent, &m.defeatFilePresent, &m.creditsFilePresent};
     return *flags.at(static_cast<size_t>(video));
 }
 
 bool* reached(MenuState& m, Video video) {
-    const std::array<bool*, kCount> flags{&m.PlayVideo0, &m.PlayVideo1, &m.PlayVideo2,
-                                          &m.PlayVideo3, nullptr,       &m.PlayVideo4};
+    const std::array<bool*, kCount> flags{&m.introReached, &m.mineArrivalReached, &m.revelationReached,
+                                          &m.outroReached, nullptr,       &m.creditsReached};
     return flags.at(static_cast<size_t>(video));
 }
 
 void showInPlayer(Game& game, Video video) {
-    game.state().menu.Playvideo = file(video);
+    game.state().menu.videoToPlay = file(video);
     Scene& player = game.scene(windows::kVideoPlayer);
     if (auto* screen = dynamic_cast<Screen*>(&player)) screen->choose(video);
     player.showModal();

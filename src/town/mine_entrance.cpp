@@ -16,8 +16,8 @@ namespace {
 using C = CursorKind;
 using M = MineState;
 
-const Thing kPaperOnGround{MineEntrance::kPaper, flag<&GameState::mine, &M::obj_papir>,
-                           flag<&GameState::mine, &M::ctrl_papir>};
+const Thing kPaperOnGround{MineEntrance::kPaper, flag<&GameState::mine, &M::paperTaken>,
+                           flag<&GameState::mine, &M::holdsPaper>};
 
 }  // namespace
 
@@ -37,8 +37,8 @@ const SceneDesign& MineEntrance::designTable() {
 
 void MineEntrance::onLoad() {
     const MineState& m = state().mine;
-    setVisible(kPaper, m.SpecPap);
-    if (m.UzdravHum) setVisible(kUsedBandage, true);
+    setVisible(kPaper, m.paperOnGround);
+    if (m.manTreated) setVisible(kUsedBandage, true);
     // The arrival plays before the scene is shown, once per game, and the player wakes to it.
     if (videos::playOnce(game(), Video::MineArrival)) message(N_("Že by to nebyl sen?"));
 }
@@ -63,14 +63,14 @@ void MineEntrance::dyingMan() {
 
 void MineEntrance::treat() {
     MineState& m = state().mine;
-    m.UzdravHum = true;
+    m.manTreated = true;
     setVisible(kUsedBandage, true);
     setVisible(kPaper, true);
-    m.SpecPap = true;
+    m.paperOnGround = true;
     // What he says next puts the police station and the street on the map.
-    state().map.vid_policie = true;
-    state().map.vid_unknown = true;
-    state().house.ctrl_obvaz = false;
+    state().map.policeOnMap = true;
+    state().map.street259OnMap = true;
+    state().house.holdsBandage = false;
     release(game(), Item::Bandage);
     say(Sound::DyingMan2,
         N_("Člověk :"), N_("Byli tu nějaký lidi a neco si odnesli, jednomu jsem vzal tohle... éééé..."));
@@ -78,7 +78,7 @@ void MineEntrance::treat() {
 
 void MineEntrance::takePaper() {
     take(kPaperOnGround);
-    state().mine.SpecPap = false;
+    state().mine.paperOnGround = false;
 }
 
 void MineEntrance::lookAtControlCentre() {

@@ -19,8 +19,8 @@ using C = CursorKind;
 using P = PoliceState;
 
 const std::array<Thing, 1> kThings{{
-    {PoliceStation::kKnife, flag<&GameState::police, &P::obj_nuz>,
-     flag<&GameState::police, &P::ctrl_nuz>},
+    {PoliceStation::kKnife, flag<&GameState::police, &P::knifeTaken>,
+     flag<&GameState::police, &P::holdsKnife>},
 }};
 
 constexpr const char* kCopTitle = N_("Fízl");
@@ -49,7 +49,7 @@ const SceneDesign& PoliceStation::designTable() {
 void PoliceStation::onLoad() {
     hideTaken(kThings);
     // Also before the player ever found it: the desk shows it whenever his pocket does not.
-    if (!state().mine.ctrl_papir) setVisible(kPaperOnDesk, true);
+    if (!state().mine.holdsPaper) setVisible(kPaperOnDesk, true);
 }
 
 void PoliceStation::onClick(std::string_view c) {
@@ -95,7 +95,7 @@ void PoliceStation::lookAtPenPot() {
 // spoken: either way he has the last word.
 void PoliceStation::talkToCop() {
     const bool knifeInHand = holding(game(), Item::Knife);
-    if (!state().police.FizlKec && !knifeInHand) {
+    if (!state().police.copTalked && !knifeInHand) {
         tellAboutTheMine();
     } else {
         sound().stop(Sound::Cop3);
@@ -118,13 +118,13 @@ void PoliceStation::tellAboutTheMine() {
         N_("Ukaž, to si tady radši nechám...Tady za to dostaneč koláč...Měl by jste už jít"));
 
     PoliceState& p = state().police;
-    p.FizlKec = true;
+    p.copTalked = true;
     release(game(), Item::Paper);
-    state().mine.ctrl_papir = false;
+    state().mine.holdsPaper = false;
     setVisible(kPaperOnDesk, true);
     // From now on the house telephone gets through.
-    p.AktivFizl = true;
-    p.ctrl_kolac = true;
+    p.copTold = true;
+    p.holdsCake = true;
 }
 
 void PoliceStation::attackCop() {

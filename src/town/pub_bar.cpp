@@ -21,12 +21,12 @@ using P = PubState;
 
 // In the order the bar room hides them again on every visit.
 const std::array<Thing, 5> kThings{{
-    {PubBar::kBeer1, flag<&GameState::pub, &P::obj_pivo1>},
-    {PubBar::kBeer2, flag<&GameState::pub, &P::obj_pivo2>},
-    {PubBar::kBeer3, flag<&GameState::pub, &P::obj_pivo3>},
-    {PubBar::kPencil, flag<&GameState::pub, &P::obj_tuzka>, flag<&GameState::pub, &P::ctrl_tuzka>},
-    {PubBar::kCigarettes, flag<&GameState::pub, &P::obj_ciga>,
-     flag<&GameState::pub, &P::ctrl_ciga>},
+    {PubBar::kBeer1, flag<&GameState::pub, &P::beer1Bought>},
+    {PubBar::kBeer2, flag<&GameState::pub, &P::beer2Bought>},
+    {PubBar::kBeer3, flag<&GameState::pub, &P::beer3Bought>},
+    {PubBar::kPencil, flag<&GameState::pub, &P::pencilTaken>, flag<&GameState::pub, &P::holdsPencil>},
+    {PubBar::kCigarettes, flag<&GameState::pub, &P::cigarettesBought>,
+     flag<&GameState::pub, &P::holdsCigarettes>},
 }};
 const Thing& kPencilOnBar = kThings[3];
 const Thing& kPackOnBar = kThings[4];
@@ -75,7 +75,7 @@ void PubBar::onClick(std::string_view c) {
 
 // Too little money is the only refusal, and the barman says so.
 bool PubBar::affords(float price) {
-    if (state().inventory.penize >= price) return true;
+    if (state().inventory.money >= price) return true;
     say(Sound::BarmanRefuses, N_("Prachy"), N_("Máš málo peněz"));
     return false;
 }
@@ -83,15 +83,15 @@ bool PubBar::affords(float price) {
 void PubBar::buyBeer(const Thing& glass) {
     if (!affords(kBeerPrice)) return;
     take(glass);
-    state().pub.ctrl_pivo += 1;
-    state().inventory.penize -= kBeerPrice;
+    state().pub.beersHeld += 1;
+    state().inventory.money -= kBeerPrice;
 }
 
 void PubBar::buyCigarettes() {
     if (!affords(kCigarettesPrice)) return;
     take(kPackOnBar);
-    state().map.vid_dul = true;  // the mine appears on the map
-    state().inventory.penize -= kCigarettesPrice;
+    state().map.mineOnMap = true;  // the mine appears on the map
+    state().inventory.money -= kCigarettesPrice;
 }
 
 void PubBar::takePencil() {

@@ -38,7 +38,7 @@ const SceneDesign& GuardedStreet::designTable() {
 void GuardedStreet::onLoad() {
     const Thing matches = street259::matchesAt(kMatches);
     hideTaken({&matches, 1});
-    if (state().guardStreet.MrtvejChlap) showBody();
+    if (state().guardStreet.guardDead) showBody();
 }
 
 void GuardedStreet::onClick(std::string_view c) {
@@ -63,7 +63,7 @@ void GuardedStreet::showBody() {
 }
 
 void GuardedStreet::enterTheHouse() {
-    if (state().guardStreet.MrtvejChlap) {
+    if (state().guardStreet.guardDead) {
         goTo(windows::kHallway);
         return;
     }
@@ -74,10 +74,10 @@ void GuardedStreet::confrontTheGuard() {
     // The poisoned cake wins over the knife: a stoned guard takes a cake before he notices a
     // blade.
     if (holding(game(), Item::PoisonedCake)) {
-        state().guardStreet.MrtvejChlap = true;
+        state().guardStreet.guardDead = true;
         sound().stop(Sound::Guard3);
         say(Sound::Guard2, N_("Chlap:"), N_("Jo, dík, vezmu si koláč"));
-        state().inventory.ctrl_OtravKolac = false;
+        state().inventory.holdsPoisonedCake = false;
         release(game(), Item::PoisonedCake);
         showBody();
         lines::show(game(), this, N_("Hlídač spolkl otrávenej koláč a skácel se k zemi."));

@@ -116,7 +116,7 @@ void VideoPlayer::onLoad() {
     cycles_ = 0;
     // Told by the story which video to play; put back by F9 among the windows of an earlier
     // moment, the one the restored state names.
-    loadVideo(chosen_ ? chosen_ : videos::named(state().menu.Playvideo));
+    loadVideo(chosen_ ? chosen_ : videos::named(state().menu.videoToPlay));
     if (playback_) playback_->play();
 }
 

@@ -118,7 +118,7 @@ TEST_F(VideoPlayerTest, OpeningRunsThePlaybackStepsInOrderIntoThePlayersOwnWindo
 // the windows of an earlier moment) plays the video the restored state names, and without one
 // only waits.
 TEST_F(VideoPlayerTest, ThePlayerPlaysTheVideoItIsToldElseTheOneTheStateNames) {
-    game.state().menu.Playvideo = "Files\\32210_4.orxv";
+    game.state().menu.videoToPlay = "Files\\32210_4.orxv";
     open();
     EXPECT_EQ(playback.log, kOpening);
     player.click("Command1");
@@ -128,7 +128,7 @@ TEST_F(VideoPlayerTest, ThePlayerPlaysTheVideoItIsToldElseTheOneTheStateNames) {
               (std::vector<std::string>{"open Files\\32210_4.orxv", "showIn window", "play"}));
     player.click("Command1");
     playback.log.clear();
-    game.state().menu.Playvideo.clear();
+    game.state().menu.videoToPlay.clear();
     player.ensureLoaded();
     EXPECT_TRUE(playback.log.empty());
     EXPECT_EQ(player.text("Label5"), "PROSÍM ČEKEJTE NAHRÁVÁM KLIP...");
