@@ -1,4 +1,4 @@
-// How long a sound's Play keeps the caller waiting: the game's media commands against opening
+// How long a sound's Play keeps the caller waiting: the game's sound player against opening
 // the file on the calling thread, which is what a Play did before it had a sound thread.
 //
 //   sound-play game|direct FOLDER
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
         QElapsedTimer t;
         t.start();
         if (game) {
-            media.command(std::string("Play Files\\") + file);
+            media.play(std::string("Files\\") + file, kyrvo::SoundKind::Effects);
         } else {
             const kyrvo::media::Api* api = kyrvo::qt::mediaApi();
             if (!api) return -1.0;

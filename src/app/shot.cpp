@@ -33,7 +33,8 @@ public:
         return box.defaultButton;
     }
     std::string inputBox(const std::string&, const std::string&) override { return {}; }
-    int media(const std::string&) override { return 0; }
+    void play(Sound) override {}
+    void stop(Sound) override {}
     void openUrl(const std::string&) override {}
 };
 

@@ -74,7 +74,7 @@ public:
         countAnswer();
         ++windowChanges_;
     }
-    Sound& sound() { return sound_; }
+    SoundPlayer& sound() { return sound_; }
 
     // The scene object of type S, created on first use (without loading or showing it) and
     // kept until the program ends.
@@ -168,7 +168,7 @@ private:
     WatchedPlatform platform_;
     SceneMaker maker_;
     GameState state_;
-    Sound sound_;
+    SoundPlayer sound_;
     std::map<std::type_index, std::unique_ptr<Scene>> byType_;
     std::map<std::string, Scene*, std::less<>> byForm_;
     std::uint32_t seed_ = 0x50000;

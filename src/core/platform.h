@@ -9,12 +9,13 @@
 #include <system_error>
 
 #include "core/control.h"
+#include "core/media.h"
 #include "core/sound_levels.h"
 
 namespace kyrvo {
 
 class Scene;
-class VideoGraph;
+class VideoPlayback;
 
 enum class Buttons { Ok, YesNo };
 enum class Icon { None, Information, Exclamation, Critical };
@@ -59,9 +60,29 @@ public:
     // Returns the typed text, or an empty text when the player cancels.
     virtual std::string inputBox(const std::string& prompt, const std::string& title) = 0;
 
-    // The media command interpreter: "Play Files\h2.mp3", "Stop Files\lounge.mid".
-    virtual int media(const std::string& command) = 0;
-    virtual std::unique_ptr<VideoGraph> createVideoGraph() = 0;
+    // Plays a sound from its beginning, also while it plays, and returns at once. The game
+    // asks only for sounds whose file is there (SoundPlayer).
+    virtual void play(Sound sound) = 0;
+    // Silences that sound only.
+    virtual void stop(Sound sound) = 0;
+    // The playback of one video, its file opened; nullptr where nothing can play a video.
+    virtual std::unique_ptr<VideoPlayback> createVideoPlayback(Video video) = 0;
+    // The files of the sounds and videos, from the story's tables: handed over by the wiring
+    // at start. Until then no sound and no video has a file.
+    virtual void setMediaFiles(const MediaFiles& files) { mediaFiles_ = files; }
+    virtual const MediaFiles& mediaFiles() const { return mediaFiles_; }
+    // "Files\h1.mp3", this edition's file; empty until the table is there.
+    std::string soundFile(Sound sound) const {
+        return mediaFiles().soundFile ? mediaFiles().soundFile(sound) : std::string();
+    }
+    // Which level the player hears it at; effects until the table is there.
+    SoundKind soundKind(Sound sound) const {
+        return mediaFiles().soundKind ? mediaFiles().soundKind(sound) : SoundKind::Effects;
+    }
+    // "Files\32210_3.orxv", this edition's file; empty until the table is there.
+    std::string videoFile(Video video) const {
+        return mediaFiles().videoFile ? mediaFiles().videoFile(video) : std::string();
+    }
 
     virtual void openUrl(const std::string& address) = 0;
     // Ends the program at once; no unload handler runs. Does not return.
@@ -97,12 +118,6 @@ public:
     // start and applies them at once, also to a sound already playing; this keeps them only.
     virtual void setSoundLevels(const SoundLevels& levels) { soundLevels_ = levels; }
     virtual const SoundLevels& soundLevels() const { return soundLevels_; }
-    // Which kind a sound file ("h1.mp3") is, as the story's table says; effects until told.
-    using SoundKindOf = SoundKind (*)(std::string_view file);
-    virtual void setSoundKinds(SoundKindOf kindOf) { soundKindOf_ = kindOf; }
-    virtual SoundKind soundKindOf(std::string_view file) const {
-        return soundKindOf_ ? soundKindOf_(file) : SoundKind::Effects;
-    }
     // F2: the player's settings (sound levels, mute, full screen) in a window over `scene`.
     // It changes nothing of the game; a platform without one does nothing.
     virtual void showSettings(Scene& /*scene*/) {}
@@ -111,7 +126,7 @@ protected:
     SoundLevels soundLevels_;
 
 private:
-    SoundKindOf soundKindOf_ = nullptr;
+    MediaFiles mediaFiles_;
 };
 
 // What a window that waits for a click says, once it has had no input for kClickPromptDelayMs.

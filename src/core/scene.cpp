@@ -14,7 +14,7 @@ Scene::~Scene() = default;
 
 GameState& Scene::state() { return game_.state(); }
 Platform& Scene::platform() { return game_.platform(); }
-Sound& Scene::sound() { return game_.sound(); }
+SoundPlayer& Scene::sound() { return game_.sound(); }
 
 void Scene::ensureLoaded() {
     if (loaded_) return;

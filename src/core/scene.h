@@ -18,7 +18,7 @@
 namespace kyrvo {
 
 class Game;
-class Sound;
+class SoundPlayer;
 struct GameState;
 
 // Escape goes to the window; Help (F1) asks the game for a hint wherever the player is, and
@@ -110,7 +110,7 @@ protected:
     Game& game() { return game_; }
     GameState& state();
     Platform& platform();
-    Sound& sound();
+    SoundPlayer& sound();
 
     // The handlers of a window, one per control, so that its file lists what the player can do
     // there. Returns whether the control has a handler.

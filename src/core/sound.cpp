@@ -1,16 +1,20 @@
 #include "core/sound.h"
 
 #include "core/game.h"
-#include "core/translate.h"
 
 namespace kyrvo {
 
-int Sound::command(std::string_view verb, std::string_view file) {
-    std::string path = "Files\\";
-    if (!isCzech() && spoken_ && spoken_(file)) path += language() + "\\";
-    path += file;
-    if (!game_.programFileExists(path)) return 0;
-    return game_.platform().media(std::string(verb) + " " + path);
+bool SoundPlayer::there(Sound sound) {
+    const std::string file = game_.platform().soundFile(sound);
+    return !file.empty() && game_.programFileExists(file);
+}
+
+void SoundPlayer::play(Sound sound) {
+    if (there(sound)) game_.platform().play(sound);
+}
+
+void SoundPlayer::stop(Sound sound) {
+    if (there(sound)) game_.platform().stop(sound);
 }
 
 }  // namespace kyrvo

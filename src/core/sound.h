@@ -1,32 +1,26 @@
 #pragma once
-// Speech, effects and music: text commands to the platform's media interpreter. A command for a
-// file that is not in the Files folder is skipped silently, so the game plays on without sound.
+// The game's sounds as the scenes ask for them: speech, effects and music, each a Sound of the
+// story's table. A sound whose file is not in the program folder is skipped silently, so the
+// game plays on without it; the platform is asked only for files that are there.
 
-#include <functional>
-#include <string>
-#include <string_view>
+#include "core/media.h"
 
 namespace kyrvo {
 
 class Game;
 
-class Sound {
+class SoundPlayer {
 public:
-    explicit Sound(Game& game) : game_(game) {}
-    // "Play Files\<file>": starts the file from the beginning and returns at once.
-    int play(std::string_view file) { return command("Play", file); }
-    // "Stop Files\<file>": silences that file only.
-    int stop(std::string_view file) { return command("Stop", file); }
-    // The files that speak (a recorded line): another edition than the Czech plays them from
-    // Files\<language>\ and, where its recording is missing, not at all.
-    void setSpoken(std::function<bool(std::string_view file)> spoken) {
-        spoken_ = std::move(spoken);
-    }
+    explicit SoundPlayer(Game& game) : game_(game) {}
+    // Starts the sound from the beginning, also while it plays, and returns at once.
+    void play(Sound sound);
+    // Silences that sound only.
+    void stop(Sound sound);
 
 private:
-    int command(std::string_view verb, std::string_view file);
+    // Whether this edition's file of the sound is in the program folder.
+    bool there(Sound sound);
     Game& game_;
-    std::function<bool(std::string_view)> spoken_;
 };
 
 }  // namespace kyrvo

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "core/platform.h"
-#include "core/video_graph.h"
+#include "core/video_playback.h"
 
 namespace kyrvo {
 
@@ -32,11 +32,20 @@ public:
         ++answers_;
         return inner_.inputBox(prompt, title);
     }
-    int media(const std::string& command) override {
+    void play(Sound sound) override {
         ++answers_;
-        return inner_.media(command);
+        inner_.play(sound);
     }
-    std::unique_ptr<VideoGraph> createVideoGraph() override { return inner_.createVideoGraph(); }
+    void stop(Sound sound) override {
+        ++answers_;
+        inner_.stop(sound);
+    }
+    std::unique_ptr<VideoPlayback> createVideoPlayback(Video video) override {
+        return inner_.createVideoPlayback(video);
+    }
+    // The real platform plays, so it keeps the table of files.
+    void setMediaFiles(const MediaFiles& files) override { inner_.setMediaFiles(files); }
+    const MediaFiles& mediaFiles() const override { return inner_.mediaFiles(); }
     void openUrl(const std::string& address) override {
         ++answers_;
         inner_.openUrl(address);
@@ -69,10 +78,6 @@ public:
     // The player's sound is the real platform's: it keeps and applies it.
     void setSoundLevels(const SoundLevels& levels) override { inner_.setSoundLevels(levels); }
     const SoundLevels& soundLevels() const override { return inner_.soundLevels(); }
-    void setSoundKinds(SoundKindOf kindOf) override { inner_.setSoundKinds(kindOf); }
-    SoundKind soundKindOf(std::string_view file) const override {
-        return inner_.soundKindOf(file);
-    }
     void showSettings(Scene& scene) override { inner_.showSettings(scene); }
 
 private:

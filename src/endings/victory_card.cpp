@@ -32,7 +32,7 @@ const SceneDesign& VictoryCard::designTable() {
 
 void VictoryCard::onWindowClick() {
     close();
-    videos::play(game(), videos::kCredits);
+    videos::play(game(), Video::Credits);
     game().show(windows::kMenu);
 }
 

@@ -88,12 +88,12 @@ const SceneDesign& Credits::designTable() {
 }
 
 void Credits::onLoad() {
-    sound().play(sounds::kLounge);
+    sound().play(Sound::Lounge);
     // Every showing scrolls the whole list from the bottom; the design puts the lines there.
     position_ = 0;
 }
 
-void Credits::onUnload() { sound().stop(sounds::kLounge); }
+void Credits::onUnload() { sound().stop(Sound::Lounge); }
 
 void Credits::onTick(std::string_view) {
     position_ -= kScrollStep;

@@ -80,12 +80,12 @@ const SceneDesign& MakingOf::designTable() {
 }
 
 void MakingOf::onLoad() {
-    sound().play(sounds::kLounge);
+    sound().play(Sound::Lounge);
     showSlide(kLogoCard, std::string(kOpeningCaption));
     counter_ = 0;
 }
 
-void MakingOf::onUnload() { sound().stop(sounds::kLounge); }
+void MakingOf::onUnload() { sound().stop(Sound::Lounge); }
 
 void MakingOf::onTick(std::string_view) {
     for (auto picture : kPictures) setVisible(picture, false);

@@ -160,16 +160,16 @@ void BossFight::lose() {
                     N_("Padli jste oba naráz, a vyhrává jen ten, kdo zůstane stát."),
                     lines::kLongMs);
     }
-    end(N_("Mohl jsi to vyhrát, ale... to je život, teda smrt"), videos::kDefeat,
+    end(N_("Mohl jsi to vyhrát, ale... to je život, teda smrt"), Video::Defeat,
         windows::kGameOverCard);
 }
 
 void BossFight::win() {
-    end(N_("Jseš dobrej zabil jsi Bosse a bereš si domů diamant"), videos::kOutro,
+    end(N_("Jseš dobrej zabil jsi Bosse a bereš si domů diamant"), Video::Outro,
         windows::kVictoryCard);
 }
 
-void BossFight::end(const std::string& verdict, int video, std::string_view card) {
+void BossFight::end(const std::string& verdict, Video video, std::string_view card) {
     // Judged once: no tick may end the fight again while its box or video is up.
     setEnabled(kReferee, false);
     message(verdict, N_("Konec hry"));

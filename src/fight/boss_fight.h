@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "core/media.h"
 #include "core/scene.h"
 #include "story/hints.h"
 #include "story/numbers.h"
@@ -44,7 +45,7 @@ private:
     void heal(float amount);
     void lose();
     void win();
-    void end(const std::string& verdict, int video, std::string_view card);
+    void end(const std::string& verdict, Video video, std::string_view card);
     void leaveTheOffice();
 
     float playerLife_ = 0;

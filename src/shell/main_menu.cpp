@@ -59,13 +59,13 @@ ControlDesign textLabel(std::string name, Rect rect, std::string text) {
 // The five video buttons in menu order, with the video each plays.
 struct VideoButton {
     const char* control;
-    int video;
+    Video video;
 };
-constexpr std::array<VideoButton, 5> kVideoButtons{{{"Command8", videos::kIntro},
-                                                    {"Command9", videos::kMineArrival},
-                                                    {"Command12", videos::kRevelation},
-                                                    {"Command13", videos::kOutro},
-                                                    {"Command18", videos::kCredits}}};
+constexpr std::array<VideoButton, 5> kVideoButtons{{{"Command8", Video::Intro},
+                                                    {"Command9", Video::MineArrival},
+                                                    {"Command12", Video::Revelation},
+                                                    {"Command13", Video::Outro},
+                                                    {"Command18", Video::Credits}}};
 
 // The title swings on a tangent curve about its home; inside the band around home it reads
 // "Kyrvo", outside it shows a word drawn at random, its shadow a little to the right.
@@ -162,10 +162,10 @@ void MainMenu::onLoad() {
     writeClock();
 
     videoFileCount_ = videos::kCount;
-    for (int n = 0; n < videos::kCount; ++n) {
-        videos::present(state().menu, n) = true;
-        if (!game().programFileExists(videos::file(n))) {
-            videos::present(state().menu, n) = false;
+    for (Video video : videos::kAll) {
+        videos::present(state().menu, video) = true;
+        if (!game().programFileExists(videos::file(video))) {
+            videos::present(state().menu, video) = false;
             videoFileCount_ -= 1;
         }
     }
@@ -228,7 +228,7 @@ void MainMenu::onClick(std::string_view c) {
     for (const auto& b : kVideoButtons) {
         if (c != b.control) continue;
         // A button the tick enabled for a reached video may still lack its file.
-        if (videos::present(state().menu, b.video)) videos::playFile(game(), videos::file(b.video));
+        if (videos::present(state().menu, b.video)) videos::showInPlayer(game(), b.video);
         return;
     }
     handle<MainMenu>(c, {{kNewGame, &MainMenu::newGame},
@@ -291,11 +291,11 @@ void MainMenu::newGame() {
         menu.introReached = menu.mineArrivalReached = menu.revelationReached = menu.outroReached = menu.creditsReached =
             false;
         newGameReset(game());
-        videos::play(game(), videos::kIntro);
+        videos::play(game(), Video::Intro);
     } else {
         // Videos reached earlier in this run keep their menu buttons.
         progress::begin(game());
-        videos::play(game(), videos::kIntro);
+        videos::play(game(), Video::Intro);
         newGameReset(game());
     }
     close();

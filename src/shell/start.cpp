@@ -8,8 +8,7 @@
 #include "story/game_lines.h"
 #include "story/hints.h"
 #include "story/rewind.h"
-#include "story/sounds.h"
-#include "story/spoken_lines.h"
+#include "story/media_files.h"
 #include "story/windows.h"
 
 namespace kyrvo {
@@ -33,7 +32,6 @@ void installHintsAndRewind(Game& game) {
 
 // M silences every sound at once or gives it back, and a short line says which.
 void installMute(Game& game) {
-    game.platform().setSoundKinds(&sounds::kindOf);
     game.setMuteHandler([](Game& g, Scene& where) {
         SoundLevels levels = g.platform().soundLevels();
         levels.muted = !levels.muted;
@@ -45,9 +43,9 @@ void installMute(Game& game) {
 }  // namespace
 
 void startGame(Game& game) {
+    game.platform().setMediaFiles(kMediaFiles);
     installHintsAndRewind(game);
     installMute(game);
-    game.sound().setSpoken([](std::string_view file) { return speech::lineOf(file) != nullptr; });
     game.show(windows::kMenu);
 }
 

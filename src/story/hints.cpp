@@ -19,14 +19,14 @@ namespace {
 
 using namespace numbers;
 
-bool playing(const Situation& where, int video) {
+bool playing(const Situation& where, Video video) {
     return where.shown(windows::kVideoPlayer) && where.state->menu.videoToPlay == videos::file(video);
 }
 
 std::optional<std::string> whyLost(const Situation& where, const Means& m) {
     const GameState& s = *where.state;
     if (where.shown(windows::kGameOverCard) || where.loaded(windows::kAmbushFloor) || !(s.inventory.life > 0) ||
-        playing(where, videos::kDefeat)) {
+        playing(where, Video::Defeat)) {
         return "";
     }
     if (where.fight) {
@@ -61,7 +61,7 @@ std::optional<std::string> whyLost(const Situation& where, const Means& m) {
 }
 
 bool isWon(const Situation& where) {
-    if (where.shown(windows::kVictoryCard) || playing(where, videos::kOutro)) return true;
+    if (where.shown(windows::kVictoryCard) || playing(where, Video::Outro)) return true;
     return where.fight && where.fight->bossLife <= 0 && where.fight->playerLife > 0;
 }
 
@@ -84,7 +84,7 @@ Advice advise(const Situation& where) {
         return a;
     }
     // The first new game of a run sets the state up only once the intro is over.
-    if (playing(where, videos::kIntro)) return a;
+    if (playing(where, Video::Intro)) return a;
     if (auto why = whyLost(where, m)) {
         a.verdict = Advice::Verdict::Lost;
         a.lost = *why;

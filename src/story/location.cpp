@@ -15,26 +15,25 @@ namespace {
 // Whether or not the recording is there or can be heard: a player without sound must not
 // miss what is said. A new line speaks over the last one, so its words go even where the box
 // says this one.
-void showSubtitle(Scene& scene, Platform& platform, std::string_view soundFile,
-                  std::string_view boxText) {
-    if (auto subtitle = speech::subtitleFor(soundFile, boxText)) {
+void showSubtitle(Scene& scene, Platform& platform, Sound spoken, std::string_view boxText) {
+    const std::string_view recording = sounds::nameOf(spoken);
+    if (auto subtitle = speech::subtitleFor(recording, boxText)) {
         platform.subtitle(scene, subtitle->words, subtitle->ms);
-    } else if (speech::lineOf(soundFile)) {
+    } else if (speech::lineOf(recording)) {
         platform.subtitle(scene, {}, 0);
     }
 }
 }  // namespace
 
-void Location::say(std::string_view soundFile, const std::string& speaker,
-                   const std::string& line) {
-    sound().play(soundFile);
-    showSubtitle(*this, platform(), soundFile, line);
+void Location::say(Sound spoken, const std::string& speaker, const std::string& line) {
+    sound().play(spoken);
+    showSubtitle(*this, platform(), spoken, line);
     message(line, speaker);
 }
 
-void Location::speak(std::string_view soundFile) {
-    sound().play(soundFile);
-    showSubtitle(*this, platform(), soundFile, {});
+void Location::speak(Sound spoken) {
+    sound().play(spoken);
+    showSubtitle(*this, platform(), spoken, {});
 }
 
 void Location::hideTaken(std::span<const Thing> things) {

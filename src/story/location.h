@@ -10,6 +10,7 @@
 
 #include "core/scene.h"
 #include "story/flags.h"
+#include "story/sounds.h"
 #include "core/translate.h"
 
 namespace kyrvo {
@@ -33,9 +34,9 @@ protected:
     void lookAt(const std::string& text, std::string_view title = kLookTitle);
     // A character speaks: the recording starts, and the line stays up while it plays. Where
     // the box shows other words than the voice says, the spoken ones come as a subtitle.
-    void say(std::string_view sound, const std::string& speaker, const std::string& line);
+    void say(Sound spoken, const std::string& speaker, const std::string& line);
     // A character speaks without a box: the recording starts, its words come as a subtitle.
-    void speak(std::string_view sound);
+    void speak(Sound spoken);
 
     // On load: things already taken stay gone.
     void hideTaken(std::span<const Thing> things);

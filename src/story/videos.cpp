@@ -1,44 +1,53 @@
 #include "story/videos.h"
 
-#include <array>
-
 #include "core/game.h"
 #include "core/translate.h"
 #include "story/windows.h"
 
 namespace kyrvo::videos {
 
-std::string file(int n) {
+std::string file(Video video) {
     const std::string folder = isCzech() ? "Files\\" : "Files\\" + language() + "\\";
-    return folder + "32210_" + std::to_string(n) + ".orxv";
+    return folder + std::string(nameOf(video));
 }
 
-bool& present(MenuState& m, int video) {
+std::optional<Video> named(std::string_view path) {
+    const std::size_t slash = path.find_last_of("\\/");
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    for (const File& f : kFiles) {
+        if (f.name == name) return f.video;
+    }
+    return std::nullopt;
+}
+
+bool& present(MenuState& m, Video video) {
     const std::array<bool*, kCount> flags{&m.introFilePresent, &m.mineArrivalFilePresent, &m.revelationFilePresent,
                                           &m.outroFilePresent, &m.defeatFilePresent, &m.creditsFilePresent};
     return *flags.at(static_cast<size_t>(video));
 }
 
-bool* reached(MenuState& m, int video) {
+bool* reached(MenuState& m, Video video) {
     const std::array<bool*, kCount> flags{&m.introReached, &m.mineArrivalReached, &m.revelationReached,
                                           &m.outroReached, nullptr,       &m.creditsReached};
     return flags.at(static_cast<size_t>(video));
 }
 
-void playFile(Game& game, const std::string& path) {
-    game.state().menu.videoToPlay = path;
-    game.showModal(windows::kVideoPlayer);
+void showInPlayer(Game& game, Video video) {
+    game.state().menu.videoToPlay = file(video);
+    Scene& player = game.scene(windows::kVideoPlayer);
+    if (auto* screen = dynamic_cast<Screen*>(&player)) screen->choose(video);
+    player.showModal();
 }
 
-bool play(Game& game, int video) {
+bool play(Game& game, Video video) {
     MenuState& menu = game.state().menu;
     if (!present(menu, video)) return false;
     if (bool* seen = reached(menu, video)) *seen = true;
-    playFile(game, file(video));
+    showInPlayer(game, video);
     return true;
 }
 
-bool playOnce(Game& game, int video) {
+bool playOnce(Game& game, Video video) {
     bool* seen = reached(game.state().menu, video);
     if (seen && *seen) return false;
     return play(game, video);

@@ -98,9 +98,9 @@ void House::telephone() {
         message(N_("Nikam ses nedovolal..."), N_("Telefon..."), Buttons::Ok, Icon::Information);
     } else {
         state().house.numberCalled = true;
-        sound().play(sounds::kTelephoneRing);
+        sound().play(Sound::TelephoneRing);
         message(N_("Nikdo to nebere"), N_("Telefon zvoní..."), Buttons::Ok, Icon::Information);
-        sound().play(sounds::kTelephoneRing);
+        sound().play(Sound::TelephoneRing);
     }
     if (dialled == phone::kHiddenValue) {
         message("Egg :-)", "Kyrvo");

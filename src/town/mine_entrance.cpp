@@ -40,7 +40,7 @@ void MineEntrance::onLoad() {
     setVisible(kPaper, m.paperOnGround);
     if (m.manTreated) setVisible(kUsedBandage, true);
     // The arrival plays before the scene is shown, once per game, and the player wakes to it.
-    if (videos::playOnce(game(), videos::kMineArrival)) message(N_("Že by to nebyl sen?"));
+    if (videos::playOnce(game(), Video::MineArrival)) message(N_("Že by to nebyl sen?"));
 }
 
 void MineEntrance::onClick(std::string_view c) {
@@ -57,7 +57,7 @@ void MineEntrance::dyingMan() {
     if (holding(game(), Item::Bandage)) {
         treat();
     } else {
-        say(sounds::kDyingMan1, N_("Člověk"), N_("Ééééé, éééé, vykašlávání krve, éééé"));
+        say(Sound::DyingMan1, N_("Člověk"), N_("Ééééé, éééé, vykašlávání krve, éééé"));
     }
 }
 
@@ -72,7 +72,7 @@ void MineEntrance::treat() {
     state().map.street259OnMap = true;
     state().house.holdsBandage = false;
     release(game(), Item::Bandage);
-    say(sounds::kDyingMan2,
+    say(Sound::DyingMan2,
         N_("Člověk :"), N_("Byli tu nějaký lidi a neco si odnesli, jednomu jsem vzal tohle... éééé..."));
 }
 
@@ -91,7 +91,7 @@ void MineEntrance::lookAtUsedBandage() {
 
 // Only his last words are cut short; the coughing of an untreated man plays out.
 void MineEntrance::leave() {
-    sound().stop(sounds::kDyingMan2);
+    sound().stop(Sound::DyingMan2);
     goToMap();
 }
 

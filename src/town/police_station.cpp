@@ -72,15 +72,15 @@ void PoliceStation::lookAtPaperOnDesk() {
 }
 
 void PoliceStation::touchMobile() {
-    sound().stop(sounds::kCop1);
-    sound().stop(sounds::kCop4);
-    say(sounds::kCop1, kCopRebukeTitle, N_("Co mi kurva šaháš na mobil, já tě zavřu až zčernáš!"));
+    sound().stop(Sound::Cop1);
+    sound().stop(Sound::Cop4);
+    say(Sound::Cop1, kCopRebukeTitle, N_("Co mi kurva šaháš na mobil, já tě zavřu až zčernáš!"));
 }
 
 void PoliceStation::readPapers() {
-    sound().stop(sounds::kCop1);
-    sound().stop(sounds::kCop4);
-    say(sounds::kCop2, kCopRebukeTitle, N_("Co mi kurva čumíš do papírů!"));
+    sound().stop(Sound::Cop1);
+    sound().stop(Sound::Cop4);
+    say(Sound::Cop2, kCopRebukeTitle, N_("Co mi kurva čumíš do papírů!"));
 }
 
 void PoliceStation::lookAtWallPicture() {
@@ -98,9 +98,9 @@ void PoliceStation::talkToCop() {
     if (!state().police.copTalked && !knifeInHand) {
         tellAboutTheMine();
     } else {
-        sound().stop(sounds::kCop3);
-        sound().stop(sounds::kCop4);
-        say(sounds::kCop5, kCopTitle, N_("Co je, mám práci..."));
+        sound().stop(Sound::Cop3);
+        sound().stop(Sound::Cop4);
+        say(Sound::Cop5, kCopTitle, N_("Co je, mám práci..."));
     }
     if (holding(game(), Item::Knife)) attackCop();
 }
@@ -108,13 +108,13 @@ void PoliceStation::talkToCop() {
 // Told once per game. He keeps the paper whether or not the player still carries it.
 void PoliceStation::tellAboutTheMine() {
     message(N_("V dole na zvláštní nerosty se stalo neštěsní, celej důl je v plamenech"), kPlayerTitle);
-    say(sounds::kCop3, kCopTitle, N_("Co to kurva kecáš, ještě jednou a pomalu"));
+    say(Sound::Cop3, kCopTitle, N_("Co to kurva kecáš, ještě jednou a pomalu"));
     message(
         N_("Někdo byl v dole na zvláštní nerosty a něco od tamtud vzal, nějakej člověk tam leží "
         "na zemi, jednomu vzal tenhle papír"),
         kPlayerTitle);
-    sound().stop(sounds::kCop3);
-    say(sounds::kCop4, kCopTitle,
+    sound().stop(Sound::Cop3);
+    say(Sound::Cop4, kCopTitle,
         N_("Ukaž, to si tady radši nechám...Tady za to dostaneč koláč...Měl by jste už jít"));
 
     PoliceState& p = state().police;
@@ -128,7 +128,7 @@ void PoliceStation::tellAboutTheMine() {
 }
 
 void PoliceStation::attackCop() {
-    sound().play(sounds::kShot);
+    sound().play(Sound::Shot);
     message(N_("...Jo tak ty takhle...Bumm :)"), kCopTitle);
     message(N_("Pokusil jsi se zaútočit nožem na policajta, ten vytáhl zbraň a zastřelil tě"),
             N_("Konec hry"));

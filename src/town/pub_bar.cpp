@@ -76,7 +76,7 @@ void PubBar::onClick(std::string_view c) {
 // Too little money is the only refusal, and the barman says so.
 bool PubBar::affords(float price) {
     if (state().inventory.money >= price) return true;
-    say(sounds::kBarmanRefuses, N_("Prachy"), N_("Máš málo peněz"));
+    say(Sound::BarmanRefuses, N_("Prachy"), N_("Máš málo peněz"));
     return false;
 }
 
@@ -103,7 +103,7 @@ void PubBar::lookAtEmptyGlass() {
 }
 
 void PubBar::talkToBarman() {
-    speak(sounds::kBarman);
+    speak(Sound::Barman);
 }
 
 void PubBar::leave() {

@@ -21,7 +21,7 @@ const SceneDesign& AmbushFloor::designTable() {
 
 void AmbushFloor::onLoad() {
     ticks_ = 0;
-    sound().play(sounds::kShot);
+    sound().play(Sound::Shot);
 }
 
 void AmbushFloor::onClick(std::string_view c) {

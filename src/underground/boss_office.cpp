@@ -34,7 +34,7 @@ namespace {
 constexpr std::string_view kOfficeLookTitle = N_("Co je to?");
 }  // namespace
 
-void BossOffice::onLoad() { speak(sounds::kBoss); }
+void BossOffice::onLoad() { speak(Sound::Boss); }
 
 void BossOffice::onClick(std::string_view c) {
     handle<BossOffice>(c, {{kWallPicture, &BossOffice::lookAtWallPicture},
@@ -64,7 +64,7 @@ void BossOffice::attackTheBoss() {
 void BossOffice::turnAway() { shotDead(N_("Jak ses otočil, tak tě boss trefil do hlavy")); }
 
 void BossOffice::shotDead(const std::string& how) {
-    sound().play(sounds::kShot);
+    sound().play(Sound::Shot);
     message(how, N_("Konec hry"));
     gameOver(game(), *this);
 }

@@ -31,8 +31,8 @@ const SceneDesign& FirstFloor::designTable() {
 
 void FirstFloor::onLoad() {
     // Before the room is first seen: what really happened here, once per game.
-    const bool first = !*videos::reached(state().menu, videos::kRevelation);
-    videos::playOnce(game(), videos::kRevelation);
+    const bool first = !*videos::reached(state().menu, Video::Revelation);
+    videos::playOnce(game(), Video::Revelation);
     if (first) {
         lines::show(game(), this, N_("Chlap s bouchačkou leží na zemi: plyn ze sklepa ho dostal."),
                     lines::kLongMs);

@@ -67,7 +67,7 @@ void GuardedStreet::enterTheHouse() {
         goTo(windows::kHallway);
         return;
     }
-    say(sounds::kGuard1, N_("Chlap:"), N_("Kam si myslíš že deš??"));
+    say(Sound::Guard1, N_("Chlap:"), N_("Kam si myslíš že deš??"));
 }
 
 void GuardedStreet::confrontTheGuard() {
@@ -75,17 +75,17 @@ void GuardedStreet::confrontTheGuard() {
     // blade.
     if (holding(game(), Item::PoisonedCake)) {
         state().guardStreet.guardDead = true;
-        sound().stop(sounds::kGuard3);
-        say(sounds::kGuard2, N_("Chlap:"), N_("Jo, dík, vezmu si koláč"));
+        sound().stop(Sound::Guard3);
+        say(Sound::Guard2, N_("Chlap:"), N_("Jo, dík, vezmu si koláč"));
         state().inventory.holdsPoisonedCake = false;
         release(game(), Item::PoisonedCake);
         showBody();
         lines::show(game(), this, N_("Hlídač spolkl otrávenej koláč a skácel se k zemi."));
     } else if (holding(game(), Item::Knife)) {
-        say(sounds::kGuard3, N_("Chlap:"),
+        say(Sound::Guard3, N_("Chlap:"),
             N_("Tvů útok byl odvráven. Ten týpek je tak zhulenej, že to hned zapoměl"));
     } else {
-        say(sounds::kGuard1, N_("Chlap:"), N_("Máš kurva nějakej problém?"));
+        say(Sound::Guard1, N_("Chlap:"), N_("Máš kurva nějakej problém?"));
     }
 }
 

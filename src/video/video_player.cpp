@@ -7,7 +7,7 @@
 #include "core/game.h"
 #include "core/maker.h"
 #include "core/text.h"
-#include "core/video_graph.h"
+#include "core/video_playback.h"
 
 namespace kyrvo {
 
@@ -31,6 +31,14 @@ ControlDesign label(std::string name, Rect rect, std::string text, Color color, 
             .align = align,
             .visible = visible};
 }
+
+constexpr const char* kTitle = "Label2";
+constexpr const char* kMaker = "Label3";
+constexpr const char* kSite = "Label4";
+constexpr const char* kHelp = "Label7";
+constexpr const char* kTimeLeft = "Label1";
+constexpr const char* kCloseButton = "Command1";
+constexpr const char* kTick = "Timer1";
 
 // The waiting text, which says so instead when the file cannot be played.
 constexpr const char* kWaiting = "Label5";
@@ -73,9 +81,9 @@ const SceneDesign& VideoPlayer::designTable() {
         .height = 4515 / kTwipsPerPixel,
         .backColor = {0, 0, 0},
         .controls = {
-            label("Label2", Rect{120, 120, 4680, 300}, N_("Přehrávač souborů ORXV"), kWhite,
+            label(kTitle, Rect{120, 120, 4680, 300}, N_("Přehrávač souborů ORXV"), kWhite,
                   {.pointSize = 12, .bold = true}, Align::Center),
-            label("Label3", Rect{120, 480, 4680, 420},
+            label(kMaker, Rect{120, 480, 4680, 420},
                   makerLine(),
                   kWhite, {}, Align::Center),
             label(kSite, Rect{120, 960, 4680, 240}, siteLine(), kLightBlue,
@@ -87,12 +95,12 @@ const SceneDesign& VideoPlayer::designTable() {
             label(kHelp, Rect{120, 3780, 2700, 240}, N_("...Nápověda (klikni)..."), kWhite, {},
                   Align::Left, false),
             label(kTimeLeft, Rect{120, 4140, 3000, 255}, N_("Loading..."), kLightGrey),
-            {.name = kClose,
+            {.name = kCloseButton,
              .kind = K::Button,
              .rect = Rect{4080, 4080, 720, 345},
              .text = "=X=",
              .tooltip = N_("Zavře přehrávač videa")},
-            {.name = "Timer1", .kind = K::Timer, .interval = 100},
+            {.name = kTick, .kind = K::Timer, .interval = 100},
         }};
     return design;
 }
@@ -102,50 +110,53 @@ VideoPlayer::VideoPlayer(Game& game) : Scene(game, designTable()) {}
 VideoPlayer::~VideoPlayer() = default;
 
 void VideoPlayer::onLoad() {
-    setText("Label3", makerLine(true));
+    setText(kMaker, makerLine(true));
     setText(kSite, siteLine(true));
     setVisible(kHelp, false);
     cycles_ = 0;
-    Nacti(state().menu.videoToPlay);
-    if (graph_) graph_->play();
+    // Told by the story which video to play; put back by F9 among the windows of an earlier
+    // moment, the one the restored state names.
+    loadVideo(chosen_ ? chosen_ : videos::named(state().menu.videoToPlay));
+    if (playback_) playback_->play();
 }
 
 void VideoPlayer::onUnload() {
     // Whoever closes the player (its own button, or a sequence that closes every window), the
     // sound and the picture must not outlive it.
-    releaseGraph();
+    releasePlayback();
+    chosen_.reset();
 }
 
-void VideoPlayer::Nacti(const std::string& Cesta) {
-    releaseGraph();  // nothing of a previous file may keep playing
+void VideoPlayer::loadVideo(std::optional<Video> video) {
+    releasePlayback();  // nothing of a previous file may keep playing
     if (cannotPlay_) {  // a new file may play
         cannotPlay_ = false;
         setText(kWaiting, kWaitingText);
         setVisible(kSpinnerLabel, true);
         setWaitingForClick(false);
     }
-    graph_ = platform().createVideoGraph();
-    if (!graph_) return;
+    if (!video) return;
+    playback_ = platform().createVideoPlayback(*video);
+    if (!playback_) return;
     // Each step stands alone: a file without sound still shows its picture, and so on.
-    graph_->open(Cesta);
-    if (Window* own = window()) graph_->showIn(*own);
+    if (Window* own = window()) playback_->showIn(*own);
 }
 
-void VideoPlayer::OdstranDirectShow() {
-    // Closing runs the unload handler, which stops and releases the graph while the window is
-    // still there to take the picture out of.
+void VideoPlayer::closePlayer() {
+    // Closing runs the unload handler, which stops and releases the playback while the window
+    // is still there to take the picture out of.
     close();
 }
 
-void VideoPlayer::releaseGraph() {
-    if (!graph_) return;
-    graph_->stop();
-    graph_.reset();  // takes the picture out of the window, which is still there
+void VideoPlayer::releasePlayback() {
+    if (!playback_) return;
+    playback_->stop();
+    playback_.reset();  // takes the picture out of the window, which is still there
 }
 
 void VideoPlayer::onTick(std::string_view) {
     if (cannotPlay_) return;
-    if (graph_ && graph_->cannotPlay()) {
+    if (playback_ && playback_->cannotPlay()) {
         showCannotPlay();
         return;
     }
@@ -179,9 +190,9 @@ void VideoPlayer::animate() {
 }
 
 void VideoPlayer::showRemainingTime() {
-    if (!graph_) return;
-    const std::optional<double> length = graph_->length();
-    const std::optional<double> position = graph_->position();
+    if (!playback_) return;
+    const std::optional<double> length = playback_->length();
+    const std::optional<double> position = playback_->position();
     if (!length || !position || !std::isfinite(*length) || !std::isfinite(*position)) return;
     // Half a second added, so the count reads like a clock that ticks down to its last second.
     const double remaining = roundHalfEven(roundHalfEven(*length) - *position, 1) + 0.5;
@@ -191,7 +202,7 @@ void VideoPlayer::showRemainingTime() {
 }
 
 void VideoPlayer::onClick(std::string_view c) {
-    handle<VideoPlayer>(c, {{kClose, &VideoPlayer::OdstranDirectShow},
+    handle<VideoPlayer>(c, {{kCloseButton, &VideoPlayer::closePlayer},
                             {kTimeLeft, &VideoPlayer::showLength},
                             {kHelp, &VideoPlayer::showHelp},
                             {kSite, &VideoPlayer::openSite}});
@@ -202,17 +213,17 @@ void VideoPlayer::openSite() {
 }
 
 void VideoPlayer::onWindowClick() {
-    OdstranDirectShow();
+    closePlayer();
 }
 
 void VideoPlayer::onKey(Key key) {
     // Players expect to skip a video with Escape.
-    if (key == Key::Escape) OdstranDirectShow();
+    if (key == Key::Escape) closePlayer();
 }
 
 void VideoPlayer::showLength() {
     // Without a length there is nothing true to say; the waiting text already says it.
-    const std::optional<double> length = graph_ ? graph_->length() : std::nullopt;
+    const std::optional<double> length = playback_ ? playback_->length() : std::nullopt;
     if (!length || !std::isfinite(*length)) return;
     message(
         fill(tr(N_("Celková délka videosouboru je %1 sekund")),

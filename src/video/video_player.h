@@ -3,30 +3,27 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
+#include <optional>
 
 #include "core/scene.h"
+#include "story/videos.h"
 
 namespace kyrvo {
 
-class VideoGraph;
+class VideoPlayback;
 
-class VideoPlayer : public Scene {
+class VideoPlayer : public Scene, public videos::Screen {
 public:
     explicit VideoPlayer(Game& game);
     ~VideoPlayer() override;
     static const SceneDesign& designTable();
 
-    static constexpr const char* kClose = "Command1";
-    static constexpr const char* kTimeLeft = "Label1";
-    static constexpr const char* kSite = "Label4";
-    static constexpr const char* kHelp = "Label7";
-
-    // Builds a graph for the file and puts its picture into this window. A step that fails is
-    // skipped: a missing or damaged file leaves the waiting text up, and the help explains.
-    void Nacti(const std::string& Cesta);
-    // Closes the window and tears the graph down, ignoring whatever fails on the way.
-    void OdstranDirectShow();
+    // The video the next load plays; the story tells it before it shows the player.
+    void choose(Video video) override { chosen_ = video; }
+    // Opens the video and puts its picture into this window; whatever played before stops. A
+    // step that fails is skipped: a missing or damaged file leaves the waiting text up, and the
+    // help explains. No video: only the waiting text.
+    void loadVideo(std::optional<Video> video);
 
 protected:
     void onLoad() override;
@@ -43,9 +40,11 @@ private:
     void showLength();
     void showHelp();
     void openSite();
-    void releaseGraph();
+    void closePlayer();
+    void releasePlayback();
 
-    std::unique_ptr<VideoGraph> graph_;
+    std::optional<Video> chosen_;
+    std::unique_ptr<VideoPlayback> playback_;
     float phase_ = 0;
     std::uint8_t cycles_ = 0;
     bool cannotPlay_ = false;

@@ -1,5 +1,5 @@
-// The sound commands on the real media stack: files play side by side and stop one by one, a
-// missing or broken file only means silence, a command never waits for the sound thread, and
+// The desktop's sounds on the real media stack: files play side by side and stop one by one, a
+// missing or broken file only means silence, play and stop never wait for the sound thread, and
 // players are let go once silent.
 
 #include <QDir>
@@ -18,7 +18,7 @@
 
 #include "platform/qt/media_library.h"
 #include "platform/qt/media_player.h"
-#include "platform/qt/qt_video_graph.h"
+#include "platform/qt/qt_video_playback.h"
 #include "probe_scene.h"
 
 namespace kyrvo::qttest {
@@ -64,8 +64,8 @@ protected:
 };
 
 TEST_F(Sound, FilesPlayTogetherAndStopOneByOne) {
-    EXPECT_EQ(media.command("Play Files\\a.mid"), 0);
-    EXPECT_EQ(media.command("Play Files\\b.mid"), 0);
+    EXPECT_TRUE(media.play("Files\\a.mid", SoundKind::Effects));
+    EXPECT_TRUE(media.play("Files\\b.mid", SoundKind::Effects));
     EXPECT_TRUE(track("Files/a.mid").held);
     EXPECT_TRUE(track("Files/b.mid").held);
 
@@ -76,12 +76,12 @@ TEST_F(Sound, FilesPlayTogetherAndStopOneByOne) {
     ASSERT_TRUE(pumpUntil([&] { return track("Files/b.mid").position > 0; }, 10000));
 
     // A stopped file is silent and its player let go; the other plays on.
-    EXPECT_EQ(media.command("Stop Files\\a.mid"), 0);
+    media.stop("Files\\a.mid");
     EXPECT_FALSE(track("Files/a.mid").held);
     EXPECT_TRUE(track("Files/b.mid").playing);
 
     // Play again starts from the beginning.
-    EXPECT_EQ(media.command("Play Files\\b.mid"), 0);
+    EXPECT_TRUE(media.play("Files\\b.mid", SoundKind::Effects));
     const auto again = track("Files/b.mid");
     EXPECT_LT(again.position, 200);
     EXPECT_TRUE(again.playing);
@@ -90,7 +90,7 @@ TEST_F(Sound, FilesPlayTogetherAndStopOneByOne) {
 }
 
 TEST_F(Sound, PlayAndStopNeverWaitForTheSoundThread) {
-    // The sound thread is kept busy (as when GStreamer opens a file); the commands must come
+    // The sound thread is kept busy (as when GStreamer opens a file); play and stop must come
     // back all the same, and be carried out once it is free.
     QSemaphore busy, free;
     auto* onSoundThread = new QObject;
@@ -100,10 +100,10 @@ TEST_F(Sound, PlayAndStopNeverWaitForTheSoundThread) {
         free.acquire();
     });
     busy.acquire();
-    EXPECT_EQ(media.command("Play Files\\a.mid"), 0);
-    EXPECT_EQ(media.command("Play Files\\broken.mp3"), 0);
-    EXPECT_EQ(media.command("Stop Files\\broken.mp3"), 0);
-    EXPECT_EQ(media.command("Play Files\\b.mid"), 0);
+    EXPECT_TRUE(media.play("Files\\a.mid", SoundKind::Effects));
+    EXPECT_TRUE(media.play("Files\\broken.mp3", SoundKind::Effects));
+    media.stop("Files\\broken.mp3");
+    EXPECT_TRUE(media.play("Files\\b.mid", SoundKind::Effects));
     free.release();
     EXPECT_TRUE(pumpUntil([&] { return track("Files/a.mid").position > 0; }, 10000));
     EXPECT_FALSE(track("Files/broken.mp3").held);
@@ -112,12 +112,12 @@ TEST_F(Sound, PlayAndStopNeverWaitForTheSoundThread) {
 }
 
 TEST_F(Sound, AFileThatEndedIsLetGo) {
-    EXPECT_EQ(media.command("Play Files\\short.mid"), 0);
+    EXPECT_TRUE(media.play("Files\\short.mid", SoundKind::Effects));
     EXPECT_TRUE(track("Files/short.mid").held);
     EXPECT_TRUE(pumpUntil([&] { return media.heldPlayers() == 0; }, 10000))
         << "a finished sound still holds its player";
-    // And it plays again from the start on the next command.
-    EXPECT_EQ(media.command("Play Files\\short.mid"), 0);
+    // And it plays again from the start when played again.
+    EXPECT_TRUE(media.play("Files\\short.mid", SoundKind::Effects));
     EXPECT_TRUE(pumpUntil([&] { return track("Files/short.mid").position > 0; }, 10000));
     media.stopAll();
 }
@@ -125,16 +125,14 @@ TEST_F(Sound, AFileThatEndedIsLetGo) {
 TEST_F(Sound, MissingBrokenOrUnknownIsSilenceNotAHang) {
     QElapsedTimer clock;
     clock.start();
-    EXPECT_NE(media.command("Play Files\\nothere.mp3"), 0);
+    EXPECT_FALSE(media.play("Files\\nothere.mp3", SoundKind::Effects));
     EXPECT_FALSE(track("Files/nothere.mp3").held);
-    EXPECT_EQ(media.command("Stop Files\\nothere.mp3"), 0);
-    EXPECT_NE(media.command("Rewind Files\\a.mid"), 0);
-    EXPECT_NE(media.command(""), 0);
+    media.stop("Files\\nothere.mp3");
 
-    EXPECT_EQ(media.command("Play Files\\broken.mp3"), 0);
+    EXPECT_TRUE(media.play("Files\\broken.mp3", SoundKind::Effects));
     // A file that cannot play is let go once the player has found out.
     EXPECT_TRUE(pumpUntil([&] { return !track("Files/broken.mp3").held; }, 5000));
-    EXPECT_EQ(media.command("Stop Files\\broken.mp3"), 0);
+    media.stop("Files\\broken.mp3");
     EXPECT_LT(clock.elapsed(), 5000);
 }
 
@@ -175,7 +173,7 @@ private:
 TEST_F(Sound, ABrokenFileIsSaidOnceWithItsFileAndTheCause) {
     StderrCapture stderrText;
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(media.command("Play Files\\broken.mp3"), 0);
+        EXPECT_TRUE(media.play("Files\\broken.mp3", SoundKind::Effects));
         EXPECT_TRUE(pumpUntil([&] { return !track("Files/broken.mp3").held; }, 5000));
     }
     const std::string said = stderrText.text();
@@ -198,15 +196,15 @@ TEST_F(Sound, AVideoAndASoundPlayWithoutASoundDeviceAndPrintNothing) {
     ASSERT_TRUE(QFile::copy(video, folder.filePath("Files/32210_0.orxv")));
 
     StderrCapture stderrText;
-    EXPECT_EQ(media.command("Play Files\\a.mid"), 0);
-    qt::QtVideoGraph graph(folder.path().toStdString());
-    ASSERT_TRUE(graph.open("Files\\32210_0.orxv"));
-    EXPECT_TRUE(graph.play());
+    EXPECT_TRUE(media.play("Files\\a.mid", SoundKind::Effects));
+    qt::QtVideoPlayback playback(folder.path().toStdString());
+    ASSERT_TRUE(playback.open("Files\\32210_0.orxv"));
+    EXPECT_TRUE(playback.play());
     // Both run at the clock's pace into silence: the video's length becomes known, and both
     // positions move on.
-    EXPECT_TRUE(pumpUntil([&] { return graph.position().value_or(0) > 0.5; }, 10000));
+    EXPECT_TRUE(pumpUntil([&] { return playback.position().value_or(0) > 0.5; }, 10000));
     EXPECT_TRUE(pumpUntil([&] { return track("Files/a.mid").position > 500; }, 10000));
-    EXPECT_LT(*graph.position(), 2.5);
+    EXPECT_LT(*playback.position(), 2.5);
     media.stopAll();
     EXPECT_EQ(stderrText.text(), "");
 }
@@ -217,12 +215,12 @@ TEST_F(Sound, NothingOfAPlayerStaysOnceItIsLetGo) {
     ASSERT_TRUE(QFile::copy(QFINDTESTDATA("data/tiny.orxv"), folder.filePath("Files/v.orxv")));
     const int before = api->livePipelines();
     {
-        qt::QtVideoGraph graph(folder.path().toStdString());
-        ASSERT_TRUE(graph.open("Files\\v.orxv"));
-        EXPECT_TRUE(graph.play());
-        EXPECT_EQ(media.command("Play Files\\a.mid"), 0);
-        EXPECT_EQ(media.command("Play Files\\broken.mp3"), 0);
-        EXPECT_TRUE(pumpUntil([&] { return graph.position().value_or(0) > 0.3; }, 10000));
+        qt::QtVideoPlayback playback(folder.path().toStdString());
+        ASSERT_TRUE(playback.open("Files\\v.orxv"));
+        EXPECT_TRUE(playback.play());
+        EXPECT_TRUE(media.play("Files\\a.mid", SoundKind::Effects));
+        EXPECT_TRUE(media.play("Files\\broken.mp3", SoundKind::Effects));
+        EXPECT_TRUE(pumpUntil([&] { return playback.position().value_or(0) > 0.3; }, 10000));
         EXPECT_TRUE(pumpUntil([&] { return track("Files/a.mid").position > 0; }, 10000));
         EXPECT_GT(api->livePipelines(), before);
         media.stopAll();

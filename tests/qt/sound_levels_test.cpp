@@ -22,7 +22,7 @@
 
 #include "platform/qt/media_library.h"
 #include "platform/qt/media_player.h"
-#include "platform/qt/qt_video_graph.h"
+#include "platform/qt/qt_video_playback.h"
 #include "platform/qt/settings_window.h"
 #include "platform/qt/sound_settings.h"
 #include "platform/qt/stage.h"
@@ -121,9 +121,6 @@ protected:
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(tone(1.0));
         }
-        media.setKinds([](std::string_view file) {
-            return file == "music.wav" ? SoundKind::Music : SoundKind::Speech;
-        });
     }
     void TearDown() override { qt::SoundLevelsNow::instance().set({}); }
 
@@ -135,6 +132,10 @@ protected:
             QFile::encodeName(path) + "\"" + (inTime ? " sync=true" : "");
         setenv("KYRVO_AUDIO_SINK", sink.constData(), 1);
         return path;
+    }
+    // The kind the game's table would give each file.
+    static SoundKind kindOf(std::string_view gamePath) {
+        return gamePath.ends_with("music.wav") ? SoundKind::Music : SoundKind::Speech;
     }
     bool playedOut(const char* gamePath) {
         const QString file = media.resolve(QString::fromLatin1(gamePath));
@@ -165,7 +166,7 @@ TEST_F(Heard, HalfTheLevelIsHalfTheAmplitudeAndMutedIsSilence) {
         SCOPED_TRACE(c.what);
         qt::SoundLevelsNow::instance().set(c.levels);
         const QString recording = recordInto(qPrintable(QString("case%1.raw").arg(n++)), false);
-        ASSERT_EQ(media.command(std::string("Play ") + c.file), 0);
+        ASSERT_TRUE(media.play(c.file, kindOf(c.file)));
         ASSERT_TRUE(playedOut(c.file));
         const std::vector<int> samples = samplesOf(recording);
         ASSERT_GT(samples.size(), kRate / 2u) << "nothing recorded";
@@ -182,11 +183,11 @@ TEST_F(Heard, AVideosSoundFollowsTheSpeechLevel) {
         qt::SoundLevelsNow::instance().set(levels);
         const QString recording = recordInto(name, false);
         {
-            qt::QtVideoGraph graph(folder.path().toStdString());
-            EXPECT_TRUE(graph.open("Files\\v.orxv"));
-            EXPECT_TRUE(graph.play());
+            qt::QtVideoPlayback playback(folder.path().toStdString());
+            EXPECT_TRUE(playback.open("Files\\v.orxv"));
+            EXPECT_TRUE(playback.play());
             EXPECT_TRUE(pumpUntil([&] {
-                return graph.length() && graph.position() && *graph.position() >= *graph.length();
+                return playback.length() && playback.position() && *playback.position() >= *playback.length();
             }, 10000));
         }
         const std::vector<int> samples = samplesOf(recording);
@@ -206,7 +207,7 @@ TEST_F(Heard, AVideosSoundFollowsTheSpeechLevel) {
 
 TEST_F(Heard, ALevelChangedWhileAFilePlaysIsHeardAtOnce) {
     const QString recording = recordInto("live.raw", true);
-    ASSERT_EQ(media.command("Play Files\\speech.wav"), 0);
+    ASSERT_TRUE(media.play("Files\\speech.wav", SoundKind::Speech));
     const QString file = media.resolve("Files\\speech.wav");
     // The recording keeps the clock's pace but answers no position: some 0.4 s in, by the clock.
     ASSERT_TRUE(pumpUntil([&] { return media.track(file).status == media::Status::Ready; }, 10000));
@@ -240,7 +241,7 @@ TEST(Mixer, ListsTheStreamAsTheGame) {
         f.write(tone(5.0));
     }
     qt::MediaPlayer media(folder.path());
-    ASSERT_EQ(media.command("Play Files\\tone.wav"), 0);
+    ASSERT_TRUE(media.play("Files\\tone.wav", SoundKind::Speech));
     const QString file = media.resolve("Files\\tone.wav");
     ASSERT_TRUE(pumpUntil([&] { return media.track(file).position > 200; }, 10000));
     QProcess pactl;

@@ -23,9 +23,11 @@ namespace kyrvo::testing {
 const std::vector<std::string>& Runner::assetFiles() {
     static const std::vector<std::string> files = [] {
         std::vector<std::string> all;
-        for (auto sound : sounds::kAll) all.push_back("Files/" + std::string(sound));
-        for (int n = 0; n < videos::kCount; ++n) {
-            all.push_back("Files/32210_" + std::to_string(n) + ".orxv");
+        for (const sounds::File& sound : sounds::kFiles) {
+            all.push_back("Files/" + std::string(sound.name));
+        }
+        for (const videos::File& video : videos::kFiles) {
+            all.push_back("Files/" + std::string(video.name));
         }
         return all;
     }();
@@ -37,10 +39,10 @@ void Runner::writeAssetFiles(const std::filesystem::path& programFolder) {
     // Another edition than the Czech has its own spoken lines and videos beside them.
     if (!isCzech()) {
         const std::string folder = "Files/" + language() + "/";
-        for (auto sound : sounds::kAll) {
-            if (speech::lineOf(sound)) files.push_back(folder + std::string(sound));
+        for (const sounds::File& sound : sounds::kFiles) {
+            if (speech::lineOf(sound.name)) files.push_back(folder + std::string(sound.name));
         }
-        for (int n = 0; n < videos::kCount; ++n) files.push_back(toPortablePath(videos::file(n)));
+        for (Video video : videos::kAll) files.push_back(toPortablePath(videos::file(video)));
     }
     for (const auto& f : files) {
         std::filesystem::create_directories((programFolder / f).parent_path());

@@ -34,15 +34,13 @@ private:
 
 namespace {
 
-// A video graph whose files play for the length the script gives, on the virtual clock.
-class ScriptedVideoGraph : public VideoGraph {
+// A video whose file plays for the length the script gives, on the virtual clock.
+class ScriptedVideoPlayback : public VideoPlayback {
 public:
-    explicit ScriptedVideoGraph(ScriptedPlatform& p) : platform_(p) {}
-    bool open(const std::string& path) override {
+    ScriptedVideoPlayback(ScriptedPlatform& p, const std::string& file) : platform_(p) {
         std::error_code ec;
-        opened_ = std::filesystem::is_regular_file(
-            platform_.programFolder() / toPortablePath(path), ec);
-        return opened_;
+        opened_ = !file.empty() && std::filesystem::is_regular_file(
+                                       platform_.programFolder() / toPortablePath(file), ec);
     }
     bool showIn(Window&) override { return opened_; }
     bool play() override {
@@ -188,13 +186,12 @@ std::string ScriptedPlatform::inputBox(const std::string& prompt, const std::str
     return *open.typed;
 }
 
-int ScriptedPlatform::media(const std::string& command) {
-    media_.push_back(command);
-    return 0;
-}
+void ScriptedPlatform::play(Sound sound) { media_.push_back("Play " + soundFile(sound)); }
 
-std::unique_ptr<VideoGraph> ScriptedPlatform::createVideoGraph() {
-    return std::make_unique<ScriptedVideoGraph>(*this);
+void ScriptedPlatform::stop(Sound sound) { media_.push_back("Stop " + soundFile(sound)); }
+
+std::unique_ptr<VideoPlayback> ScriptedPlatform::createVideoPlayback(Video video) {
+    return std::make_unique<ScriptedVideoPlayback>(*this, videoFile(video));
 }
 
 void ScriptedPlatform::subtitle(Scene& scene, const std::string& words, int ms) {

@@ -1,7 +1,7 @@
 #pragma once
 // The platform of the tests: no window, no sleep, no real time. Timers run on a virtual clock,
 // boxes and modal windows hand control to a driver (the walkthrough runner) that answers them
-// from its script, and every media command and opened address is recorded.
+// from its script, and every sound and opened address is recorded.
 
 #include <chrono>
 #include <filesystem>
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/platform.h"
-#include "core/video_graph.h"
+#include "core/video_playback.h"
 
 namespace kyrvo::testing {
 
@@ -68,6 +68,8 @@ public:
         return waits_.empty() ? std::nullopt : std::optional(waits_.back());
     }
 
+    // Every sound played or stopped, in order, as the walkthroughs name it: "Play Files\h1.mp3",
+    // "Stop Files\lounge.mid".
     const std::vector<std::string>& mediaCommands() const { return media_; }
     // Every subtitle put up, in order; taking one down is not one.
     struct ShownSubtitle {
@@ -94,8 +96,10 @@ public:
     void runModal(Scene& scene) override;
     Answer messageBox(const MessageBox& box) override;
     std::string inputBox(const std::string& prompt, const std::string& title) override;
-    int media(const std::string& command) override;
-    std::unique_ptr<VideoGraph> createVideoGraph() override;
+    void play(Sound sound) override;
+    void stop(Sound sound) override;
+    // Opens the video's file in the program folder; it plays for the script's length.
+    std::unique_ptr<VideoPlayback> createVideoPlayback(Video video) override;
     void openUrl(const std::string& address) override;
     [[noreturn]] void quit() override;
     DateTime now() override;

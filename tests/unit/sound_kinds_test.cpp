@@ -1,9 +1,7 @@
-// Every sound file is music, speech or an effect, so that the player's level for that kind is
-// the one it is heard at.
+// Every sound is music, speech or an effect, so that the player's level for that kind is the
+// one it is heard at.
 
 #include <gtest/gtest.h>
-
-#include <string_view>
 
 #include "story/sounds.h"
 #include "story/spoken_lines.h"
@@ -11,24 +9,21 @@
 namespace kyrvo {
 namespace {
 
-TEST(SoundKinds, EachFileHasTheKindItIsHeardAs) {
+TEST(SoundKinds, EachSoundHasTheKindItIsHeardAs) {
     struct Case {
-        std::string_view file;
+        Sound sound;
         SoundKind kind;
     };
     const Case cases[] = {
-        {sounds::kLounge, SoundKind::Music},
-        {sounds::kShot, SoundKind::Effects},
-        {sounds::kTelephoneRing, SoundKind::Effects},
-        {sounds::kBoss, SoundKind::Speech},
-        // As the commands name them: in their folder, or the folder of another edition.
-        {"Files\\h2.mp3", SoundKind::Speech},
-        {"Files\\en\\f3.mp3", SoundKind::Speech},
-        {"/usr/share/kyrvo/Files/lounge.mid", SoundKind::Music},
-        // A file of no table (a new one, a typo) is heard at the effects' level, never not at all.
-        {"thunder.mp3", SoundKind::Effects},
+        {Sound::Lounge, SoundKind::Music},
+        {Sound::Shot, SoundKind::Effects},
+        {Sound::TelephoneRing, SoundKind::Effects},
+        {Sound::Boss, SoundKind::Speech},
+        {Sound::BarmanRefuses, SoundKind::Speech},
     };
-    for (const Case& c : cases) EXPECT_EQ(sounds::kindOf(c.file), c.kind) << c.file;
+    for (const Case& c : cases) {
+        EXPECT_EQ(sounds::kindOf(c.sound), c.kind) << sounds::nameOf(c.sound);
+    }
 }
 
 TEST(SoundKinds, TheSpeechLevelIsForTheRecordedLinesAndOnlyThem) {

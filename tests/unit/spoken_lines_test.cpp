@@ -14,8 +14,11 @@ namespace kyrvo {
 namespace {
 
 TEST(SpokenLines, EverySpokenSoundHasItsWordsAndEffectsAndMusicHaveNone) {
-    const std::string_view unspoken[] = {sounds::kTelephoneRing, sounds::kShot, sounds::kLounge};
-    for (std::string_view sound : sounds::kAll) {
+    const std::string_view unspoken[] = {sounds::nameOf(Sound::TelephoneRing),
+                                         sounds::nameOf(Sound::Shot),
+                                         sounds::nameOf(Sound::Lounge)};
+    for (const sounds::File& file : sounds::kFiles) {
+        const std::string_view sound = file.name;
         const bool spoken = std::ranges::find(unspoken, sound) == std::end(unspoken);
         const speech::Line* line = speech::lineOf(sound);
         EXPECT_EQ(line != nullptr, spoken) << sound;
@@ -26,12 +29,14 @@ TEST(SpokenLines, EverySpokenSoundHasItsWordsAndEffectsAndMusicHaveNone) {
     }
     // And no recording is written for a file the game never plays.
     for (const speech::Line& line : speech::allLines()) {
-        EXPECT_NE(std::ranges::find(sounds::kAll, line.sound), sounds::kAll.end()) << line.sound;
+        EXPECT_NE(std::ranges::find(sounds::kFiles, line.sound, &sounds::File::name),
+                  sounds::kFiles.end())
+            << line.sound;
     }
 }
 
 TEST(SpokenLines, WordsAreReadAsTheVoiceSaysThemOnOneLine) {
-    const speech::Line* boss = speech::lineOf(sounds::kBoss);
+    const speech::Line* boss = speech::lineOf(sounds::nameOf(Sound::Boss));
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(boss->speaker, "boss");
     EXPECT_EQ(boss->words, "Tak ty ses odvážil až sem. Vítej u mě. Odsud už nikdo neodchází.");
@@ -62,7 +67,7 @@ TEST(SpokenLines, SubtitlesLastAsLongAsTheVoiceAndAtLeastAComfortableRead) {
     // A Czech letter is one letter, though it takes two bytes.
     EXPECT_EQ(speech::subtitleMs(czech), speech::subtitleMs(slowShort));
     // The boss's greeting, measured from its recording: 8.3 s.
-    EXPECT_GE(speech::subtitleMs(*speech::lineOf(sounds::kBoss)), 8300);
+    EXPECT_GE(speech::subtitleMs(*speech::lineOf(sounds::nameOf(Sound::Boss))), 8300);
 }
 
 TEST(SpokenLines, ABoxWithTheSameWordsIsTheirSubtitle) {
@@ -83,17 +88,17 @@ TEST(SpokenLines, ABoxWithTheSameWordsIsTheirSubtitle) {
 
 TEST(SpokenLines, ASubtitleComesForSpokenWordsThatNoBoxShows) {
     // No box: the words.
-    auto barman = speech::subtitleFor(sounds::kBarman);
+    auto barman = speech::subtitleFor(sounds::nameOf(Sound::Barman));
     ASSERT_TRUE(barman);
-    EXPECT_EQ(barman->words, speech::lineOf(sounds::kBarman)->words);
-    EXPECT_EQ(barman->ms, speech::subtitleMs(*speech::lineOf(sounds::kBarman)));
+    EXPECT_EQ(barman->words, speech::lineOf(sounds::nameOf(Sound::Barman))->words);
+    EXPECT_EQ(barman->ms, speech::subtitleMs(*speech::lineOf(sounds::nameOf(Sound::Barman))));
     // A box that says something else: the words.
-    auto guard = speech::subtitleFor(sounds::kGuard1, "Kam si myslíš že deš??");
+    auto guard = speech::subtitleFor(sounds::nameOf(Sound::Guard1), "Kam si myslíš že deš??");
     ASSERT_TRUE(guard);
     EXPECT_EQ(guard->words, "Hej, ty! Kam se tlačíš? Tady nemáš co dělat, vypadni.");
     // A box that says them: nothing; nor for an effect.
-    EXPECT_FALSE(speech::subtitleFor(sounds::kBarmanRefuses, "Máš málo peněz"));
-    EXPECT_FALSE(speech::subtitleFor(sounds::kShot));
+    EXPECT_FALSE(speech::subtitleFor(sounds::nameOf(Sound::BarmanRefuses), "Máš málo peněz"));
+    EXPECT_FALSE(speech::subtitleFor(sounds::nameOf(Sound::Shot)));
     EXPECT_FALSE(speech::subtitleFor("nothing.mp3"));
 }
 

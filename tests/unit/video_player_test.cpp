@@ -1,5 +1,5 @@
-// Video player rules that a script cannot reach: the exact graph operations and their order,
-// steps that fail, a platform without any video graph, and the countdown's second rounding
+// Video player rules that a script cannot reach: the exact playback operations and their order,
+// steps that fail, a platform that cannot play any video, and the countdown's second rounding
 // with positions that a 100 ms clock never produces.
 
 #include <gtest/gtest.h>
@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/video_graph.h"
+#include "core/video_playback.h"
+#include "story/media_files.h"
 #include "support/no_driver.h"
 #include "support/scripted_platform.h"
 #include "video/video_player.h"
@@ -22,8 +23,8 @@ namespace {
 
 using testing::NoDriver;
 
-// What the player asked of its graphs, across graphs, and what the graphs answer.
-struct GraphScript {
+// What the player asked of its playbacks, across playbacks, and what they answer.
+struct PlaybackScript {
     std::vector<std::string> log;
     std::set<std::string> failing;  // operations that report failure
     std::optional<double> length;
@@ -32,14 +33,13 @@ struct GraphScript {
     const Window* owner = nullptr;
 };
 
-class RecordingGraph : public VideoGraph {
+class RecordingPlayback : public VideoPlayback {
 public:
-    explicit RecordingGraph(GraphScript& s) : s_(s) {}
-    ~RecordingGraph() override {
+    RecordingPlayback(PlaybackScript& s, const std::string& file) : s_(s) { step("open " + file); }
+    ~RecordingPlayback() override {
         s_.owner = nullptr;
         s_.log.push_back("release");
     }
-    bool open(const std::string& path) override { return step("open " + path); }
     bool showIn(Window& w) override {
         s_.owner = &w;
         return step("showIn window");
@@ -55,38 +55,41 @@ private:
         s_.log.push_back(what);
         return !s_.failing.count(what.substr(0, what.find(' ')));
     }
-    GraphScript& s_;
+    PlaybackScript& s_;
 };
 
-class GraphPlatform : public testing::ScriptedPlatform {
+class RecordingPlatform : public testing::ScriptedPlatform {
 public:
-    GraphPlatform(GraphScript& s, const std::filesystem::path& folder)
+    RecordingPlatform(PlaybackScript& s, const std::filesystem::path& folder)
         : ScriptedPlatform(folder), s_(s) {}
-    std::unique_ptr<VideoGraph> createVideoGraph() override {
-        if (noGraph) return nullptr;
-        return std::make_unique<RecordingGraph>(s_);
+    std::unique_ptr<VideoPlayback> createVideoPlayback(Video video) override {
+        if (noPlayback) return nullptr;
+        return std::make_unique<RecordingPlayback>(s_, videoFile(video));
     }
     std::string decimalSeparator() override { return separator; }
-    bool noGraph = false;
+    bool noPlayback = false;
     std::string separator = ",";
 
 private:
-    GraphScript& s_;
+    PlaybackScript& s_;
 };
 
 class VideoPlayerTest : public ::testing::Test {
 protected:
     VideoPlayerTest() {
         platform.setDriver(&driver);
-        game.state().menu.videoToPlay = "Files\\32210_1.orxv";
+        game.platform().setMediaFiles(kMediaFiles);
     }
-    // Opens the player the way its load does, without the modal wait.
-    void open() { player.ensureLoaded(); }
+    // Opens the player the way the story does, without the modal wait.
+    void open() {
+        player.choose(Video::MineArrival);
+        player.ensureLoaded();
+    }
 
-    GraphScript graph;
+    PlaybackScript playback;
     NoDriver driver;  // any box would throw: the player reports no failure
     testing::FreshFolder folder;
-    GraphPlatform platform{graph, folder};
+    RecordingPlatform platform{playback, folder};
     Game game{platform};
     VideoPlayer& player = game.scene<VideoPlayer>();
 };
@@ -99,42 +102,63 @@ std::vector<std::string> concat(std::vector<std::string> a, const std::vector<st
     return a;
 }
 
-TEST_F(VideoPlayerTest, OpeningRunsTheGraphStepsInOrderIntoThePlayersOwnWindow) {
+TEST_F(VideoPlayerTest, OpeningRunsThePlaybackStepsInOrderIntoThePlayersOwnWindow) {
     open();
-    EXPECT_EQ(graph.log, kOpening);
+    EXPECT_EQ(playback.log, kOpening);
     ASSERT_NE(player.window(), nullptr);
-    EXPECT_EQ(graph.owner, player.window());
-    graph.log.clear();
+    EXPECT_EQ(playback.owner, player.window());
+    playback.log.clear();
     player.click("Command1");
-    EXPECT_EQ(graph.log, kClosing);
-    EXPECT_EQ(graph.owner, nullptr);
+    EXPECT_EQ(playback.log, kClosing);
+    EXPECT_EQ(playback.owner, nullptr);
     EXPECT_FALSE(player.isLoaded());
 }
 
-TEST_F(VideoPlayerTest, LoadingAnotherFileFirstTearsTheOldGraphDown) {
+// The story tells the player which video to play. One that nobody told (F9 puts it back among
+// the windows of an earlier moment) plays the video the restored state names, and without one
+// only waits.
+TEST_F(VideoPlayerTest, ThePlayerPlaysTheVideoItIsToldElseTheOneTheStateNames) {
+    game.state().menu.videoToPlay = "Files\\32210_4.orxv";
     open();
-    graph.log.clear();
-    player.Nacti("Files\\32210_2.orxv");
-    EXPECT_EQ(graph.log, concat(kClosing, {"open Files\\32210_2.orxv", "showIn window"}));
+    EXPECT_EQ(playback.log, kOpening);
+    player.click("Command1");
+    playback.log.clear();
+    player.ensureLoaded();
+    EXPECT_EQ(playback.log,
+              (std::vector<std::string>{"open Files\\32210_4.orxv", "showIn window", "play"}));
+    player.click("Command1");
+    playback.log.clear();
+    game.state().menu.videoToPlay.clear();
+    player.ensureLoaded();
+    EXPECT_TRUE(playback.log.empty());
+    EXPECT_EQ(player.text("Label5"), "PROSÍM ČEKEJTE NAHRÁVÁM KLIP...");
+    player.click("Command1");
+}
+
+TEST_F(VideoPlayerTest, LoadingAnotherVideoFirstTearsTheOldPlaybackDown) {
+    open();
+    playback.log.clear();
+    player.loadVideo(Video::Revelation);
+    EXPECT_EQ(playback.log, concat(kClosing, {"open Files\\32210_2.orxv", "showIn window"}));
     player.click("Command1");
 }
 
 TEST_F(VideoPlayerTest, EveryFailingStepIsSkippedSilentlyAndTheNextOneRuns) {
-    graph.failing = {"open", "showIn", "play", "stop"};
-    graph.length = 12.6;  // a length but no position: the count is skipped too
+    playback.failing = {"open", "showIn", "play", "stop"};
+    playback.length = 12.6;  // a length but no position: the count is skipped too
     open();
-    EXPECT_EQ(graph.log, kOpening);
+    EXPECT_EQ(playback.log, kOpening);
     platform.advance(8000);
     EXPECT_EQ(player.text("Label1"), "Loading...");
     EXPECT_TRUE(player.visible("Label7"));
-    graph.log.clear();
+    playback.log.clear();
     player.clickWindow();
-    EXPECT_EQ(graph.log, kClosing);
+    EXPECT_EQ(playback.log, kClosing);
     EXPECT_FALSE(player.isLoaded());
 }
 
-TEST_F(VideoPlayerTest, WithoutAnyVideoGraphThePlayerWaitsHelpsAndCloses) {
-    platform.noGraph = true;
+TEST_F(VideoPlayerTest, WhereNoVideoCanPlayThePlayerWaitsHelpsAndCloses) {
+    platform.noPlayback = true;
     open();
     platform.advance(200);
     EXPECT_EQ(player.text("Label6"), "|  -    |");
@@ -144,7 +168,7 @@ TEST_F(VideoPlayerTest, WithoutAnyVideoGraphThePlayerWaitsHelpsAndCloses) {
     player.click("Label1");  // no length to tell, and no box
     player.keyPress(Key::Escape);
     EXPECT_FALSE(player.isLoaded());
-    EXPECT_TRUE(graph.log.empty());
+    EXPECT_TRUE(playback.log.empty());
 }
 
 TEST_F(VideoPlayerTest, AClipThatCannotBePlayedSaysSoAndClosesOnAClickLikeAnEndedOne) {
@@ -153,7 +177,7 @@ TEST_F(VideoPlayerTest, AClipThatCannotBePlayedSaysSoAndClosesOnAClickLikeAnEnde
     EXPECT_EQ(player.text("Label5"), "PROSÍM ČEKEJTE NAHRÁVÁM KLIP...");
     EXPECT_FALSE(platform.promptShowing(player));
     // GStreamer gives up on the file half-way through the waiting.
-    graph.cannotPlay = true;
+    playback.cannotPlay = true;
     platform.advance(100);
     EXPECT_EQ(player.text("Label5"), "TENTO KLIP NELZE PŘEHRÁT");
     EXPECT_FALSE(player.visible("Label6"));
@@ -164,24 +188,24 @@ TEST_F(VideoPlayerTest, AClipThatCannotBePlayedSaysSoAndClosesOnAClickLikeAnEnde
     EXPECT_EQ(player.text("Label1"), "Loading...");
     EXPECT_TRUE(platform.promptShowing(player));
     // Another file in the same window may play again.
-    player.Nacti("Files\\32210_2.orxv");
-    graph.cannotPlay = false;
+    player.loadVideo(Video::Revelation);
+    playback.cannotPlay = false;
     EXPECT_EQ(player.text("Label5"), "PROSÍM ČEKEJTE NAHRÁVÁM KLIP...");
     EXPECT_TRUE(player.visible("Label6"));
     EXPECT_FALSE(platform.promptShowing(player));
-    graph.cannotPlay = true;
+    playback.cannotPlay = true;
     platform.advance(100);
-    graph.log.clear();
+    playback.log.clear();
     player.clickWindow();
-    EXPECT_EQ(graph.log, kClosing);
+    EXPECT_EQ(playback.log, kClosing);
     EXPECT_FALSE(player.isLoaded());
 }
 
-TEST_F(VideoPlayerTest, ClosedByAnyoneElseThePlayerStillStopsAndReleasesItsGraph) {
+TEST_F(VideoPlayerTest, ClosedByAnyoneElseThePlayerStillStopsAndReleasesItsPlayback) {
     open();
-    graph.log.clear();
+    playback.log.clear();
     game.closeIfOpen("Form2");
-    EXPECT_EQ(graph.log, kClosing);
+    EXPECT_EQ(playback.log, kClosing);
 }
 
 TEST_F(VideoPlayerTest, CountdownRoundsTwiceHalfToEvenAndUsesTheUsersSeparator) {
@@ -200,8 +224,8 @@ TEST_F(VideoPlayerTest, CountdownRoundsTwiceHalfToEvenAndUsesTheUsersSeparator) 
         {3600.0, 0.0, ",", "3600,5"},
     };
     for (const auto& c : cases) {
-        graph.length = c.duration;
-        graph.position = c.position;
+        playback.length = c.duration;
+        playback.position = c.position;
         platform.separator = c.separator;
         open();
         platform.advance(100);

@@ -33,9 +33,9 @@
 
 #include "core/game.h"
 #include "persistence/save_record.h"
-#include "platform/qt/null_video_graph.h"
+#include "platform/qt/null_video_playback.h"
 #include "platform/qt/qt_platform.h"
-#include "platform/qt/qt_video_graph.h"
+#include "platform/qt/qt_video_playback.h"
 #include "platform/qt/scene_window.h"
 #include "shell/main_menu.h"
 #include "shell/scene_directory.h"
@@ -92,12 +92,15 @@ class MonkeyPlatform : public qt::QtPlatform {
           clock_(clock) {}
     std::filesystem::path programFolder() override { return folder_; }
     std::filesystem::path dataFolder() override { return folder_; }
-    int media(const std::string& command) override {
-        return media_ ? QtPlatform::media(command) : 0;
+    void play(Sound sound) override {
+        if (media_) QtPlatform::play(sound);
     }
-    std::unique_ptr<VideoGraph> createVideoGraph() override {
-        if (media_) return std::make_unique<qt::QtVideoGraph>(folder_);
-        return std::make_unique<qt::NullVideoGraph>();
+    void stop(Sound sound) override {
+        if (media_) QtPlatform::stop(sound);
+    }
+    std::unique_ptr<VideoPlayback> createVideoPlayback(Video video) override {
+        if (media_) return QtPlatform::createVideoPlayback(video);
+        return std::make_unique<qt::NullVideoPlayback>();
     }
     void openUrl(const std::string&) override { ++figures_.urls; }
     [[noreturn]] void quit() override {

@@ -112,26 +112,16 @@ QString MediaPlayer::resolve(const QString& gamePath) const {
     return QDir::cleanPath(QDir(folder_).absoluteFilePath(path));
 }
 
-int MediaPlayer::command(const std::string& text) {
-    const QString command = QString::fromStdString(text).trimmed();
-    const qsizetype space = command.indexOf(QLatin1Char(' '));
-    if (space <= 0) return 1;
-    const QString verb = command.left(space).toLower();
-    const QString path = resolve(command.mid(space + 1).trimmed());
+bool MediaPlayer::play(const std::string& gamePath, SoundKind kind) {
+    const QString path = resolve(QString::fromStdString(gamePath));
+    if (!QFileInfo(path).isFile()) return false;
+    QMetaObject::invokeMethod(desk_, [desk = desk_, path, kind] { desk->play(path, kind); });
+    return true;
+}
 
-    if (verb == QLatin1String("play")) {
-        const QFileInfo file(path);
-        if (!file.isFile()) return 1;
-        const SoundKind kind =
-            kindOf_ ? kindOf_(file.fileName().toStdString()) : SoundKind::Effects;
-        QMetaObject::invokeMethod(desk_, [desk = desk_, path, kind] { desk->play(path, kind); });
-        return 0;
-    }
-    if (verb == QLatin1String("stop")) {
-        QMetaObject::invokeMethod(desk_, [desk = desk_, path] { desk->stop(path); });
-        return 0;
-    }
-    return 1;
+void MediaPlayer::stop(const std::string& gamePath) {
+    const QString path = resolve(QString::fromStdString(gamePath));
+    QMetaObject::invokeMethod(desk_, [desk = desk_, path] { desk->stop(path); });
 }
 
 void MediaPlayer::stopAll() {

@@ -1,18 +1,17 @@
 #pragma once
-// The media command interpreter: "Play Files\h2.mp3", "Stop Files\lounge.mid". One player per
-// file that sounds, so files play side by side and stop one by one.
+// The desktop's sounds: one player per file that sounds, so files play side by side and stop
+// one by one.
 //
 // The players live on a thread of their own. Opening a file (and, the first time, the whole
 // media stack) takes GStreamer up to a fifth of a second; a click that plays a sound must not
-// wait for it, so a command only checks that the file is there and hands the rest over. A player is let go once its file has ended or been stopped, so a long game holds
-// no player for every line it ever spoke.
+// wait for it, so play() only checks that the file is there and hands the rest over. A player
+// is let go once its file has ended or been stopped, so a long game holds no player for every
+// line it ever spoke.
 
 #include <QObject>
 #include <QString>
 #include <QThread>
-#include <functional>
 #include <string>
-#include <string_view>
 
 #include "core/sound_levels.h"
 
@@ -27,22 +26,20 @@ public:
     MediaPlayer(const MediaPlayer&) = delete;
     MediaPlayer& operator=(const MediaPlayer&) = delete;
 
-    // Which kind a file is (its name, "h1.mp3"), for the player's level of that kind; effects
-    // until told. The levels are SoundLevelsNow's, heard at once also by a file playing.
-    void setKinds(std::function<SoundKind(std::string_view file)> kindOf) {
-        kindOf_ = std::move(kindOf);
-    }
-
-    // 0 when the command was taken; anything else when it was not understood or its file is not
-    // there. Returns at once: the file is opened and played on the sound thread.
-    int command(const std::string& text);
+    // Plays a file of the game ("Files\h2.mp3") from its beginning, also while it plays, at
+    // the player's level for its kind (SoundLevelsNow's, heard at once also by a file playing).
+    // False when the file is not there. Returns at once: the file is opened and played on the
+    // sound thread.
+    bool play(const std::string& gamePath, SoundKind kind);
+    // Silences that file only.
+    void stop(const std::string& gamePath);
     // Silences every file before it returns.
     void stopAll();
-    // The absolute path a command's relative path stands for.
+    // The absolute path a game's path stands for.
     QString resolve(const QString& gamePath) const;
 
-    // What the sound thread holds for a file, once it has carried out every command given so
-    // far (for tests and the benchmark).
+    // What the sound thread holds for a file, once it has carried out everything asked so far
+    // (for tests and the benchmark).
     struct Track {
         bool held = false;  // a player exists for the file
         bool playing = false;
@@ -51,7 +48,7 @@ public:
         qint64 duration = 0;  // ms; 0 while unknown
     };
     Track track(const QString& absolutePath);
-    // The number of players held now, after every command given so far.
+    // The number of players held now, after everything asked so far.
     int heldPlayers();
     // The thread the players live on (for tests).
     QThread* soundThread() { return &thread_; }
@@ -61,7 +58,6 @@ private:
     void levelsChanged();
 
     QString folder_;
-    std::function<SoundKind(std::string_view)> kindOf_;
     QThread thread_;
     Desk* desk_;  // lives on thread_, deleted there
     QObject follower_;  // on the main thread: follows the levels while this lives

@@ -15,7 +15,7 @@
 #include "platform/qt/click_prompt.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/durable_file.h"
-#include "platform/qt/qt_video_graph.h"
+#include "platform/qt/qt_video_playback.h"
 #include "platform/qt/scene_window.h"
 #include "platform/qt/settings_window.h"
 #include "platform/qt/sound_settings.h"
@@ -31,9 +31,7 @@ const char* environment(const char* name) { return std::getenv(name); }
 QtPlatform::QtPlatform()
     : program_(findGameFolder(QCoreApplication::applicationDirPath().toStdString())),
       dataFolder_(program_, playersDataFolder(environment, accountHome)),
-      sound_(QString::fromStdString(program_.folder.string())) {
-    sound_.setKinds([this](std::string_view file) { return soundKindOf(file); });
-}
+      sound_(QString::fromStdString(program_.folder.string())) {}
 
 void QtPlatform::keepSettingsIn(const QString& settingsFile) {
     settingsFile_ = settingsFile;
@@ -176,10 +174,14 @@ void QtPlatform::waitForClick(Scene& scene, bool waiting) {
     }
 }
 
-int QtPlatform::media(const std::string& command) { return sound_.command(command); }
+void QtPlatform::play(Sound sound) { sound_.play(soundFile(sound), soundKind(sound)); }
 
-std::unique_ptr<VideoGraph> QtPlatform::createVideoGraph() {
-    return std::make_unique<QtVideoGraph>(programFolder());
+void QtPlatform::stop(Sound sound) { sound_.stop(soundFile(sound)); }
+
+std::unique_ptr<VideoPlayback> QtPlatform::createVideoPlayback(Video video) {
+    auto playback = std::make_unique<QtVideoPlayback>(programFolder());
+    playback->open(videoFile(video));
+    return playback;
 }
 
 void QtPlatform::openUrl(const std::string& address) {

@@ -27,8 +27,9 @@ public:
     void runModal(Scene& scene) override;
     Answer messageBox(const MessageBox& box) override;
     std::string inputBox(const std::string& prompt, const std::string& title) override;
-    int media(const std::string& command) override;
-    std::unique_ptr<VideoGraph> createVideoGraph() override;
+    void play(Sound sound) override;
+    void stop(Sound sound) override;
+    std::unique_ptr<VideoPlayback> createVideoPlayback(Video video) override;
     void openUrl(const std::string& address) override;
     [[noreturn]] void quit() override;
     DateTime now() override;

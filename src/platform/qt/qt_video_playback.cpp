@@ -1,4 +1,4 @@
-#include "platform/qt/qt_video_graph.h"
+#include "platform/qt/qt_video_playback.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,10 +24,10 @@ constexpr std::chrono::milliseconds kLongestWaitForPaint{500};
 
 }  // namespace
 
-QtVideoGraph::QtVideoGraph(std::filesystem::path programFolder)
+QtVideoPlayback::QtVideoPlayback(std::filesystem::path programFolder)
     : folder_(std::move(programFolder)) {}
 
-QtVideoGraph::~QtVideoGraph() {
+QtVideoPlayback::~QtVideoPlayback() {
     // All of it goes now: the pipeline, its threads and its buffers, picture and sound at once.
     stream_.reset();
     if (owner_) owner_->removeEventFilter(this);
@@ -41,9 +41,9 @@ QtVideoGraph::~QtVideoGraph() {
     handBackMemoryWhenGone(owner_.data());
 }
 
-VideoPicture* QtVideoGraph::picture() const { return owner_ ? picture_.data() : nullptr; }
+VideoPicture* QtVideoPlayback::picture() const { return owner_ ? picture_.data() : nullptr; }
 
-bool QtVideoGraph::open(const std::string& path) {
+bool QtVideoPlayback::open(const std::string& path) {
     const QString absolute = QDir::cleanPath(
         QDir(QString::fromStdString(folder_.string()))
             .absoluteFilePath(QString::fromStdString(toPortablePath(path))));
@@ -57,7 +57,7 @@ bool QtVideoGraph::open(const std::string& path) {
     return true;
 }
 
-bool QtVideoGraph::showIn(Window& window) {
+bool QtVideoPlayback::showIn(Window& window) {
     if (!opened_ || !picture_ || stream_) return false;
     auto* own = dynamic_cast<QtWindow*>(&window);
     SceneWidget* widget = own ? own->widget() : nullptr;
@@ -76,7 +76,7 @@ bool QtVideoGraph::showIn(Window& window) {
     return true;
 }
 
-void QtVideoGraph::startWhenShown() {
+void QtVideoPlayback::startWhenShown() {
     if (!opened_ || stream_) return;
     if (!owner_) {
         start();
@@ -87,14 +87,14 @@ void QtVideoGraph::startWhenShown() {
     if (stream_ && playWanted_ && stream_->status() != media::Status::Failed) stream_->play();
 }
 
-void QtVideoGraph::start() {
+void QtVideoPlayback::start() {
     if (!opened_ || stream_) return;
     const media::Api* api = mediaApi();
     if (!api) return;
     media::VideoOut out;
     pixelRatio_ = owner_ ? owner_->devicePixelRatioF() : qApp->devicePixelRatio();
     out.scale = pixelRatio_ / media::kVideoPixelsPerPoint;
-    out.frame = &QtVideoGraph::onFrame;
+    out.frame = &QtVideoPlayback::onFrame;
     if (owner_ && picture_ && QGuiApplication::platformName() == QLatin1String("xcb")) {
         // The picture's own native window, and only it: its siblings stay drawn by Qt.
         QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
@@ -103,7 +103,7 @@ void QtVideoGraph::start() {
         });
         out.window = static_cast<std::uintptr_t>(picture_->winId());
     }
-    stream_.reset(api->open(QFile::encodeName(file_).constData(), &out, &QtVideoGraph::onChanged,
+    stream_.reset(api->open(QFile::encodeName(file_).constData(), &out, &QtVideoPlayback::onChanged,
                             this));
     // The video's sound at the player's level, now and whenever it changes.
     const auto level = [this] {
@@ -117,13 +117,13 @@ void QtVideoGraph::start() {
     sayWhenFailed();
 }
 
-void QtVideoGraph::sayWhenFailed() {
+void QtVideoPlayback::sayWhenFailed() {
     if (failureSaid_ || !stream_ || stream_->status() != media::Status::Failed) return;
     failureSaid_ = true;
     sayCannotPlay(QFile::encodeName(file_).toStdString(), stream_->error());
 }
 
-bool QtVideoGraph::cannotPlay() {
+bool QtVideoPlayback::cannotPlay() {
     start();
     if (!opened_) return false;
     // Without the media module (which said so when it was looked for) nothing plays.
@@ -133,25 +133,25 @@ bool QtVideoGraph::cannotPlay() {
 }
 
 // On a GStreamer thread; the stream, which calls, goes before this object does.
-void QtVideoGraph::onChanged(void* self) {
-    auto* graph = static_cast<QtVideoGraph*>(self);
-    QMetaObject::invokeMethod(graph, [graph] { graph->place(); }, Qt::QueuedConnection);
+void QtVideoPlayback::onChanged(void* self) {
+    auto* playback = static_cast<QtVideoPlayback*>(self);
+    QMetaObject::invokeMethod(playback, [playback] { playback->place(); }, Qt::QueuedConnection);
 }
 
-void QtVideoGraph::onFrame(void* self, const std::uint8_t* pixels, int width, int height,
+void QtVideoPlayback::onFrame(void* self, const std::uint8_t* pixels, int width, int height,
                            int stride) {
-    auto* graph = static_cast<QtVideoGraph*>(self);
+    auto* playback = static_cast<QtVideoPlayback*>(self);
     QImage frame = QImage(pixels, width, height, stride, QImage::Format_RGB32).copy();
-    frame.setDevicePixelRatio(graph->pixelRatio_);
+    frame.setDevicePixelRatio(playback->pixelRatio_);
     QMetaObject::invokeMethod(
-        graph,
-        [graph, frame = std::move(frame)] {
-            if (graph->picture_) graph->picture_->setImage(frame);
+        playback,
+        [playback, frame = std::move(frame)] {
+            if (playback->picture_) playback->picture_->setImage(frame);
         },
         Qt::QueuedConnection);
 }
 
-bool QtVideoGraph::play() {
+bool QtVideoPlayback::play() {
     if (owner_ && !stream_) {
         // Played as soon as it starts.
         playWanted_ = opened_;
@@ -164,7 +164,7 @@ bool QtVideoGraph::play() {
     return true;
 }
 
-bool QtVideoGraph::stop() {
+bool QtVideoPlayback::stop() {
     if (!stream_) {
         playWanted_ = false;
         return opened_;
@@ -173,19 +173,19 @@ bool QtVideoGraph::stop() {
     return true;
 }
 
-bool QtVideoGraph::loaded() const {
+bool QtVideoPlayback::loaded() const {
     if (!stream_) return false;
     const media::Status s = stream_->status();
     return (s == media::Status::Ready || s == media::Status::Ended) && stream_->durationMs() > 0;
 }
 
-std::optional<double> QtVideoGraph::length() {
+std::optional<double> QtVideoPlayback::length() {
     startWhenShown();
     if (!loaded()) return std::nullopt;
     return static_cast<double>(stream_->durationMs()) / 1000.0;
 }
 
-std::optional<double> QtVideoGraph::position() {
+std::optional<double> QtVideoPlayback::position() {
     startWhenShown();
     if (!loaded()) return std::nullopt;
     // The game's count must rest on the last second once the file has ended.
@@ -195,7 +195,7 @@ std::optional<double> QtVideoGraph::position() {
     return static_cast<double>(stream_->positionMs()) / 1000.0;
 }
 
-void QtVideoGraph::place() {
+void QtVideoPlayback::place() {
     sayWhenFailed();
     // Shown only once its size is known, so the window never flashes a wrong-sized box.
     if (!picture_ || !owner_ || !stream_) return;
@@ -208,7 +208,7 @@ void QtVideoGraph::place() {
     if (!picture_->isVisible()) picture_->show();
 }
 
-bool QtVideoGraph::eventFilter(QObject* watched, QEvent* event) {
+bool QtVideoPlayback::eventFilter(QObject* watched, QEvent* event) {
     if (watched == owner_.data() && event->type() == QEvent::Paint && !ownerPainted_) {
         ownerPainted_ = true;
         // Once this paint has reached the screen.

@@ -1,5 +1,5 @@
 #pragma once
-// The video graph of the desktop: GStreamer plays the file (media_module.h), its sound to the
+// The video playback of the desktop: GStreamer plays the file (media_module.h), its sound to the
 // chosen output, its picture inside the player window at the top left, at the video's display
 // size over kVideoPixelsPerPoint times the window scale. On X11 the picture is a native window
 // of its own that GStreamer's sink draws into; elsewhere the sink hands over RGB frames at
@@ -17,7 +17,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/video_graph.h"
+#include "core/video_playback.h"
 #include "platform/gst/media_module.h"
 #include "platform/qt/video_picture.h"
 
@@ -25,14 +25,15 @@ namespace kyrvo::qt {
 
 class SceneWidget;
 
-class QtVideoGraph : public QObject, public VideoGraph {
+class QtVideoPlayback : public QObject, public VideoPlayback {
     Q_OBJECT
 public:
     // Game paths are resolved against the program folder.
-    explicit QtVideoGraph(std::filesystem::path programFolder);
-    ~QtVideoGraph() override;
+    explicit QtVideoPlayback(std::filesystem::path programFolder);
+    ~QtVideoPlayback() override;
 
-    bool open(const std::string& path) override;
+    // A file of the program folder ("Files\32210_1.orxv"), once; false when there is none.
+    bool open(const std::string& path);
     bool showIn(Window& window) override;
     bool play() override;
     bool stop() override;

@@ -1,14 +1,13 @@
 #pragma once
-// A video graph that cannot play anything: every step reports failure, so the video player
-// skips its video and the story goes on.
+// The playback of a video where nothing can play one: every step reports failure, so the
+// video player skips its video and the story goes on.
 
-#include "core/video_graph.h"
+#include "core/video_playback.h"
 
 namespace kyrvo::qt {
 
-class NullVideoGraph : public VideoGraph {
+class NullVideoPlayback : public VideoPlayback {
 public:
-    bool open(const std::string&) override { return false; }
     bool showIn(Window&) override { return false; }
     bool play() override { return false; }
     bool stop() override { return false; }

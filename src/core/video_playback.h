@@ -1,22 +1,20 @@
 #pragma once
-// A story video playing in a window: the file's picture at the window's top left corner, at the
-// video's own size, its sound at full volume, its length and how far it has come. Every step
-// can fail; the player skips a failing step and goes on, so a file without sound still shows
-// its picture and a file that cannot be read leaves the player's waiting text up.
+// The playback of one story video in a window: the file's picture at the window's top left
+// corner, at the video's own size, its sound at the player's speech level, its length and how
+// far it has come. Every step can fail; the player skips a failing step and goes on, so a file
+// without sound still shows its picture and a file that cannot be read leaves the player's
+// waiting text up.
 
 #include <optional>
-#include <string>
 
 namespace kyrvo {
 
 class Window;
 
-class VideoGraph {
+class VideoPlayback {
 public:
     // Stops the video and takes its picture out of the window.
-    virtual ~VideoGraph() = default;
-    // A file of the program folder ("Files\32210_1.orxv"); false when there is none to open.
-    virtual bool open(const std::string& path) = 0;
+    virtual ~VideoPlayback() = default;
     // Puts the picture into the window at its top left corner.
     virtual bool showIn(Window& window) = 0;
     virtual bool play() = 0;

@@ -1,4 +1,4 @@
-// The desktop video graph on a real file: a 2 s, 64 x 48 WebM under the game's own extension
+// The desktop video playback on a real file: a 2 s, 64 x 48 WebM under the game's own extension
 // (tests/qt/data/tiny.orxv, 7 KB). It must report the length, play into the player window at
 // the top left at half its frame size (a video carries two pixels per point of the windows),
 // count down to its last second and let go on closing. In a window, GStreamer, which may take
@@ -15,9 +15,10 @@
 #include "core/game.h"
 #include "core/text.h"
 #include "platform/qt/qt_platform.h"
-#include "platform/qt/qt_video_graph.h"
+#include "platform/qt/qt_video_playback.h"
 #include "platform/qt/scene_window.h"
 #include "probe_scene.h"
+#include "story/media_files.h"
 #include "video/video_player.h"
 
 namespace kyrvo {
@@ -53,18 +54,18 @@ protected:
     QTemporaryDir folder;
 };
 
-TEST_F(QtVideo, GraphReportsTheLengthOfAPlayableFileOnceItHasReadIt) {
-    qt::QtVideoGraph graph(programFolder());
-    ASSERT_TRUE(graph.open("Files\\32210_0.orxv"));
-    ASSERT_TRUE(pumpUntil([&] { return graph.length().has_value(); }, 10000))
+TEST_F(QtVideo, PlaybackReportsTheLengthOfAPlayableFileOnceItHasReadIt) {
+    qt::QtVideoPlayback playback(programFolder());
+    ASSERT_TRUE(playback.open("Files\\32210_0.orxv"));
+    ASSERT_TRUE(pumpUntil([&] { return playback.length().has_value(); }, 10000))
         << "the length never became known";
-    EXPECT_NEAR(*graph.length(), 2.0, 0.1);
-    ASSERT_TRUE(graph.position().has_value());
-    EXPECT_NEAR(*graph.position(), 0.0, 0.05) << "nothing plays before play";
-    EXPECT_TRUE(graph.play());
-    ASSERT_TRUE(pumpUntil([&] { return graph.position().value_or(0) > 0.3; }, 10000))
+    EXPECT_NEAR(*playback.length(), 2.0, 0.1);
+    ASSERT_TRUE(playback.position().has_value());
+    EXPECT_NEAR(*playback.position(), 0.0, 0.05) << "nothing plays before play";
+    EXPECT_TRUE(playback.play());
+    ASSERT_TRUE(pumpUntil([&] { return playback.position().value_or(0) > 0.3; }, 10000))
         << "the position does not move while playing";
-    EXPECT_TRUE(graph.stop());
+    EXPECT_TRUE(playback.stop());
 }
 
 TEST_F(QtVideo, MissingEmptyAndDamagedFilesNeverReportALength) {
@@ -76,7 +77,7 @@ TEST_F(QtVideo, MissingEmptyAndDamagedFilesNeverReportALength) {
     damaged.write(QByteArray(4096, '\x5a'));
     damaged.close();
 
-    qt::QtVideoGraph missing(programFolder());
+    qt::QtVideoPlayback missing(programFolder());
     EXPECT_FALSE(missing.open("Files\\32210_9.orxv"));
     EXPECT_FALSE(missing.play());
     EXPECT_FALSE(missing.length().has_value());
@@ -85,33 +86,33 @@ TEST_F(QtVideo, MissingEmptyAndDamagedFilesNeverReportALength) {
     EXPECT_FALSE(missing.cannotPlay());
 
     for (const char* name : {"Files\\empty.orxv", "Files\\damaged.orxv"}) {
-        qt::QtVideoGraph graph(programFolder());
-        graph.open(name);
-        graph.play();
+        qt::QtVideoPlayback playback(programFolder());
+        playback.open(name);
+        playback.play();
         pumpFor(1500);
-        EXPECT_FALSE(graph.length().has_value()) << name;
-        EXPECT_FALSE(graph.position().has_value()) << name;
+        EXPECT_FALSE(playback.length().has_value()) << name;
+        EXPECT_FALSE(playback.position().has_value()) << name;
         // The player is told it cannot be played.
-        EXPECT_TRUE(pumpUntil([&] { return graph.cannotPlay(); }, 5000)) << name;
+        EXPECT_TRUE(pumpUntil([&] { return playback.cannotPlay(); }, 5000)) << name;
     }
 }
 
 // Whether the window had been painted when GStreamer got the file.
 class PaintWatch : public QObject {
 public:
-    PaintWatch(QWidget* window, const qt::QtVideoGraph& graph) : graph_(graph) {
+    PaintWatch(QWidget* window, const qt::QtVideoPlayback& playback) : playback_(playback) {
         window->installEventFilter(this);
     }
     bool paintedBeforeStart = false;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !graph_.started()) paintedBeforeStart = true;
+        if (event->type() == QEvent::Paint && !playback_.started()) paintedBeforeStart = true;
         return false;
     }
 
 private:
-    const qt::QtVideoGraph& graph_;
+    const qt::QtVideoPlayback& playback_;
 };
 
 TEST_F(QtVideo, InAWindowTheFileGoesToGStreamerOnlyAfterTheWindowIsOnScreenAndPlaysAsAsked) {
@@ -122,20 +123,20 @@ TEST_F(QtVideo, InAWindowTheFileGoesToGStreamerOnlyAfterTheWindowIsOnScreenAndPl
         probe.ensureLoaded();
         qt::SceneWidget* window = qt::QtPlatform::widgetOf(probe);
         ASSERT_NE(window, nullptr);
-        qt::QtVideoGraph graph(programFolder());
-        PaintWatch watch(window, graph);
-        ASSERT_TRUE(graph.open("Files\\32210_0.orxv"));
-        ASSERT_TRUE(graph.showIn(*probe.window()));
+        qt::QtVideoPlayback playback(programFolder());
+        PaintWatch watch(window, playback);
+        ASSERT_TRUE(playback.open("Files\\32210_0.orxv"));
+        ASSERT_TRUE(playback.showIn(*probe.window()));
         // As the player does in its load, before its window is shown.
-        EXPECT_TRUE(graph.play());
-        EXPECT_FALSE(graph.length().has_value());
+        EXPECT_TRUE(playback.play());
+        EXPECT_FALSE(playback.length().has_value());
         pumpFor(100);
-        EXPECT_FALSE(graph.started()) << "the file went to GStreamer before the window was shown";
+        EXPECT_FALSE(playback.started()) << "the file went to GStreamer before the window was shown";
         if (shown) probe.show();
         // A window that is never painted (a minimised one) holds its video back only briefly.
-        ASSERT_TRUE(pumpUntil([&] { return graph.started(); }, 10000)) << "shown: " << shown;
+        ASSERT_TRUE(pumpUntil([&] { return playback.started(); }, 10000)) << "shown: " << shown;
         EXPECT_EQ(watch.paintedBeforeStart, shown);
-        ASSERT_TRUE(pumpUntil([&] { return graph.position().value_or(0) > 0.3; }, 10000))
+        ASSERT_TRUE(pumpUntil([&] { return playback.position().value_or(0) > 0.3; }, 10000))
             << "play() before the start was lost; shown: " << shown;
         probe.close();
     }
@@ -144,8 +145,9 @@ TEST_F(QtVideo, InAWindowTheFileGoesToGStreamerOnlyAfterTheWindowIsOnScreenAndPl
 TEST_F(QtVideo, PlayerShowsThePictureTopLeftAtItsShownSizeCountsDownAndLetsGoOnClosing) {
     FolderPlatform platform(programFolder());
     Game game(platform);
-    game.state().menu.videoToPlay = "Files\\32210_0.orxv";
+    game.platform().setMediaFiles(kMediaFiles);
     VideoPlayer& player = game.scene<VideoPlayer>();
+    player.choose(Video::Intro);
     player.show();  // modeless here, so the test keeps the event loop
     qt::SceneWidget* window = qt::QtPlatform::widgetOf(player);
     ASSERT_NE(window, nullptr);

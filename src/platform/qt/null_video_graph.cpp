@@ -1,1 +1,0 @@
-#include "platform/qt/null_video_graph.h"

@@ -1,0 +1,1 @@
+#include "platform/qt/null_video_playback.h"
