@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/menu_model.h"
 #include "core/platform.h"
 #include "core/scene.h"
 #include "core/sound.h"
@@ -65,6 +66,8 @@ public:
     Game& operator=(const Game&) = delete;
 
     GameState& state() { return state_; }
+    // What the menu shows beyond the state: a game in progress, saving offered.
+    MenuModel& menuModel() { return menuModel_; }
     Platform& platform() { return platform_; }
     // How many things the player has been shown or played so far, changes of controls included.
     std::uint64_t answers() const { return platform_.answers(); }
@@ -168,6 +171,7 @@ private:
     WatchedPlatform platform_;
     SceneMaker maker_;
     GameState state_;
+    MenuModel menuModel_;
     Sound sound_;
     std::map<std::type_index, std::unique_ptr<Scene>> byType_;
     std::map<std::string, Scene*, std::less<>> byForm_;
