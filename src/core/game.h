@@ -109,9 +109,6 @@ public:
     // Paths of the game ("Files\call.mp3", "save1.saw") resolved against the program folder.
     std::filesystem::path programPath(std::string_view gamePath);
     bool programFileExists(std::string_view gamePath);
-    // The game's own files that outlive a run ("save1.saw", "save0.saw"), in the data folder.
-    std::filesystem::path dataPath(std::string_view name);
-    bool dataFileExists(std::string_view name);
 
     // What F1 does in a window: the game's hints, installed by the program's wiring, so that
     // core knows nothing of the story. Nothing happens while none is installed.
