@@ -299,7 +299,7 @@ void MainMenu::newGame() {
             return;
         }
         progress::begin(game());
-        menu.PlayVideo0 = menu.PlayVideo1 = menu.PlayVideo2 = menu.PlayVideo3 = menu.PlayVideo4 =
+        menu.introReached = menu.mineArrivalReached = menu.revelationReached = menu.outroReached = menu.creditsReached =
             false;
         newGameReset(game());
         videos::play(game(), videos::kIntro);

@@ -23,7 +23,7 @@ bool saveOffered(Game& game) { return builtMenu(game).saveOffered(); }
 
 void menuBuilt(Game& game) {
     MenuModel& model = game.menuModel();
-    model.setGameInProgress(game.state().menu.Tl19);
+    model.setGameInProgress(game.state().menu.gameInProgress);
     model.setSaveOffered(false);
 }
 
@@ -33,18 +33,18 @@ void menuTicked(Game& game) {
 }
 
 void restore(Game& game) {
-    if (game.state().menu.Tl19) builtMenu(game).setGameInProgress(true);
+    if (game.state().menu.gameInProgress) builtMenu(game).setGameInProgress(true);
 }
 
 void begin(Game& game) {
     builtMenu(game).setGameInProgress(true);
-    game.state().menu.Tl19 = true;
+    game.state().menu.gameInProgress = true;
 }
 
 void ended(Game& game) { builtMenu(game).setGameInProgress(false); }
 
 void lost(Game& game) {
-    game.state().menu.Tl19 = false;
+    game.state().menu.gameInProgress = false;
     builtMenu(game).setGameInProgress(false);
 }
 

@@ -47,10 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     slot.hold(content);
 
     GameState state;
-    state.menu.Playvideo = "Files\\32210_4.orxv";
-    state.house.I3Aktiv = true;
-    state.house.obj_klic = true;
-    state.inventory.penize = 77;
+    state.menu.videoToPlay = "Files\\32210_4.orxv";
+    state.house.houseLoaded = true;
+    state.house.keyTaken = true;
+    state.inventory.money = 77;
     const std::string before = buildRecord(state);
 
     const BoundedRead file = kyrvo::files::readBounded(slot.path, kSlotFileLimit);
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool accepted = read->problem == RecordProblem::None;
     require(accepted == (checkRecord(record) == RecordProblem::None));
     require(applyRecord(read->record, state) == accepted);
-    require(state.menu.Playvideo == "Files\\32210_4.orxv" && state.house.I3Aktiv);
+    require(state.menu.videoToPlay == "Files\\32210_4.orxv" && state.house.houseLoaded);
     const std::string after = buildRecord(state);
     require(after.size() == kRecordLength);
     if (!accepted) {

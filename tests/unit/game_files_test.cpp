@@ -95,8 +95,8 @@ protected:
 TEST_F(GameFiles, TheMenuAndTheSaveWindowReadAndWriteOnlyThroughTheStore) {
     platform.memory.files["save0.saw"] = "2";
     platform.memory.files["save3.saw"] = std::string(kRecordLength, '0');
-    game.state().menu.Tl19 = true;
-    game.state().inventory.penize = 45;
+    game.state().menu.gameInProgress = true;
+    game.state().inventory.money = 45;
     menu.show();
     EXPECT_TRUE(menu.enabled(MainMenu::kMineVideo));
     EXPECT_FALSE(menu.enabled(MainMenu::kRevelationVideo));
@@ -110,10 +110,10 @@ TEST_F(GameFiles, TheMenuAndTheSaveWindowReadAndWriteOnlyThroughTheStore) {
     platform.advance(100);
     EXPECT_TRUE(menu.visible(MainMenu::kTakenSlots[0]));
 
-    game.state().inventory.penize = 0;
+    game.state().inventory.money = 0;
     window.show();
     window.click(SaveLoad::kSlotControls[0].load);
-    EXPECT_EQ(game.state().inventory.penize, 45.0f);
+    EXPECT_EQ(game.state().inventory.money, 45.0f);
 
     window.show();
     window.doubleClick(SaveLoad::kSlotControls[2].taken);
@@ -123,13 +123,13 @@ TEST_F(GameFiles, TheMenuAndTheSaveWindowReadAndWriteOnlyThroughTheStore) {
 
 TEST_F(GameFiles, TheRewindPointIsReadFromTheStore) {
     rewind::Moment moment;
-    moment.state.inventory.Zivot = 40;
+    moment.state.inventory.life = 40;
     moment.shown = {"Form5", "Form4"};
     platform.memory.files[std::string(rewind::kFile)] = rewind::toText(moment);
     rewind::Keeper keeper;
     keeper.recall(game);
     ASSERT_TRUE(keeper.point().has_value());
-    EXPECT_EQ(keeper.point()->state.inventory.Zivot, 40.0f);
+    EXPECT_EQ(keeper.point()->state.inventory.life, 40.0f);
     EXPECT_TRUE(dataFolderEmpty());
 }
 

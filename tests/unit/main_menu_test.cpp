@@ -93,7 +93,7 @@ TEST_F(MainMenuTest, TitleStartsHomeAndMovesRightOnTheTangentCurve) {
 
 TEST_F(MainMenuTest, EndingTheGameWhileTheMenuIsClosedLoadsTheMenuHiddenFirst) {
     menu.close();
-    game.state().menu.Tl19 = true;
+    game.state().menu.gameInProgress = true;
     progress::ended(game);  // the game-over card does this
     EXPECT_TRUE(menu.isLoaded());
     EXPECT_FALSE(menu.isShown());

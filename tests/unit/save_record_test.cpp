@@ -89,9 +89,9 @@ TEST(SaveRecordWriting, NumbersAreThreeDigitsAndThoseOutsideThreeDigitsAreClampe
     };
     for (const auto& c : cases) {
         GameState s;
-        s.inventory.penize = c.penize;
-        s.inventory.Zivot = c.Zivot;
-        s.pub.ctrl_pivo = c.ctrl_pivo;
+        s.inventory.money = c.money;
+        s.inventory.life = c.life;
+        s.pub.beersHeld = c.beersHeld;
         const std::string r = buildRecord(s);
         EXPECT_EQ(r.size(), kRecordLength) << c.what;
         EXPECT_EQ(r.substr(47), c.numbers) << c.what;
@@ -101,34 +101,34 @@ TEST(SaveRecordWriting, NumbersAreThreeDigitsAndThoseOutsideThreeDigitsAreClampe
 
 TEST(SaveRecordWriting, TheGameStartedWithTheWalletTakenGivesTheKnownRecord) {
     GameState s;
-    s.menu.PlayVideo0 = true;
-    s.menu.activeTL0 = s.menu.activeTL1 = s.menu.activeTL2 = true;
-    s.menu.activeTL3 = s.menu.activeTL4 = s.menu.activeTL5 = true;
-    s.menu.Tl19 = true;
-    s.house.obj_penize = true;
-    s.inventory.penize = 300;
-    s.inventory.Zivot = 100;
+    s.menu.introReached = true;
+    s.menu.introFilePresent = s.menu.mineArrivalFilePresent = s.menu.revelationFilePresent = true;
+    s.menu.outroFilePresent = s.menu.defeatFilePresent = s.menu.creditsFilePresent = true;
+    s.menu.gameInProgress = true;
+    s.house.walletTaken = true;
+    s.inventory.money = 300;
+    s.inventory.life = 100;
     // Neither part of a record: the video to play next and whether the house is loaded.
-    s.menu.Playvideo = "Files\\32210_0.orxv";
-    s.house.I3Aktiv = true;
+    s.menu.videoToPlay = "Files\\32210_0.orxv";
+    s.house.houseLoaded = true;
     EXPECT_EQ(buildRecord(s), "10000111111100001000000000000000000000000000000300100000");
 }
 
 TEST(SaveRecordWriting, TheThirteenPiecesFollowTheOwnersAndMakeUpTheRecord) {
     GameState s;
-    s.menu.Tl19 = true;
-    s.house.AktivVolano = true;
-    s.inventory.ctrl_FireCigo = true;
-    s.map.vid_kan = true;
-    s.pub.ctrl_tuzka = true;
-    s.mine.SpecPap = true;
-    s.police.FizlKec = true;
-    s.street.ctrl_sirky = true;
-    s.cellar.trubky = true;
-    s.guardStreet.MrtvejChlap = true;
-    s.inventory.penize = 45;
-    s.inventory.Zivot = 80;
-    s.pub.ctrl_pivo = 2;
+    s.menu.gameInProgress = true;
+    s.house.numberCalled = true;
+    s.inventory.holdsLitCigarette = true;
+    s.map.sewerOnMap = true;
+    s.pub.holdsPencil = true;
+    s.mine.paperOnGround = true;
+    s.police.copTalked = true;
+    s.street.holdsMatches = true;
+    s.cellar.pipeCut = true;
+    s.guardStreet.guardDead = true;
+    s.inventory.money = 45;
+    s.inventory.life = 80;
+    s.pub.beersHeld = 2;
     const auto groups = recordGroups(s);
     const std::array<std::string, 13> expected{
         "000000000001", "000000001", "01", "0001", "0000001", "0001", "00001",
@@ -144,16 +144,16 @@ TEST(SaveRecordWriting, TheThirteenPiecesFollowTheOwnersAndMakeUpTheRecord) {
 TEST(SaveRecordReading, TheKnownRecordLoadsAsTheGameThatWroteIt) {
     GameState s;
     ASSERT_TRUE(applyRecord("10000111111100001000000000000000000000000000000300100000", s));
-    EXPECT_TRUE(s.menu.PlayVideo0);
-    EXPECT_FALSE(s.menu.PlayVideo1);
-    EXPECT_TRUE(s.menu.activeTL0 && s.menu.activeTL1 && s.menu.activeTL2 && s.menu.activeTL3 &&
-                s.menu.activeTL4 && s.menu.activeTL5);
-    EXPECT_TRUE(s.menu.Tl19);
-    EXPECT_TRUE(s.house.obj_penize);
-    EXPECT_FALSE(s.house.obj_klic);
-    EXPECT_EQ(s.inventory.penize, 300.0f);
-    EXPECT_EQ(s.inventory.Zivot, 100.0f);
-    EXPECT_EQ(s.pub.ctrl_pivo, 0.0f);
+    EXPECT_TRUE(s.menu.introReached);
+    EXPECT_FALSE(s.menu.mineArrivalReached);
+    EXPECT_TRUE(s.menu.introFilePresent && s.menu.mineArrivalFilePresent && s.menu.revelationFilePresent && s.menu.outroFilePresent &&
+                s.menu.defeatFilePresent && s.menu.creditsFilePresent);
+    EXPECT_TRUE(s.menu.gameInProgress);
+    EXPECT_TRUE(s.house.walletTaken);
+    EXPECT_FALSE(s.house.keyTaken);
+    EXPECT_EQ(s.inventory.money, 300.0f);
+    EXPECT_EQ(s.inventory.life, 100.0f);
+    EXPECT_EQ(s.pub.beersHeld, 0.0f);
 }
 
 struct ReadCase {
@@ -167,44 +167,44 @@ TEST(SaveRecordReading, RecordsLoadByTheGamesRules) {
     const auto nothing = [](GameState&) {};
     const std::vector<ReadCase> cases{
         {"money 5", record({{48, "005"}}), nothing,
-         [](const GameState& s) { return s.inventory.penize == 5; }},
+         [](const GameState& s) { return s.inventory.money == 5; }},
         {"money 50, life 7, three beers", record({{48, "050007003"}}), nothing,
          [](const GameState& s) {
-             return s.inventory.penize == 50 && s.inventory.Zivot == 7 && s.pub.ctrl_pivo == 3;
+             return s.inventory.money == 50 && s.inventory.life == 7 && s.pub.beersHeld == 3;
          }},
         {"money 300 over money 40", record({{48, "300"}}),
-         [](GameState& s) { s.inventory.penize = 40; },
-         [](const GameState& s) { return s.inventory.penize == 300; }},
+         [](GameState& s) { s.inventory.money = 40; },
+         [](const GameState& s) { return s.inventory.money == 300; }},
         {"a true flag cleared by 0", record({{14, "0"}}),
-         [](GameState& s) { s.house.obj_klic = true; s.police.AktivFizl = true; },
-         [](const GameState& s) { return !s.house.obj_klic && !s.police.AktivFizl; }},
+         [](GameState& s) { s.house.keyTaken = true; s.police.copTold = true; },
+         [](const GameState& s) { return !s.house.keyTaken && !s.police.copTold; }},
         {"0 at position 12 still loads a game in progress", record({{12, "0"}}), nothing,
-         [](const GameState& s) { return s.menu.Tl19; }},
+         [](const GameState& s) { return s.menu.gameInProgress; }},
         {"digits 2 to 9 at flag positions load as false",
          record({{13, "23456789"}, {47, "9"}}, std::string(kRecordLength, '1')), nothing,
          [](const GameState& s) {
-             return !s.house.obj_leky && !s.house.obj_klic && !s.house.obj_skrinka &&
-                    !s.house.obj_obvaz && !s.house.obj_penize && !s.house.ctrl_leky &&
-                    !s.house.ctrl_obvaz && !s.house.CopyText && !s.guardStreet.MrtvejChlap &&
-                    s.house.AktivVolano && s.menu.PlayVideo0 && s.cellar.trubky;
+             return !s.house.medicineTaken && !s.house.keyTaken && !s.house.cabinetOpened &&
+                    !s.house.bandageTaken && !s.house.walletTaken && !s.house.holdsMedicine &&
+                    !s.house.holdsBandage && !s.house.paperCopied && !s.guardStreet.guardDead &&
+                    s.house.numberCalled && s.menu.introReached && s.cellar.pipeCut;
          }},
         {"the video to play next and the house's loaded flag keep their values", kAllZero,
          [](GameState& s) {
-             s.menu.Playvideo = "Files\\32210_2.orxv";
-             s.house.I3Aktiv = true;
+             s.menu.videoToPlay = "Files\\32210_2.orxv";
+             s.house.houseLoaded = true;
          },
          [](const GameState& s) {
-             return s.menu.Playvideo == "Files\\32210_2.orxv" && s.house.I3Aktiv;
+             return s.menu.videoToPlay == "Files\\32210_2.orxv" && s.house.houseLoaded;
          }},
         {"video presence comes from the record, not from the files", record({{6, "010101"}}),
-         [](GameState& s) { s.menu.activeTL0 = s.menu.activeTL2 = true; },
+         [](GameState& s) { s.menu.introFilePresent = s.menu.revelationFilePresent = true; },
          [](const GameState& s) {
-             return !s.menu.activeTL0 && s.menu.activeTL1 && !s.menu.activeTL2 &&
-                    s.menu.activeTL3 && !s.menu.activeTL4 && s.menu.activeTL5;
+             return !s.menu.introFilePresent && s.menu.mineArrivalFilePresent && !s.menu.revelationFilePresent &&
+                    s.menu.outroFilePresent && !s.menu.defeatFilePresent && s.menu.creditsFilePresent;
          }},
         {"life 0 is restored as 0, not as a new game's 100", record({{51, "000"}}),
-         [](GameState& s) { s.inventory.Zivot = 55; },
-         [](const GameState& s) { return s.inventory.Zivot == 0; }},
+         [](GameState& s) { s.inventory.life = 55; },
+         [](const GameState& s) { return s.inventory.life == 0; }},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(c.record.size(), kRecordLength) << c.what;
@@ -276,15 +276,15 @@ TEST(SaveRecordRefusing, OnlyExactlyFiftySixDigitsAreARecordAndARefusedOneChange
         EXPECT_EQ(checkRecord(c.content), c.problem) << c.what;
         if (c.problem == RecordProblem::None) continue;
         GameState s;
-        s.house.obj_klic = true;
-        s.inventory.penize = 120;
-        s.inventory.Zivot = 64;
-        s.menu.Tl19 = false;
+        s.house.keyTaken = true;
+        s.inventory.money = 120;
+        s.inventory.life = 64;
+        s.menu.gameInProgress = false;
         EXPECT_FALSE(applyRecord(c.content, s)) << c.what;
-        EXPECT_TRUE(s.house.obj_klic) << c.what;
-        EXPECT_EQ(s.inventory.penize, 120.0f) << c.what;
-        EXPECT_EQ(s.inventory.Zivot, 64.0f) << c.what;
-        EXPECT_FALSE(s.menu.Tl19) << c.what;
+        EXPECT_TRUE(s.house.keyTaken) << c.what;
+        EXPECT_EQ(s.inventory.money, 120.0f) << c.what;
+        EXPECT_EQ(s.inventory.life, 64.0f) << c.what;
+        EXPECT_FALSE(s.menu.gameInProgress) << c.what;
     }
 }
 

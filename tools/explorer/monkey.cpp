@@ -342,13 +342,13 @@ int child(unsigned long long seed, double seconds, const std::string& statsFile,
     if (start > 0) continueFromSlot1(game, folder);
     if (start > kSaves) {
         const Opening& opening = openings()[static_cast<std::size_t>(start - kSaves - 1)];
-        game.state().cellar.trubky = !opening.pipeWhole;
+        game.state().cellar.pipeCut = !opening.pipeWhole;
         if (opening.wellStocked) {
-            game.state().pub.ctrl_pivo = 3;
-            game.state().inventory.ctrl_FireCigo = true;
+            game.state().pub.beersHeld = 3;
+            game.state().inventory.holdsLitCigarette = true;
         }
         // The story video upstairs would wait for a click before the monkey runs.
-        game.state().menu.PlayVideo2 = true;
+        game.state().menu.revelationReached = true;
         for (const auto& [form, control] : opening.clicks) sceneByForm(game, form)->click(control);
         if (opening.last.first) {
             QTimer::singleShot(60, [&game, opening] {
