@@ -81,15 +81,6 @@ bool Game::programFileExists(std::string_view gamePath) {
     return std::filesystem::is_regular_file(programPath(gamePath), ec);
 }
 
-std::filesystem::path Game::dataPath(std::string_view name) {
-    return platform_.dataFolder() / toPortablePath(name);
-}
-
-bool Game::dataFileExists(std::string_view name) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(dataPath(name), ec);
-}
-
 void Game::randomize() {
     // Seeded from the time of day, so two runs rarely draw the same words.
     const DateTime t = platform_.now();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/menu_model.h"
 #include "core/platform.h"
 #include "core/scene.h"
 #include "core/sound.h"
@@ -65,6 +66,8 @@ public:
     Game& operator=(const Game&) = delete;
 
     GameState& state() { return state_; }
+    // What the menu shows beyond the state: a game in progress, saving offered.
+    MenuModel& menuModel() { return menuModel_; }
     Platform& platform() { return platform_; }
     // How many things the player has been shown or played so far, changes of controls included.
     std::uint64_t answers() const { return platform_.answers(); }
@@ -106,9 +109,6 @@ public:
     // Paths of the game ("Files\call.mp3", "save1.saw") resolved against the program folder.
     std::filesystem::path programPath(std::string_view gamePath);
     bool programFileExists(std::string_view gamePath);
-    // The game's own files that outlive a run ("save1.saw", "save0.saw"), in the data folder.
-    std::filesystem::path dataPath(std::string_view name);
-    bool dataFileExists(std::string_view name);
 
     // What F1 does in a window: the game's hints, installed by the program's wiring, so that
     // core knows nothing of the story. Nothing happens while none is installed.
@@ -168,6 +168,7 @@ private:
     WatchedPlatform platform_;
     SceneMaker maker_;
     GameState state_;
+    MenuModel menuModel_;
     SoundPlayer sound_;
     std::map<std::type_index, std::unique_ptr<Scene>> byType_;
     std::map<std::string, Scene*, std::less<>> byForm_;

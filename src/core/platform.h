@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "core/control.h"
 #include "core/media.h"
 #include "core/sound_levels.h"
+#include "core/store.h"
 
 namespace kyrvo {
 
@@ -107,12 +107,9 @@ public:
     // The scene's window waits for a click anywhere to go on, or no longer does. A player who
     // has not touched it for a while is told so (kClickPromptText).
     virtual void waitForClick(Scene& /*scene*/, bool /*waiting*/) {}
-    // Replaces a file with exactly these bytes, all or nothing, in a way that outlasts a power
-    // cut: the new content reaches the disk before it takes the old file's place, and the
-    // folder's record of the swap follows it. On failure the old file is left as it was and the
-    // error (of the folder, the disk, the file) is given back.
-    virtual std::error_code replaceFile(const std::filesystem::path& file,
-                                        const std::string& bytes) = 0;
+    // The game's own files that outlive a run (the save slots, the videos file, the rewind
+    // point), in the data folder.
+    virtual Store& store() = 0;
 
     // How loud the player wants each kind of sound. The desktop keeps the levels for the next
     // start and applies them at once, also to a sound already playing; this keeps them only.

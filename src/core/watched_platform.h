@@ -71,10 +71,7 @@ public:
         ++answers_;
         inner_.waitForClick(scene, waiting);
     }
-    std::error_code replaceFile(const std::filesystem::path& file,
-                                const std::string& bytes) override {
-        return inner_.replaceFile(file, bytes);
-    }
+    Store& store() override { return inner_.store(); }
     // The player's sound is the real platform's: it keeps and applies it.
     void setSoundLevels(const SoundLevels& levels) override { inner_.setSoundLevels(levels); }
     const SoundLevels& soundLevels() const override { return inner_.soundLevels(); }

@@ -3,14 +3,12 @@
 #include <errno.h>
 
 #include <array>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "core/translate.h"
-#include "core/files.h"
 #include "core/game.h"
 #include "core/hotspots.h"
 #include "persistence/save_record.h"
@@ -23,8 +21,8 @@ namespace {
 
 constexpr Color kWhite{255, 255, 255};
 constexpr int kWindowWidth = 4815;  // twips
-constexpr int kSlotTops[3] = {480, 1080, 1680};
-constexpr int kRows[3] = {660, 1260, 1860};
+constexpr int kSlotTops[saves::kSlots] = {480, 1080, 1680};
+constexpr int kRows[saves::kSlots] = {660, 1260, 1860};
 
 // Both kinds of button stay disabled until the opening steps have looked at the game and the
 // slot files.
@@ -58,30 +56,35 @@ ControlDesign label(std::string name, Rect rect, std::string text) {
             .text = std::move(text), .color = kWhite};
 }
 
-// The save record is kept in text fields right of the window's edge, where the player never
-// sees them.
+// The save record is shown in text fields right of the window's edge, where the player never
+// sees them: its groups, then the record a save writes and the one a load read.
+constexpr int kRecordFields = static_cast<int>(kRecordGroups) + 2;
+std::string recordFieldName(int n) { return SaveLoad::kRecordFieldPrefix + std::to_string(n); }
+
 ControlDesign recordField(int n) {
-    return {.name = "Text" + std::to_string(n), .kind = ControlKind::TextField,
+    return {.name = recordFieldName(n), .kind = ControlKind::TextField,
             .rect = Rect{kWindowWidth + 240, 120 + (n - 1) * 240, 1215, 285}};
 }
+
+const SaveLoad::SlotControls& controlsOf(int slot) { return SaveLoad::kSlotControls[slot - 1]; }
 
 std::vector<ControlDesign> designControls() {
     // Save buttons end at 1215 and Load buttons start at 3600; slot pictures span 2220 to 2580.
     std::vector<ControlDesign> c{
-        label("Label1", Rect{120, 120, 735, 195}, N_("Uložit :")),
-        label("Label2", Rect{3600, 120, 735, 195}, N_("Načíst :")),
-        slotButton("Command1", 120, 1, "Save 1"),
-        slotButton("Command2", 120, 2, "Save 2"),
-        slotButton("Command3", 120, 3, "Save 3"),
-        emptySlot("Image1", 1),
-        emptySlot("Image2", 2),
-        emptySlot("Image3", 3),
-        occupiedSlot("Image4", 1),
-        occupiedSlot("Image5", 2),
-        occupiedSlot("Image6", 3),
-        slotButton("Command4", 3600, 1, "Load 1"),
-        slotButton("Command5", 3600, 2, "Load 2"),
-        slotButton("Command6", 3600, 3, "Load 3"),
+        label(SaveLoad::kSaveTitle, Rect{120, 120, 735, 195}, N_("Uložit :")),
+        label(SaveLoad::kLoadTitle, Rect{3600, 120, 735, 195}, N_("Načíst :")),
+        slotButton(controlsOf(1).save, 120, 1, "Save 1"),
+        slotButton(controlsOf(2).save, 120, 2, "Save 2"),
+        slotButton(controlsOf(3).save, 120, 3, "Save 3"),
+        emptySlot(controlsOf(1).empty, 1),
+        emptySlot(controlsOf(2).empty, 2),
+        emptySlot(controlsOf(3).empty, 3),
+        occupiedSlot(controlsOf(1).taken, 1),
+        occupiedSlot(controlsOf(2).taken, 2),
+        occupiedSlot(controlsOf(3).taken, 3),
+        slotButton(controlsOf(1).load, 3600, 1, "Load 1"),
+        slotButton(controlsOf(2).load, 3600, 2, "Load 2"),
+        slotButton(controlsOf(3).load, 3600, 3, "Load 3"),
         joint("Line1", 1, 1215, 2220),
         joint("Line2", 1, 2580, 3600),
         joint("Line3", 2, 1215, 2220),
@@ -91,12 +94,12 @@ std::vector<ControlDesign> designControls() {
         // The status line grows with its text; its box reaches to the window's right edge and
         // has room for a second line, so a long status ("... ze slotu 3") keeps its slot number
         // instead of losing it past the edge.
-        label("Label3", Rect{2295, 2760, kWindowWidth - 2295, 390}, "..."),
-        {.name = "Command7", .kind = ControlKind::Button, .rect = Rect{1440, 3120, 1935, 375},
-         .text = N_("Zavřít")},
-        {.name = "Timer1", .kind = ControlKind::Timer, .interval = 100},
+        label(SaveLoad::kStatus, Rect{2295, 2760, kWindowWidth - 2295, 390}, "..."),
+        {.name = SaveLoad::kClose, .kind = ControlKind::Button,
+         .rect = Rect{1440, 3120, 1935, 375}, .text = N_("Zavřít")},
+        {.name = SaveLoad::kTimer, .kind = ControlKind::Timer, .interval = 100},
     };
-    for (int n = 1; n <= 15; ++n) c.push_back(recordField(n));
+    for (int n = 1; n <= kRecordFields; ++n) c.push_back(recordField(n));
     return c;
 }
 
@@ -117,19 +120,7 @@ const SceneDesign& SaveLoad::designTable() {
 
 namespace {
 
-struct Slot {
-    const char* save;
-    const char* load;
-    const char* empty;
-    const char* occupied;
-};
-constexpr std::array<Slot, 3> kSlots{{{"Command1", "Command4", "Image1", "Image4"},
-                                      {"Command2", "Command5", "Image2", "Image5"},
-                                      {"Command3", "Command6", "Image3", "Image6"}}};
-constexpr const char* kClose = "Command7";
-constexpr const char* kStatus = "Label3";
-constexpr const char* kOutgoing = "Text14";
-constexpr const char* kIncoming = "Text15";
+using Slot = SaveLoad::SlotControls;
 constexpr const char* kError = N_("Chyba");
 
 using saves::slotFile;
@@ -137,8 +128,8 @@ std::string number(int slot) { return std::to_string(slot); }
 
 // The slot whose control this is, 1 to 3, or 0.
 int slotOf(std::string_view control, const char* Slot::*role) {
-    for (int i = 0; i < 3; ++i) {
-        if (control == kSlots[i].*role) return i + 1;
+    for (int slot = 1; slot <= saves::kSlots; ++slot) {
+        if (control == controlsOf(slot).*role) return slot;
     }
     return 0;
 }
@@ -159,35 +150,31 @@ std::optional<std::string> folderFault(const std::error_code& error) {
     }
 }
 
-std::string folderOf(const std::filesystem::path& file) {
-    std::error_code ec;
-    const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
-    return (ec ? file : absolute).parent_path().string();
-}
-
 }  // namespace
 
 void SaveLoad::onLoad() {
     setText(kStatus, "...");
     // Saving needs a game in progress, which the menu's own Save button stands for.
     const bool inProgress = progress::saveOffered(game());
-    for (const Slot& s : kSlots) setEnabled(s.save, inProgress);
+    for (const Slot& s : kSlotControls) setEnabled(s.save, inProgress);
     showSlots();
     // The snapshot a Save in this window stores, taken now even if the state moves on.
     const auto groups = recordGroups(state());
     for (std::size_t g = 0; g < groups.size(); ++g) {
-        setText("Text" + std::to_string(g + 1), groups[g]);
+        setText(recordFieldName(static_cast<int>(g) + 1), groups[g]);
     }
-    setText(kOutgoing, buildRecord(state()));
+    snapshot_ = buildRecord(state());
+    setText(kOutgoing, snapshot_);
 }
 
 void SaveLoad::onTick(std::string_view) { showSlots(); }
 
 void SaveLoad::showSlots() {
-    for (int slot = 1; slot <= 3; ++slot) {
-        const Slot& s = kSlots[slot - 1];
-        const bool occupied = game().dataFileExists(slotFile(slot));
-        setVisible(s.occupied, occupied);
+    // A slot file made or removed outside the game is seen here too, within a tick.
+    for (int slot = 1; slot <= saves::kSlots; ++slot) {
+        const Slot& s = controlsOf(slot);
+        const bool occupied = platform().store().exists(slotFile(slot));
+        setVisible(s.taken, occupied);
         setVisible(s.empty, !occupied);
         setEnabled(s.load, occupied);
     }
@@ -204,13 +191,13 @@ void SaveLoad::onClick(std::string_view control) {
 }
 
 void SaveLoad::onDoubleClick(std::string_view control) {
-    if (const int slot = slotOf(control, &Slot::occupied)) erase(slot);
+    if (const int slot = slotOf(control, &Slot::taken)) erase(slot);
 }
 
 void SaveLoad::saveTo(int slot) {
     setText(kStatus, fill(tr(N_("Byla uložena hra do slotu %1")), {number(slot)}));
     slotBase_ = saves::slotBase(slot);
-    const std::error_code error = saw();
+    const std::error_code error = writeSnapshot();
     if (!error) {
         close();
         return;
@@ -220,8 +207,7 @@ void SaveLoad::saveTo(int slot) {
     if (const auto why = folderFault(error)) {
         text = fill(tr(N_("Hru se nepodařilo uložit do slotu %1: soubor %2 nelze zapsat do "
                           "složky %3: %4.")),
-                    {number(slot), slotFile(slot), folderOf(game().dataPath(slotFile(slot))),
-                     tr(*why)});
+                    {number(slot), slotFile(slot), platform().store().folder(), tr(*why)});
     } else {
         text = fill(tr(N_("Hru se nepodařilo uložit do slotu %1: soubor %2 nelze zapsat.")),
                     {number(slot), slotFile(slot)});
@@ -229,18 +215,17 @@ void SaveLoad::saveTo(int slot) {
     message(text, kError, Buttons::Ok, Icon::Critical);
 }
 
-std::error_code SaveLoad::saw() {
+std::error_code SaveLoad::writeSnapshot() {
     // The new record goes beside the old one and replaces it in one step, so a save that stops
     // half-way (a full disk, a folder in the way, a power cut) leaves the old save whole.
-    return platform().replaceFile(game().dataPath(slotBase_ + saves::kExtension),
-                                  text(kOutgoing));
+    return platform().store().replace(slotBase_ + saves::kExtension, snapshot_);
 }
 
 void SaveLoad::loadFrom(int slot) {
     setText(kStatus, fill(tr(N_("Byla načtena hra ze slotu %1")), {number(slot)}));
     // A slot may have become anything since the last tick looked at it: a FIFO, a link to a
     // device, a file of gigabytes. Only as much as a slot can hold is ever read.
-    const BoundedRead file = readBoundedFile(game().dataPath(slotFile(slot)), kSlotFileLimit);
+    const BoundedRead file = platform().store().read(slotFile(slot), kSlotFileLimit);
     const std::optional<SlotRecord> read = slotRecord(file);
     if (!read) {
         refuseLoad(slot, fill(tr(N_("soubor %1 nejde přečíst.")), {slotFile(slot)}));
@@ -250,7 +235,7 @@ void SaveLoad::loadFrom(int slot) {
     // A file too long to read is not kept, not even in the hidden field.
     if (file.outcome == BoundedRead::Outcome::Read) setText(kIncoming, read->record);
     switch (problem) {
-        case RecordProblem::None: Load(); return;
+        case RecordProblem::None: applyLoaded(read->record); return;
         case RecordProblem::TooShort:
             refuseLoad(slot,
                        fill(tr(N_("soubor %1 je příliš krátký, uložená hra má přesně 56 znaků.")),
@@ -274,8 +259,8 @@ void SaveLoad::refuseLoad(int slot, const std::string& why) {
             Buttons::Ok, Icon::Critical);
 }
 
-void SaveLoad::Load() {
-    applyRecord(text(kIncoming), state());
+void SaveLoad::applyLoaded(const std::string& record) {
+    applyRecord(record, state());
     game().storyReplaced();
     message(N_("Uložená hra byla úspěšně načtena... Klikněte na tlačítko pokračovat."), N_("Načteno"),
             Buttons::Ok, Icon::Information);
@@ -290,10 +275,9 @@ void SaveLoad::erase(int slot) {
         return;
     }
     // The player may have removed it meanwhile; then there is nothing to erase or report.
-    if (!game().dataFileExists(slotFile(slot))) return;
-    std::error_code ec;
-    std::filesystem::remove(game().dataPath(slotFile(slot)), ec);
-    if (ec) {
+    Store& store = platform().store();
+    if (!store.exists(slotFile(slot))) return;
+    if (store.remove(slotFile(slot))) {
         message(fill(tr(N_("Slot %1 se nepodařilo vymazat: soubor %2 nelze odstranit.")),
                      {number(slot), slotFile(slot)}),
                 kError, Buttons::Ok, Icon::Critical);

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/files.h"
+#include "core/store.h"
 #include "core/game_state.h"
 
 namespace kyrvo {
@@ -33,7 +33,7 @@ enum class RecordProblem { None, TooShort, TooLong, NotDigits };
 // Whether a slot's content is a record the game can load: exactly 56 digits.
 RecordProblem checkRecord(std::string_view record);
 
-// What the slot loader makes of a slot file read with readBoundedFile(path, kSlotFileLimit):
+// What the slot loader makes of a slot file read from the store with kSlotFileLimit:
 // nothing for a file it could not read; else the record it holds (the content without its line
 // break, empty for a file too long to keep) and what is wrong with it.
 struct SlotRecord {

@@ -1,8 +1,8 @@
 #pragma once
-// Whether a game is in progress: the menu's Continue button offers it, and gameInProgress remembers it for
-// a menu built anew. Both are written here and nowhere else.
-
-#include <string_view>
+// Whether a game is in progress, as the menu offers it (its Continue button) and as gameInProgress
+// remembers it for a menu built anew, and whether the menu offers to save it (its Save button,
+// which follows at the menu's tick). The facts live in the game's menu model; they are written
+// here and nowhere else.
 
 namespace kyrvo {
 
@@ -10,14 +10,15 @@ class Game;
 
 namespace progress {
 
-// The menu's buttons that stand for a game in progress; Save follows Continue at each tick.
-inline constexpr std::string_view kContinueButton = "Command19";
-inline constexpr std::string_view kSaveButton = "Command10";
-
 // The menu offers to continue a game.
 bool inProgress(Game& game);
-// The menu's Save button is up, as the save window asks before it offers its slots.
+// The menu offers to save it, as the save window asks before it offers its slots.
 bool saveOffered(Game& game);
+// The menu is being built: it offers Continue where gameInProgress says a game is in progress, and no
+// saving until its first tick.
+void menuBuilt(Game& game);
+// The menu's tick: saving follows Continue.
+void menuTicked(Game& game);
 // A menu built anew offers Continue where gameInProgress says a game is in progress.
 void restore(Game& game);
 // A new game has begun or a saved one has been loaded.

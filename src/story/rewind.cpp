@@ -5,7 +5,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "core/files.h"
+#include "core/store.h"
 #include "core/text.h"
 #include "core/translate.h"
 #include "story/answers.h"
@@ -231,7 +231,7 @@ void Keeper::storyReplaced(Game& game) {
     point_.reset();
     restoreAsked_ = false;
     if (stored_) {
-        game.platform().replaceFile(game.dataPath(kFile), "");
+        game.platform().store().replace(kFile, "");
         stored_ = false;
     }
 }
@@ -257,11 +257,11 @@ void Keeper::fix(Game& game, const hints::Advice& advice, Scene* near) {
 
 void Keeper::store(Game& game) {
     if (!point_) return;
-    if (!game.platform().replaceFile(game.dataPath(kFile), toText(*point_))) stored_ = true;
+    if (!game.platform().store().replace(kFile, toText(*point_))) stored_ = true;
 }
 
 void Keeper::recall(Game& game) {
-    const BoundedRead read = readBoundedFile(game.dataPath(kFile), kFileLimit);
+    const BoundedRead read = game.platform().store().read(kFile, kFileLimit);
     if (read.outcome != BoundedRead::Outcome::Read) return;
     stored_ = !read.bytes.empty();
     point_ = fromText(read.bytes);

@@ -14,8 +14,8 @@
 
 #include "app/command_line.h"
 #include "core/design.h"
+#include "menu/main_menu.h"
 #include "platform/qt/window_scale.h"
-#include "shell/main_menu.h"
 #include "support/fresh_folder.h"
 
 namespace kyrvo {

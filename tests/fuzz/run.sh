@@ -26,7 +26,7 @@ clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-reco
   -I"$root/src" \
   "$root/tests/fuzz/save_record_fuzz.cpp" \
   "$root/src/persistence/save_record.cpp" \
-  "$root/src/core/files.cpp" \
+  "$root/src/platform/files/bounded_read.cpp" \
   "$root/src/core/game_state.cpp" \
   "$root/src/core/text.cpp" \
   -o "$out/save_record_fuzz"

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/files.h"
+#include "platform/files/bounded_read.h"
 #include "persistence/save_record.h"
 
 namespace {
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     state.inventory.money = 77;
     const std::string before = buildRecord(state);
 
-    const BoundedRead file = readBoundedFile(slot.path, kSlotFileLimit);
+    const BoundedRead file = kyrvo::files::readBounded(slot.path, kSlotFileLimit);
     const std::optional<SlotRecord> read = slotRecord(file);
     require(read.has_value());
     if (size > kSlotFileLimit) {

@@ -15,10 +15,10 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
+#include "inventory/inventory.h"
+#include "menu/main_menu.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/scene_window.h"
-#include "inventory/inventory.h"
-#include "shell/main_menu.h"
 #include "town/map.h"
 
 namespace kyrvo::qttest {

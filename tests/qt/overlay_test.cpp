@@ -8,12 +8,12 @@
 #include <QTest>
 
 #include "core/game.h"
+#include "menu/story_card.h"
 #include "platform/qt/click_prompt.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/scene_window.h"
 #include "platform/qt/subtitle_band.h"
 #include "probe_window.h"
-#include "shell/story_card.h"
 
 namespace kyrvo::qttest {
 namespace {

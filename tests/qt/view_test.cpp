@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "core/game.h"
+#include "menu/main_menu.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/scene_window.h"
 #include "probe_window.h"
-#include "shell/main_menu.h"
 #include "shell/scene_directory.h"
 
 namespace kyrvo::qttest {

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "core/files.h"
 #include "core/text.h"
+#include "support/file_content.h"
 #include "support/step_words.h"
 
 namespace kyrvo::testing {

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "core/files.h"
 #include "core/text.h"
 #include "core/translate.h"
 #include "support/runner.h"

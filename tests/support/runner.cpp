@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "core/files.h"
 #include "core/text.h"
 #include "core/translate.h"
 #include "core/game.h"

@@ -9,10 +9,12 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "core/platform.h"
 #include "core/video_playback.h"
+#include "platform/files/folder_store.h"
 
 namespace kyrvo::testing {
 
@@ -109,13 +111,12 @@ public:
     void subtitle(Scene& scene, const std::string& words, int ms) override;
     void line(Scene& scene, const std::string& words, int ms) override;
     void waitForClick(Scene& scene, bool waiting) override;
-    // Written beside and moved over, as on the desktop, but not flushed: a test's files need
-    // not outlive a power cut.
-    std::error_code replaceFile(const std::filesystem::path& file,
-                                const std::string& bytes) override;
+    // The data folder's files as on the desktop, written beside and moved over, but not
+    // flushed: a test's files need not outlive a power cut.
+    Store& store() override { return store_; }
     // Plants a failure after the next replace has written its new file and before that file
     // would take the old one's place: what a crash or a failing disk at that moment leaves.
-    void failNextReplaceBeforeRename(std::error_code error) { plantedFailure_ = error; }
+    void failNextReplaceBeforeRename(std::error_code error) { store_.planted = error; }
 
 private:
     friend class ScriptedWindow;
@@ -152,7 +153,17 @@ private:
     std::vector<std::string> urls_;
     std::optional<double> videoLength_;
     bool ended_ = false;
-    std::error_code plantedFailure_;
+    // The data folder's store, with a door for a failure planted between write and move.
+    class ScriptedStore final : public files::FolderStore {
+    public:
+        explicit ScriptedStore(ScriptedPlatform& platform)
+            : FolderStore([&platform] { return platform.dataFolder(); }, files::Flush::No) {}
+        std::error_code planted;
+
+    protected:
+        std::error_code beforeMove() override { return std::exchange(planted, {}); }
+    };
+    ScriptedStore store_{*this};
 };
 
 }  // namespace kyrvo::testing

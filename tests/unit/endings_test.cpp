@@ -9,7 +9,7 @@
 
 #include "core/game.h"
 #include "endings/victory_card.h"
-#include "shell/main_menu.h"
+#include "menu/main_menu.h"
 #include "support/fresh_folder.h"
 #include "support/scripted_platform.h"
 

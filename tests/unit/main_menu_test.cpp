@@ -10,12 +10,13 @@
 #include <string>
 
 #include "core/game.h"
-#include "shell/main_menu.h"
+#include "menu/main_menu.h"
+#include "story/progress.h"
+#include "support/fresh_folder.h"
 #include "support/hostile_files.h"
 #include "support/no_driver.h"
 #include "support/runner.h"
 #include "support/scripted_platform.h"
-#include "support/fresh_folder.h"
 
 namespace kyrvo {
 namespace {
@@ -90,10 +91,10 @@ TEST_F(MainMenuTest, TitleStartsHomeAndMovesRightOnTheTangentCurve) {
     EXPECT_FLOAT_EQ(menu.titlePhase(), 0.02f);
 }
 
-TEST_F(MainMenuTest, DisablingContinueWhileClosedLoadsTheMenuHiddenFirst) {
+TEST_F(MainMenuTest, EndingTheGameWhileTheMenuIsClosedLoadsTheMenuHiddenFirst) {
     menu.close();
     game.state().menu.gameInProgress = true;
-    menu.setEnabled("Command19", false);  // the game-over card does this
+    progress::ended(game);  // the game-over card does this
     EXPECT_TRUE(menu.isLoaded());
     EXPECT_FALSE(menu.isShown());
     EXPECT_EQ(menu.text("Label4"), "Verze: 1.1 (123)") << "the load handler ran first";

@@ -14,10 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "core/files.h"
 #include "core/game.h"
+#include "menu/main_menu.h"
 #include "persistence/save_load.h"
-#include "shell/main_menu.h"
+#include "persistence/save_record.h"
+#include "support/file_content.h"
 #include "support/fresh_folder.h"
 #include "support/hostile_files.h"
 #include "support/scripted_platform.h"
@@ -26,6 +27,7 @@ namespace kyrvo {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::readWholeFile;
 
 // Answers every message box with OK and keeps it; any other wait is a failure.
 class BoxKeeper : public testing::Driver {
@@ -118,7 +120,7 @@ TEST_F(SaveLoadFaults, ASaveWrittenOnlyInPartKeepsTheOldSaveByteForByte) {
     EXPECT_FALSE(window.isLoaded());
     const auto saved = readWholeFile(slot(1));
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->size(), 56u);
+    EXPECT_EQ(saved->size(), kRecordLength);
     EXPECT_EQ(saved->substr(47), "045070000");
 }
 
@@ -148,8 +150,8 @@ TEST_F(SaveLoadFaults, ASlotThatCannotBeReadChangesNothing) {
     // Between the last look at the slot and the click, a folder took the file's place.
     fs::remove(slot(1));
     fs::create_directories(slot(1));
-    menu.setEnabled("Command19", false);
     game.state().menu.gameInProgress = false;
+    game.menuModel().setGameInProgress(false);
     window.click("Command4");
     expectOneErrorBox("Hru ze slotu 1 nelze načíst: soubor save1.saw nejde přečíst.");
     EXPECT_EQ(window.text("Label3"), "Ze slotu 1 nešlo načíst");

@@ -17,7 +17,7 @@
 namespace kyrvo {
 namespace {
 
-const std::string kAllZero(56, '0');
+const std::string kAllZero(kRecordLength, '0');
 
 bool& flag(GameState& s, std::string_view owner, std::string_view name) {
     const StateVariable* v = findStateVariable(owner, name);
@@ -93,7 +93,7 @@ TEST(SaveRecordWriting, NumbersAreThreeDigitsAndThoseOutsideThreeDigitsAreClampe
         s.inventory.life = c.life;
         s.pub.beersHeld = c.beersHeld;
         const std::string r = buildRecord(s);
-        EXPECT_EQ(r.size(), 56u) << c.what;
+        EXPECT_EQ(r.size(), kRecordLength) << c.what;
         EXPECT_EQ(r.substr(47), c.numbers) << c.what;
         EXPECT_EQ(r.substr(0, 47), std::string(47, '0')) << c.what;
     }
@@ -181,7 +181,7 @@ TEST(SaveRecordReading, RecordsLoadByTheGamesRules) {
         {"0 at position 12 still loads a game in progress", record({{12, "0"}}), nothing,
          [](const GameState& s) { return s.menu.gameInProgress; }},
         {"digits 2 to 9 at flag positions load as false",
-         record({{13, "23456789"}, {47, "9"}}, std::string(56, '1')), nothing,
+         record({{13, "23456789"}, {47, "9"}}, std::string(kRecordLength, '1')), nothing,
          [](const GameState& s) {
              return !s.house.medicineTaken && !s.house.keyTaken && !s.house.cabinetOpened &&
                     !s.house.bandageTaken && !s.house.walletTaken && !s.house.holdsMedicine &&
@@ -207,7 +207,7 @@ TEST(SaveRecordReading, RecordsLoadByTheGamesRules) {
          [](const GameState& s) { return s.inventory.life == 0; }},
     };
     for (const auto& c : cases) {
-        ASSERT_EQ(c.record.size(), 56u) << c.what;
+        ASSERT_EQ(c.record.size(), kRecordLength) << c.what;
         GameState s;
         c.before(s);
         ASSERT_TRUE(applyRecord(c.record, s)) << c.what;

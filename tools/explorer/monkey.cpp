@@ -32,12 +32,12 @@
 #include <vector>
 
 #include "core/game.h"
+#include "menu/main_menu.h"
 #include "persistence/save_record.h"
 #include "platform/qt/null_video_playback.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_video_playback.h"
 #include "platform/qt/scene_window.h"
-#include "shell/main_menu.h"
 #include "shell/scene_directory.h"
 #include "shell/start.h"
 #include "story_saves.h"

@@ -14,7 +14,6 @@
 #include "core/scene.h"
 #include "platform/qt/click_prompt.h"
 #include "platform/qt/dialogs.h"
-#include "platform/qt/durable_file.h"
 #include "platform/qt/qt_video_playback.h"
 #include "platform/qt/scene_window.h"
 #include "platform/qt/settings_window.h"
@@ -31,6 +30,7 @@ const char* environment(const char* name) { return std::getenv(name); }
 QtPlatform::QtPlatform()
     : program_(findGameFolder(QCoreApplication::applicationDirPath().toStdString())),
       dataFolder_(program_, playersDataFolder(environment, accountHome)),
+      store_([this] { return dataFolder_.get(); }, files::Flush::ToDisk),
       sound_(QString::fromStdString(program_.folder.string())) {}
 
 void QtPlatform::keepSettingsIn(const QString& settingsFile) {
@@ -243,10 +243,5 @@ std::string QtPlatform::decimalSeparator() {
 std::filesystem::path QtPlatform::programFolder() { return program_.folder; }
 
 std::filesystem::path QtPlatform::dataFolder() { return dataFolder_.get(); }
-
-std::error_code QtPlatform::replaceFile(const std::filesystem::path& file,
-                                        const std::string& bytes) {
-    return replaceDurably(file, bytes);
-}
 
 }  // namespace kyrvo::qt

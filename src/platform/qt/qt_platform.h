@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/platform.h"
+#include "platform/files/folder_store.h"
 #include "platform/qt/data_folder.h"
 #include "platform/qt/media_player.h"
 #include "platform/qt/stage.h"
@@ -42,8 +43,8 @@ public:
     void subtitle(Scene& scene, const std::string& words, int ms) override;
     void line(Scene& scene, const std::string& words, int ms) override;
     void waitForClick(Scene& scene, bool waiting) override;
-    std::error_code replaceFile(const std::filesystem::path& file,
-                                const std::string& bytes) override;
+    // The data folder's files, replaced durably.
+    Store& store() override { return store_; }
     // Heard at once by every sound and video, and kept in the settings file if there is one.
     void setSoundLevels(const SoundLevels& levels) override;
     void showSettings(Scene& scene) override;
@@ -77,6 +78,7 @@ private:
     // Asked for on every existence test; Qt would read the executable's link each time.
     ProgramPlace program_;
     DataFolder dataFolder_;
+    files::FolderStore store_;
     MediaPlayer sound_;
     // The menu's clock asks for the date ten times a second; the text changes once a day.
     DateTime datedDay_;

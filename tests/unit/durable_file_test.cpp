@@ -1,4 +1,4 @@
-// The desktop's replace of a save: exactly the new bytes or the old file whole, and nothing a
+// The game's replace of a save: exactly the new bytes or the old file whole, and nothing a
 // prankster leaves under the temporary name can make it wait or write elsewhere.
 
 #include <gtest/gtest.h>
@@ -8,11 +8,11 @@
 #include <iterator>
 #include <string>
 
-#include "platform/qt/durable_file.h"
+#include "platform/files/durable_file.h"
 #include "support/fresh_folder.h"
 #include "support/hostile_files.h"
 
-namespace kyrvo::qt {
+namespace kyrvo::files {
 namespace {
 
 namespace fs = std::filesystem;
@@ -48,4 +48,4 @@ TEST(DurableReplace, AFailureKeepsTheOldFileAndSaysWhy) {
 }
 
 }  // namespace
-}  // namespace kyrvo::qt
+}  // namespace kyrvo::files

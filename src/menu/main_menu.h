@@ -1,11 +1,13 @@
 #pragma once
 // Form1: the start-up window and the hub outside the game.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "core/scene.h"
+#include "story/save_files.h"
 
 namespace kyrvo {
 
@@ -15,15 +17,32 @@ public:
     static const SceneDesign& designTable();
 
     static constexpr const char* kNewGame = "Command1";
+    // Up while a game is in progress; Save follows it at each tick.
+    static constexpr const char* kContinue = "Command19";
     static constexpr const char* kLoad = "Command4";
+    static constexpr const char* kSave = "Command10";
     static constexpr const char* kVideos = "Command3";
     static constexpr const char* kDoNotPress = "Command5";
     static constexpr const char* kMakingOf = "Command11";
     static constexpr const char* kAuthors = "Command6";
     static constexpr const char* kQuit = "Command7";
+    // The story videos the menu replays, in menu order.
+    static constexpr const char* kIntroVideo = "Command8";
+    static constexpr const char* kMineVideo = "Command9";
+    static constexpr const char* kRevelationVideo = "Command12";
+    static constexpr const char* kOutroVideo = "Command13";
+    static constexpr const char* kCreditsVideo = "Command18";
+    // Each slot's two pictures share one place: taken or empty.
+    static constexpr std::array<const char*, saves::kSlots> kTakenSlots{"Image4", "Image5",
+                                                                        "Image6"};
+    static constexpr std::array<const char*, saves::kSlots> kEmptySlots{"Image1", "Image2",
+                                                                        "Image3"};
+    static constexpr const char* kTitle = "Label3";
+    static constexpr const char* kTitleShadow = "Label5";
     static constexpr const char* kVersion = "Label4";
     static constexpr const char* kClock = "Label1";
     static constexpr const char* kSeconds = "Label2";
+    static constexpr const char* kTimer = "Timer1";
     // The game writes one digit there; the rest leaves room for a line break and spaces that a
     // hand-edited file may carry.
     static constexpr std::size_t kVideosFileLimit = 16;
@@ -44,6 +63,8 @@ private:
     void animateTitle();
     void followVideoFlags();
     void showSlotPictures();
+    void showProgress();
+    void readVideosFile();
     void videosHelp();
     void quit();
     void openMakerSite();

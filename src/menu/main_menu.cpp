@@ -2,11 +2,9 @@
 
 #include <array>
 #include <cmath>
-#include <filesystem>
 #include <string_view>
 
 #include "core/translate.h"
-#include "core/files.h"
 #include "core/game.h"
 #include "core/hotspots.h"
 #include "core/maker.h"
@@ -61,11 +59,12 @@ struct VideoButton {
     const char* control;
     Video video;
 };
-constexpr std::array<VideoButton, 5> kVideoButtons{{{"Command8", Video::Intro},
-                                                    {"Command9", Video::MineArrival},
-                                                    {"Command12", Video::Revelation},
-                                                    {"Command13", Video::Outro},
-                                                    {"Command18", Video::Credits}}};
+constexpr std::array<VideoButton, 5> kVideoButtons{
+    {{MainMenu::kIntroVideo, Video::Intro},
+     {MainMenu::kMineVideo, Video::MineArrival},
+     {MainMenu::kRevelationVideo, Video::Revelation},
+     {MainMenu::kOutroVideo, Video::Outro},
+     {MainMenu::kCreditsVideo, Video::Credits}}};
 
 // The title swings on a tangent curve about its home; inside the band around home it reads
 // "Kyrvo", outside it shows a word drawn at random, its shadow a little to the right.
@@ -95,41 +94,46 @@ const SceneDesign& MainMenu::designTable() {
         .backColor = {27, 36, 64},
         .controls = {
             button(kNewGame, Rect{120, 840, 1455, 375}, N_("Nová hra"), N_("Spustí novou hru"), true),
-            button(std::string(progress::kContinueButton), Rect{2040, 840, 1455, 375}, N_("Pokračovat"),
+            button(kContinue, Rect{2040, 840, 1455, 375}, N_("Pokračovat"),
                    N_("Budeš pokračovat v rozehranej hře"), false),
             button(kLoad, Rect{120, 1440, 1455, 375}, N_("Načíst"), N_("Načte uloženou hru"), true),
-            button(std::string(progress::kSaveButton), Rect{120, 2040, 1455, 375}, N_("Uložit"),
+            button(kSave, Rect{120, 2040, 1455, 375}, N_("Uložit"),
                    N_("Uloží rozehranou hru"), false),
             button(kVideos, Rect{120, 2640, 1455, 375}, N_("Videa"), N_("Seznam videí"), true),
-            button("Command8", Rect{2040, 2640, 3135, 375}, N_("Video 1 - Intro"), N_("Intro"), false),
-            button("Command9", Rect{2040, 3120, 3135, 375}, N_("Video 2 - Příchod do dolu"),
+            button(kIntroVideo, Rect{2040, 2640, 3135, 375}, N_("Video 1 - Intro"), N_("Intro"), false),
+            button(kMineVideo, Rect{2040, 3120, 3135, 375}, N_("Video 2 - Příchod do dolu"),
                    N_("Co se ve skutečnosti stalo v dole"), false),
-            button("Command12", Rect{2040, 3600, 3135, 375}, N_("Video 3 - Odhalení"),
+            button(kRevelationVideo, Rect{2040, 3600, 3135, 375}, N_("Video 3 - Odhalení"),
                    N_("Odhalení vraždy"), false),
-            button("Command13", Rect{2040, 4080, 3135, 375}, N_("Video 4 - Outro"), N_("Konec?!"), false),
-            button("Command18", Rect{2040, 4560, 3135, 375}, N_("Titulky"), N_("Autoři..."), false),
+            button(kOutroVideo, Rect{2040, 4080, 3135, 375}, N_("Video 4 - Outro"), N_("Konec?!"), false),
+            button(kCreditsVideo, Rect{2040, 4560, 3135, 375}, N_("Titulky"), N_("Autoři..."), false),
             button(kDoNotPress, Rect{120, 3240, 1455, 375}, N_("Nemačkat !!!"), "!!!!!!!", true),
             button(kMakingOf, Rect{120, 3720, 1455, 375}, N_("Tvorba hry !!!"),
                    N_("Pár obrázku z tvorby hry"), true),
             button(kAuthors, Rect{120, 4200, 1455, 375}, N_("Autoři"), N_("Seznam autoru atd."), true),
             button(kQuit, Rect{120, 4680, 1455, 375}, N_("KONEC"), N_("Quit (kvit)"), true),
-            slot("Image4", 2160, N_("Na pozici 1 je uložena rozehraná hra")),
-            slot("Image5", 3420, N_("Na pozici 2 je uložena rozehraná hra")),
-            slot("Image6", 4680, N_("Na pozici 3 je uložena rozehraná hra")),
-            slot("Image1", 2160, N_("Na pozici 1 není uložena rozehraná hra")),
-            slot("Image2", 3420, N_("Na pozici 2 není uložena rozehraná hra")),
-            slot("Image3", 4680, N_("Na pozici 3 není uložena rozehraná hra")),
-            titleLabel("Label3", Rect{1800, 135, 1425, 540}, {192, 64, 0}),
-            titleLabel("Label5", Rect{1815, 105, 1425, 540}, {255, 128, 0}),
+            slot(kTakenSlots[0], 2160, N_("Na pozici 1 je uložena rozehraná hra")),
+            slot(kTakenSlots[1], 3420, N_("Na pozici 2 je uložena rozehraná hra")),
+            slot(kTakenSlots[2], 4680, N_("Na pozici 3 je uložena rozehraná hra")),
+            slot(kEmptySlots[0], 2160, N_("Na pozici 1 není uložena rozehraná hra")),
+            slot(kEmptySlots[1], 3420, N_("Na pozici 2 není uložena rozehraná hra")),
+            slot(kEmptySlots[2], 4680, N_("Na pozici 3 není uložena rozehraná hra")),
+            titleLabel(kTitle, Rect{1800, 135, 1425, 540}, {192, 64, 0}),
+            titleLabel(kTitleShadow, Rect{1815, 105, 1425, 540}, {255, 128, 0}),
             textLabel(kVersion, Rect{3915, 1080, 1440, 195}, "Verze : 0.0 (000)"),
             textLabel(kClock, Rect{120, 5640, 5175, 255}, N_("Čekej...")),
             textLabel(kSeconds, Rect{120, 5880, 5175, 255}, N_("Čekej...")),
-            {.name = "Timer1", .kind = K::Timer, .interval = 100},
+            {.name = kTimer, .kind = K::Timer, .interval = 100},
         }};
     return design;
 }
 
-MainMenu::MainMenu(Game& game) : Scene(game, designTable()) {}
+MainMenu::MainMenu(Game& game) : Scene(game, designTable()) {
+    // A closed menu shows nothing; its load shows the facts as they are then.
+    game.menuModel().listen([this] {
+        if (isLoaded()) showProgress();
+    });
+}
 
 std::string MainMenu::versionText() const {
     return fill(tr(N_("Verze: %1.%2 (%3)")),
@@ -141,24 +145,13 @@ void MainMenu::onLoad() {
     game().randomize();
     setText(kVersion, versionText());
 
-    {
-        // The menu waits for this read, so it never waits on a FIFO or a device, nor reads more
-        // than a count can take; anything else unlocks nothing, like a missing file.
-        const BoundedRead file =
-            readBoundedFile(game().dataPath(saves::kVideosFile), kVideosFileLimit);
-        const double n =
-            file.outcome == BoundedRead::Outcome::Read ? numericValue(file.bytes) : 0.0;
-        if (n >= 1) setEnabled("Command8", true);
-        if (n >= 2) setEnabled("Command9", true);
-        if (n >= 3) setEnabled("Command12", true);
-        if (n >= 4) setEnabled("Command13", true);
-        if (n == 5) setEnabled("Command18", true);
-    }
+    readVideosFile();
     for (const auto& b : kVideoButtons) {
         if (!game().programFileExists(videos::file(b.video))) setEnabled(b.control, false);
     }
     quitCount_ = 0;
-    progress::restore(game());
+    progress::menuBuilt(game());
+    showProgress();
     writeClock();
 
     videoFileCount_ = videos::kCount;
@@ -172,12 +165,31 @@ void MainMenu::onLoad() {
     showSlotPictures();
 }
 
+void MainMenu::readVideosFile() {
+    // The menu waits for this read, so it never waits on a FIFO or a device, nor reads more than
+    // a count can take; anything else unlocks nothing, like a missing file.
+    const BoundedRead file = platform().store().read(saves::kVideosFile, kVideosFileLimit);
+    const double n = file.outcome == BoundedRead::Outcome::Read ? numericValue(file.bytes) : 0.0;
+    // The first n buttons; the last one only for exactly all of them.
+    for (std::size_t i = 0; i < kVideoButtons.size(); ++i) {
+        const double needed = static_cast<double>(i + 1);
+        const bool unlocked = i + 1 < kVideoButtons.size() ? n >= needed : n == needed;
+        if (unlocked) setEnabled(kVideoButtons[i].control, true);
+    }
+}
+
 void MainMenu::onTick(std::string_view) {
     writeClock();
     animateTitle();
     followVideoFlags();
-    setEnabled(progress::kSaveButton, enabled(progress::kContinueButton));
+    progress::menuTicked(game());
     showSlotPictures();
+}
+
+void MainMenu::showProgress() {
+    const MenuModel& model = game().menuModel();
+    setEnabled(kContinue, model.gameInProgress());
+    setEnabled(kSave, model.saveOffered());
 }
 
 void MainMenu::writeClock() {
@@ -190,22 +202,22 @@ void MainMenu::writeClock() {
 }
 
 void MainMenu::animateTitle() {
-    const int x = left("Label3");
+    const int x = left(kTitle);
     if (x > kTitleBandLeft && x < kTitleBandRight) {
-        setText("Label3", "Kyrvo");
+        setText(kTitle, "Kyrvo");
     } else {
         game().randomize();
         wordIndex_ = static_cast<std::uint8_t>(std::floor(game().rnd() * kTitleDraws));
-        if (wordIndex_ < kTitleWords.size()) setText("Label3", kTitleWords[wordIndex_]);
+        if (wordIndex_ < kTitleWords.size()) setText(kTitle, kTitleWords[wordIndex_]);
     }
-    setText("Label5", text("Label3"));
+    setText(kTitleShadow, text(kTitle));
 
     titlePhase_ += kTitleStep;
     const float edge = static_cast<float>(kTitleHome) + kTitleSwing * std::tan(titlePhase_);
     // Near the poles of the tangent the title is far outside the window anyway.
     const float clamped = std::fmax(-1e8f, std::fmin(1e8f, edge));
-    setLeft("Label3", static_cast<int>(std::lround(clamped)));
-    setLeft("Label5", left("Label3") + kShadowOffset);
+    setLeft(kTitle, static_cast<int>(std::lround(clamped)));
+    setLeft(kTitleShadow, left(kTitle) + kShadowOffset);
 }
 
 void MainMenu::followVideoFlags() {
@@ -215,12 +227,11 @@ void MainMenu::followVideoFlags() {
 }
 
 void MainMenu::showSlotPictures() {
-    static constexpr std::array<const char*, 3> kOccupied{"Image4", "Image5", "Image6"};
-    static constexpr std::array<const char*, 3> kEmpty{"Image1", "Image2", "Image3"};
-    for (int slot = 1; slot <= 3; ++slot) {
-        const bool occupied = game().dataFileExists(saves::slotFile(slot));
-        setVisible(kOccupied[slot - 1], occupied);
-        setVisible(kEmpty[slot - 1], !occupied);
+    // A slot file made or removed outside the game is seen here too, within a tick.
+    for (int slot = 1; slot <= saves::kSlots; ++slot) {
+        const bool taken = platform().store().exists(saves::slotFile(slot));
+        setVisible(kTakenSlots[slot - 1], taken);
+        setVisible(kEmptySlots[slot - 1], !taken);
     }
 }
 
@@ -232,11 +243,11 @@ void MainMenu::onClick(std::string_view c) {
         return;
     }
     handle<MainMenu>(c, {{kNewGame, &MainMenu::newGame},
-                         {progress::kContinueButton, &MainMenu::continueGame},
+                         {kContinue, &MainMenu::continueGame},
                          {kVideos, &MainMenu::videosHelp},
                          {kDoNotPress, &MainMenu::openMakerSite},
                          {kLoad, &MainMenu::openSaveWindow},
-                         {progress::kSaveButton, &MainMenu::openSaveWindow},
+                         {kSave, &MainMenu::openSaveWindow},
                          {kAuthors, &MainMenu::showCredits},
                          {kMakingOf, &MainMenu::showMakingOf},
                          {kQuit, &MainMenu::quit},
@@ -330,7 +341,7 @@ void MainMenu::quit() {
             if (enabled(b.control)) ++quitCount_;
         }
         // The count replaces the old file in one step, so a failed write keeps the old count.
-        platform().replaceFile(game().dataPath(saves::kVideosFile), std::to_string(quitCount_));
+        platform().store().replace(saves::kVideosFile, std::to_string(quitCount_));
     }
     if (message(N_("Opravdu to chceš skončit ?"), N_("Jo, nebo ne?"), Buttons::YesNo, Icon::None,
                 Answer::No) == Answer::Yes) {

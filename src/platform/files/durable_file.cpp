@@ -1,10 +1,10 @@
-#include "platform/qt/durable_file.h"
+#include "platform/files/durable_file.h"
 
 #include <errno.h>
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace kyrvo::qt {
+namespace kyrvo::files {
 
 namespace {
 
@@ -21,33 +21,34 @@ std::error_code writeAll(int fd, const std::string& bytes) {
     return {};
 }
 
-// The new content, written in full and on the disk, or the error that stopped it.
-std::error_code writeFlushed(const std::filesystem::path& temp, const std::string& bytes) {
+// The new content, written in full (and on the disk when asked), or the error that stopped it.
+std::error_code writeNew(const std::filesystem::path& temp, const std::string& bytes,
+                         Flush flush) {
     // Whatever a crash or a prankster left under the temporary name goes first (a FIFO there
     // would block the open); a folder stays and makes the save fail, as it should.
     ::unlink(temp.c_str());
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return lastError();
     std::error_code error = writeAll(fd, bytes);
-    if (!error && ::fsync(fd) != 0) error = lastError();
+    if (!error && flush == Flush::ToDisk && ::fsync(fd) != 0) error = lastError();
     if (::close(fd) != 0 && !error) error = lastError();
     return error;
 }
 
 }  // namespace
 
-std::error_code replaceDurably(const std::filesystem::path& file, const std::string& bytes) {
+std::error_code replaceDurably(const std::filesystem::path& file, const std::string& bytes,
+                               Flush flush, const std::function<std::error_code()>& beforeMove) {
     std::filesystem::path temp = file;
     temp += ".new";
-    if (const std::error_code error = writeFlushed(temp, bytes)) {
+    std::error_code error = writeNew(temp, bytes, flush);
+    if (!error && beforeMove) error = beforeMove();
+    if (!error && ::rename(temp.c_str(), file.c_str()) != 0) error = lastError();
+    if (error) {
         ::unlink(temp.c_str());
         return error;
     }
-    if (::rename(temp.c_str(), file.c_str()) != 0) {
-        const std::error_code error = lastError();
-        ::unlink(temp.c_str());
-        return error;
-    }
+    if (flush == Flush::No) return {};
     // The move is done and the slot holds the new save; a folder that cannot be flushed (some
     // file systems refuse it) does not make the save a failure.
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
@@ -59,4 +60,4 @@ std::error_code replaceDurably(const std::filesystem::path& file, const std::str
     return {};
 }
 
-}  // namespace kyrvo::qt
+}  // namespace kyrvo::files
