@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/program_name.h"
 #include "core/translate.h"
 #include "core/game.h"
 #include "core/maker.h"
@@ -23,7 +24,7 @@ constexpr std::string_view kScroll = "Timer1";
 // The number that, dialled on the house telephone, reveals the sewer on the map.
 
 // The file the build makes of the game; the information box names it as it lies on disk.
-constexpr std::string_view kProgramFile = "kyrvo";
+constexpr std::string_view kProgramFile = kProgramName;
 
 enum class Line { Heading, Name, Footer };
 
@@ -54,7 +55,7 @@ const SceneDesign& Credits::designTable() {
     using enum Line;
     static const SceneDesign design{
         .form = "Form0",
-        .caption = "Kyrvo",
+        .caption = std::string(kGameTitle),
         .width = 387,
         .height = 441,
         .background = "form0/background",
@@ -120,9 +121,6 @@ void Credits::onWindowClick() {
 }
 
 void Credits::showApplicationInformation() {
-    const std::string version = std::to_string(kVersionMajor) + "." +
-                                std::to_string(kVersionMinor) + "." +
-                                std::to_string(kVersionRevision);
     const std::string file = (platform().programFolder() / kProgramFile).string();
     message(fill(tr(N_("Informace o aplikaci:\r\n"
                        "\r\n"
@@ -132,7 +130,7 @@ void Credits::showApplicationInformation() {
                        "Soubor: %4\r\n"
                        "Autor: %5\r\n"
                        "Copyright: %6")),
-                 {kProductName, kGameTitle, version, file, kCompanyName, kCopyright}));
+                 {kProductName, kGameTitle, kVersionNumber, file, kCompanyName, kCopyright}));
 }
 
 }  // namespace kyrvo

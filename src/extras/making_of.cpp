@@ -52,7 +52,7 @@ ControlDesign slide(std::string name, Rect rect) {
 const SceneDesign& MakingOf::designTable() {
     static const SceneDesign design{
         .form = "Form23",
-        .caption = "Kyrvo",
+        .caption = std::string(kGameTitle),
         .width = 639,
         .height = 480,
         .backColor = {0, 0, 0},

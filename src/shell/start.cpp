@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/platform.h"
 #include "core/translate.h"
+#include "shell/scene_directory.h"
 #include "story/game_lines.h"
 #include "story/hints.h"
 #include "story/rewind.h"
@@ -45,6 +46,7 @@ void installMute(Game& game) {
 }  // namespace
 
 void startGame(Game& game) {
+    game.setSceneMaker(&sceneByForm);
     installHintsAndRewind(game);
     installMute(game);
     game.sound().setSpoken([](std::string_view file) { return speech::lineOf(file) != nullptr; });

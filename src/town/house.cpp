@@ -103,7 +103,7 @@ void House::telephone() {
         sound().play(sounds::kTelephoneRing);
     }
     if (dialled == phone::kHiddenValue) {
-        message("Egg :-)", "Kyrvo");
+        message("Egg :-)", std::string(kGameTitle));
         state().map.vid_kan = true;
     }
 }

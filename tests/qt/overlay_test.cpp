@@ -13,6 +13,7 @@
 #include "platform/qt/scene_window.h"
 #include "platform/qt/subtitle_band.h"
 #include "probe_window.h"
+#include "shell/scene_directory.h"
 #include "shell/story_card.h"
 
 namespace kyrvo::qttest {
@@ -93,7 +94,7 @@ TEST_F(Overlays, ThePromptStandsWhereNoControlWouldCatchTheClickItAsksFor) {
 
 TEST(ClickPromptOfCards, TheStoryCardWaitsForAClickUntilItCloses) {
     qt::QtPlatform platform;
-    Game game{platform};
+    Game game{platform, sceneByForm};
     StoryCard& card = game.scene<StoryCard>();
     card.show();
     QPointer<qt::SceneWidget> widget = qt::QtPlatform::widgetOf(card);

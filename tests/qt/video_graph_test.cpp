@@ -18,6 +18,7 @@
 #include "platform/qt/qt_video_graph.h"
 #include "platform/qt/scene_window.h"
 #include "probe_scene.h"
+#include "shell/scene_directory.h"
 #include "video/video_player.h"
 
 namespace kyrvo {
@@ -116,7 +117,7 @@ private:
 
 TEST_F(QtVideo, InAWindowTheFileGoesToGStreamerOnlyAfterTheWindowIsOnScreenAndPlaysAsAsked) {
     qt::QtPlatform platform;
-    Game game(platform);
+    Game game(platform, sceneByForm);
     for (const bool shown : {true, false}) {
         qttest::Probe& probe = game.scene<qttest::Probe>();
         probe.ensureLoaded();
@@ -143,7 +144,7 @@ TEST_F(QtVideo, InAWindowTheFileGoesToGStreamerOnlyAfterTheWindowIsOnScreenAndPl
 
 TEST_F(QtVideo, PlayerShowsThePictureTopLeftAtItsShownSizeCountsDownAndLetsGoOnClosing) {
     FolderPlatform platform(programFolder());
-    Game game(platform);
+    Game game(platform, sceneByForm);
     game.state().menu.Playvideo = "Files\\32210_0.orxv";
     VideoPlayer& player = game.scene<VideoPlayer>();
     player.show();  // modeless here, so the test keeps the event loop

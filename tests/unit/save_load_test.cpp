@@ -18,6 +18,7 @@
 #include "core/game.h"
 #include "persistence/save_load.h"
 #include "shell/main_menu.h"
+#include "shell/scene_directory.h"
 #include "support/fresh_folder.h"
 #include "support/hostile_files.h"
 #include "support/scripted_platform.h"
@@ -75,7 +76,7 @@ protected:
     testing::FreshFolder folder;
     testing::ScriptedPlatform platform{folder};
     BoxKeeper driver{platform};
-    Game game{platform};
+    Game game{platform, sceneByForm};
     MainMenu& menu = game.scene<MainMenu>();
     SaveLoad& window = game.scene<SaveLoad>();
 };
@@ -258,7 +259,7 @@ TEST(SaveIntoAnUnusableFolder, TheErrorBoxNamesTheFolderAndWhy) {
         UnusableDataFolder platform(program, data);
         BoxKeeper driver(platform);
         platform.setDriver(&driver);
-        Game game(platform);
+        Game game(platform, sceneByForm);
         game.state().menu.Tl19 = true;
         game.scene<MainMenu>().show();
         platform.advance(100);

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/game.h"
+#include "shell/scene_directory.h"
 #include "support/no_driver.h"
 #include "support/scripted_platform.h"
 #include "support/fresh_folder.h"
@@ -27,7 +28,7 @@ protected:
     std::filesystem::path folder = withFiles(fresh);
     testing::NoDriver driver;
     testing::ScriptedPlatform platform{folder};
-    Game game{platform};
+    Game game{platform, sceneByForm};
 };
 
 TEST_F(SoundCommands, PlayAndStopNameTheFileRelativeToTheProgramFolder) {

@@ -12,6 +12,7 @@
 
 #include "core/game.h"
 #include "core/video_graph.h"
+#include "shell/scene_directory.h"
 #include "support/no_driver.h"
 #include "support/scripted_platform.h"
 #include "video/video_player.h"
@@ -87,7 +88,7 @@ protected:
     NoDriver driver;  // any box would throw: the player reports no failure
     testing::FreshFolder folder;
     GraphPlatform platform{graph, folder};
-    Game game{platform};
+    Game game{platform, sceneByForm};
     VideoPlayer& player = game.scene<VideoPlayer>();
 };
 
