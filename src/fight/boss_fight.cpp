@@ -93,11 +93,11 @@ const SceneDesign& BossFight::designTable() {
 }
 
 void BossFight::onLoad() {
-    if (state().pub.ctrl_pivo >= 1) setEnabled(kDrink, true);
-    if (state().inventory.ctrl_FireCigo) setEnabled(kSmoke, true);
+    if (state().pub.beersHeld >= 1) setEnabled(kDrink, true);
+    if (state().inventory.holdsLitCigarette) setEnabled(kSmoke, true);
     bossLife_ = kFullLife;
-    playerLife_ = state().inventory.Zivot;
-    beers_ = state().pub.ctrl_pivo;
+    playerLife_ = state().inventory.life;
+    beers_ = state().pub.beersHeld;
     if (resume_) {
         playerLife_ = resume_->playerLife;
         bossLife_ = resume_->bossLife;

@@ -27,7 +27,7 @@ void installHintsAndRewind(Game& game) {
     game.setRewindHandler([keeper](Game& g, Scene& where) { keeper->back(g, where); });
     auto book = std::make_shared<hints::HintBook>();
     game.setHelpHandler([book, keeper](Game& g, Scene& where) {
-        if (!g.state().menu.Tl19) return;
+        if (!g.state().menu.gameInProgress) return;
         book->show(g, hints::situationOf(g), &where, keeper->point().has_value());
     });
 }

@@ -20,13 +20,13 @@ using H = HouseState;
 
 // In the order the house hides them again on every visit.
 const std::array<Thing, 5> kThings{{
-    {House::kMedicine, flag<&GameState::house, &H::obj_leky>,
-     flag<&GameState::house, &H::ctrl_leky>},
-    {House::kKey, flag<&GameState::house, &H::obj_klic>},
-    {House::kCabinet, flag<&GameState::house, &H::obj_skrinka>},
-    {House::kWallet, flag<&GameState::house, &H::obj_penize>},
-    {House::kBandage, flag<&GameState::house, &H::obj_obvaz>,
-     flag<&GameState::house, &H::ctrl_obvaz>},
+    {House::kMedicine, flag<&GameState::house, &H::medicineTaken>,
+     flag<&GameState::house, &H::holdsMedicine>},
+    {House::kKey, flag<&GameState::house, &H::keyTaken>},
+    {House::kCabinet, flag<&GameState::house, &H::cabinetOpened>},
+    {House::kWallet, flag<&GameState::house, &H::walletTaken>},
+    {House::kBandage, flag<&GameState::house, &H::bandageTaken>,
+     flag<&GameState::house, &H::holdsBandage>},
 }};
 
 }  // namespace
@@ -53,12 +53,12 @@ const SceneDesign& House::designTable() {
 
 void House::onLoad() {
     hideTaken(kThings);
-    if (state().house.obj_klic) setVisible(kExit, true);
-    state().house.I3Aktiv = true;
+    if (state().house.keyTaken) setVisible(kExit, true);
+    state().house.houseLoaded = true;
 }
 
 void House::onUnload() {
-    state().house.I3Aktiv = false;
+    state().house.houseLoaded = false;
 }
 
 void House::onClick(std::string_view c) {
@@ -74,7 +74,7 @@ void House::onClick(std::string_view c) {
 
 void House::takeThing(const Thing& thing) {
     take(thing);
-    if (thing.control == kWallet) state().inventory.penize = kWalletMoney;  // set, not added
+    if (thing.control == kWallet) state().inventory.money = kWalletMoney;  // set, not added
     if (thing.control == kKey) setVisible(kExit, true);
 }
 
@@ -83,7 +83,7 @@ void House::lookAtDiploma() {
 }
 
 void House::readNotepad() {
-    message(state().house.CopyText
+    message(state().house.paperCopied
                 ? fill(tr(N_("Tel.: %1; Západní ulice 259")), {phone::kNotepadNumber})
                 : N_("Blok je prázdnej"),
             N_("Text v bloku"));
@@ -94,17 +94,17 @@ void House::telephone() {
         static_cast<float>(numericValue(input(std::string(phone::kPrompt), N_("Telefon"))));
     // Compared in single precision, as the number is kept: every number from 555753121 to
     // 555753183 reaches the notepad's line.
-    if (dialled != phone::kNotepadValue || !state().police.AktivFizl) {
+    if (dialled != phone::kNotepadValue || !state().police.copTold) {
         message(N_("Nikam ses nedovolal..."), N_("Telefon..."), Buttons::Ok, Icon::Information);
     } else {
-        state().house.AktivVolano = true;
+        state().house.numberCalled = true;
         sound().play(sounds::kTelephoneRing);
         message(N_("Nikdo to nebere"), N_("Telefon zvoní..."), Buttons::Ok, Icon::Information);
         sound().play(sounds::kTelephoneRing);
     }
     if (dialled == phone::kHiddenValue) {
         message("Egg :-)", std::string(kGameTitle));
-        state().map.vid_kan = true;
+        state().map.sewerOnMap = true;
     }
 }
 

@@ -145,7 +145,7 @@ TEST_F(QtVideo, InAWindowTheFileGoesToGStreamerOnlyAfterTheWindowIsOnScreenAndPl
 TEST_F(QtVideo, PlayerShowsThePictureTopLeftAtItsShownSizeCountsDownAndLetsGoOnClosing) {
     FolderPlatform platform(programFolder());
     Game game(platform, sceneByForm);
-    game.state().menu.Playvideo = "Files\\32210_0.orxv";
+    game.state().menu.videoToPlay = "Files\\32210_0.orxv";
     VideoPlayer& player = game.scene<VideoPlayer>();
     player.show();  // modeless here, so the test keeps the event loop
     qt::SceneWidget* window = qt::QtPlatform::widgetOf(player);

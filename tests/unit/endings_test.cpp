@@ -43,12 +43,12 @@ protected:
 };
 
 TEST_F(VictoryCardTest, ClickPlaysTheCreditsVideoWhenPresentThenShowsTheMenu) {
-    game.state().menu.activeTL5 = true;
+    game.state().menu.creditsFilePresent = true;
     card.show();
     card.clickWindow();
     EXPECT_EQ(driver.waited, std::vector<std::string>{"Form2"});
-    EXPECT_EQ(game.state().menu.Playvideo, "Files\\32210_5.orxv");
-    EXPECT_TRUE(game.state().menu.PlayVideo4);
+    EXPECT_EQ(game.state().menu.videoToPlay, "Files\\32210_5.orxv");
+    EXPECT_TRUE(game.state().menu.creditsReached);
     EXPECT_FALSE(card.isLoaded());
     EXPECT_TRUE(game.scene<MainMenu>().isShown());
 }
@@ -57,8 +57,8 @@ TEST_F(VictoryCardTest, WithoutTheCreditsVideoTheClickGoesStraightToTheMenu) {
     card.show();
     card.clickWindow();
     EXPECT_TRUE(driver.waited.empty());
-    EXPECT_FALSE(game.state().menu.PlayVideo4);
-    EXPECT_EQ(game.state().menu.Playvideo, "");
+    EXPECT_FALSE(game.state().menu.creditsReached);
+    EXPECT_EQ(game.state().menu.videoToPlay, "");
     EXPECT_TRUE(game.scene<MainMenu>().isShown());
 }
 

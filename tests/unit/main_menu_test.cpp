@@ -94,7 +94,7 @@ TEST_F(MainMenuTest, TitleStartsHomeAndMovesRightOnTheTangentCurve) {
 
 TEST_F(MainMenuTest, DisablingContinueWhileClosedLoadsTheMenuHiddenFirst) {
     menu.close();
-    game.state().menu.Tl19 = true;
+    game.state().menu.gameInProgress = true;
     menu.setEnabled("Command19", false);  // the game-over card does this
     EXPECT_TRUE(menu.isLoaded());
     EXPECT_FALSE(menu.isShown());

@@ -54,10 +54,10 @@ protected:
     SaveLoadFaults() {
         platform.setDriver(&driver);
         // A game in progress with a state unlike the old save's.
-        game.state().menu.Tl19 = true;
-        game.state().house.obj_klic = true;
-        game.state().inventory.penize = 45;
-        game.state().inventory.Zivot = 70;
+        game.state().menu.gameInProgress = true;
+        game.state().house.keyTaken = true;
+        game.state().inventory.money = 45;
+        game.state().inventory.life = 70;
         menu.show();
         platform.advance(100);  // the menu's Save button follows Continue on its tick
     }
@@ -150,13 +150,13 @@ TEST_F(SaveLoadFaults, ASlotThatCannotBeReadChangesNothing) {
     fs::remove(slot(1));
     fs::create_directories(slot(1));
     menu.setEnabled("Command19", false);
-    game.state().menu.Tl19 = false;
+    game.state().menu.gameInProgress = false;
     window.click("Command4");
     expectOneErrorBox("Hru ze slotu 1 nelze načíst: soubor save1.saw nejde přečíst.");
     EXPECT_EQ(window.text("Label3"), "Ze slotu 1 nešlo načíst");
-    EXPECT_FALSE(game.state().menu.Tl19);
-    EXPECT_TRUE(game.state().house.obj_klic);
-    EXPECT_EQ(game.state().inventory.penize, 45.0f);
+    EXPECT_FALSE(game.state().menu.gameInProgress);
+    EXPECT_TRUE(game.state().house.keyTaken);
+    EXPECT_EQ(game.state().inventory.money, 45.0f);
     EXPECT_FALSE(menu.enabled("Command19"));
     EXPECT_TRUE(fs::is_directory(slot(1)));
 }
@@ -190,8 +190,8 @@ TEST_F(SaveLoadFaults, ASlotSwappedForAFifoADeviceOrAHugeFileIsRefusedAtOnce) {
         EXPECT_LE(testing::bytesReadSoFar() - before, 59u + 4096u) << c.name;
         expectOneErrorBox("Hru ze slotu 1 nelze načíst: soubor save1.saw " + c.why);
         EXPECT_EQ(window.text("Text15"), "") << c.name;
-        EXPECT_TRUE(game.state().house.obj_klic) << c.name;
-        EXPECT_EQ(game.state().inventory.penize, 45.0f) << c.name;
+        EXPECT_TRUE(game.state().house.keyTaken) << c.name;
+        EXPECT_EQ(game.state().inventory.money, 45.0f) << c.name;
     }
 }
 
@@ -202,12 +202,12 @@ TEST_F(SaveLoadFaults, ALineBreakAfterTheRecordLoadsAndTheNextSaveWritesNone) {
         window.click("Command4");
         ASSERT_EQ(driver.boxes.size(), 1u);
         EXPECT_EQ(driver.boxes[0].title, "Načteno");
-        EXPECT_EQ(game.state().inventory.penize, 300.0f);
+        EXPECT_EQ(game.state().inventory.money, 300.0f);
         driver.boxes.clear();
         window.show();
         window.click("Command2");
         EXPECT_EQ(readWholeFile(slot(2)), kOldSave);
-        game.state().inventory.penize = 45;
+        game.state().inventory.money = 45;
     }
     // Two line breaks are more than an editor leaves: the file is too long, as before.
     write(slot(3), kOldSave + "\n\n");
@@ -260,7 +260,7 @@ TEST(SaveIntoAnUnusableFolder, TheErrorBoxNamesTheFolderAndWhy) {
         BoxKeeper driver(platform);
         platform.setDriver(&driver);
         Game game(platform, sceneByForm);
-        game.state().menu.Tl19 = true;
+        game.state().menu.gameInProgress = true;
         game.scene<MainMenu>().show();
         platform.advance(100);
         game.scene<SaveLoad>().show();

@@ -79,7 +79,7 @@ class VideoPlayerTest : public ::testing::Test {
 protected:
     VideoPlayerTest() {
         platform.setDriver(&driver);
-        game.state().menu.Playvideo = "Files\\32210_1.orxv";
+        game.state().menu.videoToPlay = "Files\\32210_1.orxv";
     }
     // Opens the player the way its load does, without the modal wait.
     void open() { player.ensureLoaded(); }
