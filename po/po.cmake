@@ -6,7 +6,8 @@ file(GLOB KYRVO_PO_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/po/*.po)
 set(KYRVO_MO_FILES "")
 foreach(po IN LISTS KYRVO_PO_FILES)
   get_filename_component(lang ${po} NAME_WE)
-  set(mo ${CMAKE_BINARY_DIR}/locale/${lang}/LC_MESSAGES/kyrvo.mo)
+  # Named as the game looks the catalogue up (core/translate.cpp).
+  set(mo ${CMAKE_BINARY_DIR}/locale/${lang}/LC_MESSAGES/${KYRVO_PROGRAM_NAME}.mo)
   add_custom_command(OUTPUT ${mo}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/locale/${lang}/LC_MESSAGES
     COMMAND ${KYRVO_MSGFMT} --check -o ${mo} ${po}

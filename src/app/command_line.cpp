@@ -34,10 +34,7 @@ std::optional<double> parseNumber(std::string text) {
     return value;
 }
 
-std::string version() {
-    return std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + " (" +
-           std::to_string(kVersionRevision) + ")";
-}
+std::string version() { return std::string(kVersionText); }
 
 }  // namespace
 

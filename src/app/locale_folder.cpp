@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "core/program_name.h"
+
 namespace kyrvo::app {
 
 std::string localeFolder(const std::filesystem::path& programFolder) {
@@ -12,7 +14,7 @@ std::string localeFolder(const std::filesystem::path& programFolder) {
     // An install keeps the game's files in <prefix>/share/kyrvo and the translations in
     // <prefix>/share/locale, whatever prefix it was installed under.
     const std::filesystem::path shared = programFolder.parent_path() / "locale";
-    if (programFolder.filename() == "kyrvo" && std::filesystem::is_directory(shared, error)) {
+    if (programFolder.filename() == kProgramName && std::filesystem::is_directory(shared, error)) {
         return shared.string();
     }
     return KYRVO_LOCALEDIR;

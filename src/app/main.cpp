@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
         std::fputs(app::scaleTooLargeNote(played, qt::scaleText(*scale)).c_str(), stderr);
     }
     qt::restoreScaleEnvironment();
-    QApplication::setApplicationName(QStringLiteral("Kyrvo"));
+    QApplication::setApplicationName(QString::fromUtf8(kGameTitle.data(), kGameTitle.size()));
     // Lets a Wayland desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orx.Kyrvo"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
         platform.useStage(&stage);
         stage.showAs(false);
     }
-    Game game(platform);
+    Game game(platform, sceneByForm);
     if (onStage) return shootStage(game, stage, behind, form, out);
     Scene* scene = sceneByForm(game, form);
     if (!scene) {

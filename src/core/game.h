@@ -56,11 +56,9 @@ public:
 
 class Game {
 public:
-    // A game with every window of Kyrvo: defined beside the scene directory, so that whatever
-    // links the windows gets them by name.
-    explicit Game(Platform& platform);
-    // A game whose windows come from the given maker (nullptr: only those created by type).
-    Game(Platform& platform, SceneMaker maker);
+    // A game whose windows come from the given maker (nullptr: only those created by type). The
+    // program's wiring hands the scene directory over at the start (setSceneMaker).
+    explicit Game(Platform& platform, SceneMaker maker = nullptr);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -92,6 +90,8 @@ public:
         return ref;
     }
 
+    // Where the windows opened by name come from from now on.
+    void setSceneMaker(SceneMaker maker) { maker_ = maker; }
     // The scene object of a form ("Form7"), created on first use like scene<S>(): windows open,
     // show and close each other by name, so that no room needs another room's class.
     Scene& scene(std::string_view form);

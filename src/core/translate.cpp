@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/program_name.h"
+
 // gettext's count of loaded catalogues: raising it drops the answers it has cached.
 extern "C" int _nl_msg_cat_cntr;
 
@@ -14,7 +16,9 @@ namespace kyrvo {
 
 namespace {
 
-constexpr const char* kDomain = "kyrvo";
+// The catalogue is named after the program (kyrvo.mo); the name is a string literal, so it ends
+// in the NUL that gettext reads up to.
+constexpr const char* kDomain = kProgramName.data();
 
 std::string& chosen() {
     static std::string language = "cs";

@@ -12,7 +12,7 @@ namespace kyrvo {
 const SceneDesign& GameOverCard::designTable() {
     static const SceneDesign design{
         .form = "Form20",
-        .caption = "Kyrvo",
+        .caption = std::string(kGameTitle),
         .width = 639,
         .height = 480,
         .background = "form20/background",

@@ -11,7 +11,7 @@ namespace kyrvo {
 const SceneDesign& VictoryCard::designTable() {
     static const SceneDesign design{
         .form = "Form21",
-        .caption = "Kyrvo",
+        .caption = std::string(kGameTitle),
         .width = 631,
         .height = 446,
         .background = "form21/background",

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/program_name.h"
 #include "core/translate.h"
 #include "core/game.h"
 #include "core/maker.h"
@@ -20,20 +21,18 @@ constexpr std::string_view kAddress = "Label18";
 constexpr std::string_view kVersionLine = "Label19";
 constexpr std::string_view kScroll = "Timer1";
 
-// The number that, dialled on the house telephone, reveals the sewer on the map.
-
 // The file the build makes of the game; the information box names it as it lies on disk.
-constexpr std::string_view kProgramFile = "kyrvo";
+constexpr std::string_view kProgramFile = kProgramName;
 
 enum class Line { Heading, Name, Footer };
 
 // A credits line at its place for scroll position 0; the scroll moves only its top.
-ControlDesign credit(std::string name, std::string text, int left, int width, int offset,
+ControlDesign credit(std::string_view name, std::string text, int left, int width, int offset,
                      Line kind) {
     const Color color = kind == Line::Heading ? Color{255, 0, 0}
                         : kind == Line::Footer ? Color{255, 255, 0}
                                                : Color{0, 0, 0};
-    return {.name = std::move(name), .kind = ControlKind::Label,
+    return {.name = std::string(name), .kind = ControlKind::Label,
             .rect = Rect{left, Credits::kScrollStart + offset, width, 240},
             .text = std::move(text), .font = {.pointSize = 9.75, .bold = true}, .color = color,
             .align = kind == Line::Footer ? Align::Center : Align::Left};
@@ -54,7 +53,7 @@ const SceneDesign& Credits::designTable() {
     using enum Line;
     static const SceneDesign design{
         .form = "Form0",
-        .caption = "Kyrvo",
+        .caption = std::string(kGameTitle),
         .width = 387,
         .height = 441,
         .background = "form0/background",
@@ -74,15 +73,15 @@ const SceneDesign& Credits::designTable() {
             credit("Label13", N_("Speciální poděkování"), 120, 2280, 3960, Heading),
             credit("Label14", "Vera Hlin", 480, 1965, 4200, Name),
             credit("Label15", "Nela Brusk", 480, 1755, 4440, Name),
-            credit("Label16", N_("A další... :)"), 480, 1110, 4680, Name),
+            credit(kOthers, N_("A další... :)"), 480, 1110, 4680, Name),
             credit("Label17", std::string(kCopyright), 1245, 3375, 5280, Footer),
-            credit("Label18", shownAddress(), 2085, 1710, 5640, Footer),
-            credit("Label19", "v1.1.      Id.:32211", 2070, 1785, 6000, Footer),
+            credit(kAddress, shownAddress(), 2085, 1710, 5640, Footer),
+            credit(kVersionLine, "v1.1.      Id.:32211", 2070, 1785, 6000, Footer),
             // The logo stays put while the lines scroll past it.
-            {.name = "Image1", .kind = ControlKind::Picture, .rect = Rect{3240, 720, 2400, 1440},
-             .tooltip = N_("Mrknout se na ORXko"), .cursor = CursorKind::Look,
-             .picture = "form0/Image1"},
-            {.name = "Timer1", .kind = ControlKind::Timer, .interval = 10},
+            {.name = std::string(kLogo), .kind = ControlKind::Picture,
+             .rect = Rect{3240, 720, 2400, 1440}, .tooltip = N_("Mrknout se na ORXko"),
+             .cursor = CursorKind::Look, .picture = "form0/Image1"},
+            {.name = std::string(kScroll), .kind = ControlKind::Timer, .interval = 10},
         }};
     return design;
 }
@@ -120,9 +119,6 @@ void Credits::onWindowClick() {
 }
 
 void Credits::showApplicationInformation() {
-    const std::string version = std::to_string(kVersionMajor) + "." +
-                                std::to_string(kVersionMinor) + "." +
-                                std::to_string(kVersionRevision);
     const std::string file = (platform().programFolder() / kProgramFile).string();
     message(fill(tr(N_("Informace o aplikaci:\r\n"
                        "\r\n"
@@ -132,7 +128,7 @@ void Credits::showApplicationInformation() {
                        "Soubor: %4\r\n"
                        "Autor: %5\r\n"
                        "Copyright: %6")),
-                 {kProductName, kGameTitle, version, file, kCompanyName, kCopyright}));
+                 {kProductName, kGameTitle, kVersionNumber, file, kCompanyName, kCopyright}));
 }
 
 }  // namespace kyrvo

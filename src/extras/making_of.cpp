@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/translate.h"
 #include "core/game.h"
@@ -13,13 +14,28 @@ namespace kyrvo {
 
 namespace {
 
-constexpr std::string_view kCaption = "Label1";
+// The slides in design order, one picture each, hidden until the show puts it up.
+struct Slide {
+    std::string_view picture;
+    Rect rect;
+};
+constexpr std::array<Slide, 11> kSlides{{
+    {"Image1", Rect{1080, 240, 4410, 5235}},
+    {"Image2", Rect{720, 240, 7125, 5700}},
+    {"Image3", Rect{600, 840, 7680, 5760}},
+    {"Image4", Rect{1440, 720, 5835, 5400}},
+    {"Image5", Rect{1800, 360, 7680, 5760}},
+    {"Image6", Rect{840, 2520, 3810, 2820}},
+    {"Image7", Rect{4080, 480, 4050, 4560}},
+    {"Image8", Rect{240, 480, 5955, 5400}},
+    {"Image9", Rect{360, 6360, 7680, 450}},
+    {"Image10", Rect{2280, 2880, 5970, 1335}},
+    {"Image11", Rect{2160, 1680, 5640, 3375}},
+}};
 // The logo card opens the show and closes it.
-constexpr std::string_view kLogoCard = "Image11";
-
-constexpr std::array<std::string_view, 11> kPictures{
-    "Image1", "Image2", "Image3", "Image4", "Image5", "Image6",
-    "Image7", "Image8", "Image9", "Image10", "Image11"};
+constexpr std::string_view kLogoCard = kSlides.back().picture;
+constexpr std::string_view kCaption = "Label1";
+constexpr std::string_view kSlideTimer = "Timer1";
 
 constexpr std::string_view kOpeningCaption =
     N_("ORX Software uvádí : TheKyrvoGame, jak to šlo aneb 2 týdny programování... ");
@@ -43,8 +59,22 @@ std::string closingCaption() {
 }
 
 // Every slide starts hidden; the load handler and the slide timer show one at a time.
-ControlDesign slide(std::string name, Rect rect) {
-    return hidden(picture("form23", std::move(name), rect));
+ControlDesign slide(const Slide& s) {
+    return hidden(picture("form23", std::string(s.picture), s.rect));
+}
+
+std::vector<ControlDesign> slideShowControls() {
+    std::vector<ControlDesign> out;
+    for (const Slide& s : kSlides) out.push_back(slide(s));
+    // The captions run up to some 500 pixels, far wider than the "..." the label was placed
+    // for at 4680 (the middle of the window): the box spans the window and centres each
+    // caption there.
+    out.push_back({.name = std::string(kCaption), .kind = ControlKind::Label,
+                   .rect = Rect{0, 6840, 9585, 240}, .text = "...",
+                   .font = {.pointSize = 9.75, .bold = true}, .color = {255, 0, 0},
+                   .align = Align::Center});
+    out.push_back({.name = std::string(kSlideTimer), .kind = ControlKind::Timer, .interval = 5000});
+    return out;
 }
 
 }  // namespace
@@ -52,30 +82,11 @@ ControlDesign slide(std::string name, Rect rect) {
 const SceneDesign& MakingOf::designTable() {
     static const SceneDesign design{
         .form = "Form23",
-        .caption = "Kyrvo",
+        .caption = std::string(kGameTitle),
         .width = 639,
         .height = 480,
         .backColor = {0, 0, 0},
-        .controls = {
-            slide("Image1", Rect{1080, 240, 4410, 5235}),
-            slide("Image2", Rect{720, 240, 7125, 5700}),
-            slide("Image3", Rect{600, 840, 7680, 5760}),
-            slide("Image4", Rect{1440, 720, 5835, 5400}),
-            slide("Image5", Rect{1800, 360, 7680, 5760}),
-            slide("Image6", Rect{840, 2520, 3810, 2820}),
-            slide("Image7", Rect{4080, 480, 4050, 4560}),
-            slide("Image8", Rect{240, 480, 5955, 5400}),
-            slide("Image9", Rect{360, 6360, 7680, 450}),
-            slide("Image10", Rect{2280, 2880, 5970, 1335}),
-            slide("Image11", Rect{2160, 1680, 5640, 3375}),
-            // The captions run up to some 500 pixels, far wider than the "..." the label was
-            // placed for at 4680 (the middle of the window): the box spans the window and
-            // centres each caption there.
-            {.name = "Label1", .kind = ControlKind::Label, .rect = Rect{0, 6840, 9585, 240},
-             .text = "...", .font = {.pointSize = 9.75, .bold = true}, .color = {255, 0, 0},
-             .align = Align::Center},
-            {.name = "Timer1", .kind = ControlKind::Timer, .interval = 5000},
-        }};
+        .controls = slideShowControls()};
     return design;
 }
 
@@ -88,7 +99,7 @@ void MakingOf::onLoad() {
 void MakingOf::onUnload() { sound().stop(Sound::Lounge); }
 
 void MakingOf::onTick(std::string_view) {
-    for (auto picture : kPictures) setVisible(picture, false);
+    for (const Slide& s : kSlides) setVisible(s.picture, false);
     ++counter_;
     if (counter_ == kClosingTick) {
         // Nothing may touch a control after this: that would load the window again.
@@ -96,7 +107,7 @@ void MakingOf::onTick(std::string_view) {
         return;
     }
     if (counter_ >= 1 && counter_ <= kCaptions.size()) {
-        showSlide(kPictures[counter_ - 1], std::string(kCaptions[counter_ - 1]));
+        showSlide(kSlides[counter_ - 1].picture, std::string(kCaptions[counter_ - 1]));
     } else if (counter_ == 11 || counter_ == 12) {
         showSlide(kLogoCard, closingCaption());
     }

@@ -1,5 +1,8 @@
 #include "boss_fight.h"
 
+#include <string>
+#include <string_view>
+
 #include "core/translate.h"
 #include "core/game.h"
 #include "core/hotspots.h"
@@ -16,6 +19,25 @@ namespace {
 constexpr Color kRed{255, 0, 0};
 constexpr Color kDarkRed{192, 0, 0};
 constexpr Color kWhite{255, 255, 255};
+
+// Whether a label ends in the whole number given and a percent sign ("Útok : 10%").
+constexpr bool showsPercent(std::string_view text, float value) {
+    int n = static_cast<int>(value);
+    if (static_cast<float>(n) != value || n < 0 || !text.ends_with('%')) return false;
+    text.remove_suffix(1);
+    do {
+        if (!text.ends_with(static_cast<char>('0' + n % 10))) return false;
+        text.remove_suffix(1);
+        n /= 10;
+    } while (n > 0);
+    return text.empty() || text.back() < '0' || text.back() > '9';
+}
+
+// Each side's attack as the labels show it: what one blow of it takes, as the fight reckons.
+constexpr std::string_view kPlayerAttack = N_("Útok : 10%");
+constexpr std::string_view kBossAttack = N_("Útok : 15%");
+static_assert(showsPercent(kPlayerAttack, numbers::kBossHit));
+static_assert(showsPercent(kBossAttack, numbers::kPlayerHit));
 
 const Font kText{.pointSize = 9.75, .bold = true};
 const Font kName{.pointSize = 12, .bold = true};
@@ -40,7 +62,7 @@ ControlDesign button(std::string name, Rect rect, std::string text, bool enabled
 const SceneDesign& BossFight::designTable() {
     static const SceneDesign design{
         .form = "Form19",
-        .caption = "Kyrvo",
+        .caption = std::string(kGameTitle),
         .width = 199,
         .height = 288,
         .background = "form19/background",
@@ -49,7 +71,7 @@ const SceneDesign& BossFight::designTable() {
             // The player's half.
             picture("form19", "Image1", Rect{120, 120, 1095, 1470}),
             name("Label1", Rect{1920, 120, 345, 300}, N_("Ty")),
-            label("Label3", Rect{1440, 720, 1215, 255}, N_("Útok : 10%"), kWhite),
+            label("Label3", Rect{1440, 720, 1215, 255}, std::string(kPlayerAttack), kWhite),
             label("Label6", Rect{1440, 1200, 735, 255}, N_("Život :"), kDarkRed),
             label(kPlayerLife, Rect{2160, 1200, 630, 240}, N_("100 %"), kDarkRed),
             button(kAttack, Rect{480, 1680, 2055, 375}, N_("Útok"), true),
@@ -58,7 +80,7 @@ const SceneDesign& BossFight::designTable() {
             // The boss's half.
             picture("form19", "Image2", Rect{120, 2160, 1095, 1470}),
             name("Label2", Rect{1800, 2160, 675, 300}, N_("Boss")),
-            label("Label4", Rect{1440, 2760, 1215, 255}, N_("Útok : 15%"), kWhite),
+            label("Label4", Rect{1440, 2760, 1215, 255}, std::string(kBossAttack), kWhite),
             label("Label5", Rect{1440, 3240, 735, 255}, N_("Život :"), kDarkRed),
             // Without the space of the player's readout; the first tick rewrites it anyway.
             label(kBossLife, Rect{2160, 3240, 570, 240}, "100%", kDarkRed),

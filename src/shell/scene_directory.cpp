@@ -90,7 +90,4 @@ Scene* sceneByForm(Game& game, std::string_view form) {
     return nullptr;
 }
 
-// Every game of Kyrvo opens its windows by name through this directory.
-Game::Game(Platform& platform) : Game(platform, &sceneByForm) {}
-
 }  // namespace kyrvo

@@ -1,7 +1,9 @@
 #pragma once
-// Every window of the game by its form name: the one place that knows every room's class. Each
-// Game made with a platform alone opens its windows through it (game.show("Form5")), and tools
-// that name windows the way the game does (the screenshot tool, the contact sheet) list them.
+// Every window of the game by its form name: the one place that knows every room's class. The
+// start of the program hands it to the game (startGame), which opens its windows through it
+// (game.show("Form5")); a game made without the start gets it when made
+// (Game game{platform, sceneByForm}). Tools that name windows the way the game does (the
+// screenshot tool, the contact sheet) list them.
 
 #include <string>
 #include <string_view>

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/platform.h"
 #include "core/translate.h"
+#include "shell/scene_directory.h"
 #include "story/game_lines.h"
 #include "story/hints.h"
 #include "story/rewind.h"
@@ -43,6 +44,7 @@ void installMute(Game& game) {
 }  // namespace
 
 void startGame(Game& game) {
+    game.setSceneMaker(&sceneByForm);
     game.platform().setMediaFiles(kMediaFiles);
     installHintsAndRewind(game);
     installMute(game);

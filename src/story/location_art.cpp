@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/hotspots.h"
+#include "core/scene.h"
 
 namespace kyrvo {
 
@@ -29,7 +30,7 @@ ControlDesign LocationArt::arrow(std::string name, Rect rect, std::string toolti
 
 SceneDesign LocationArt::design(std::vector<ControlDesign> controls) const {
     return SceneDesign{.form = form_,
-                       .caption = "Kyrvo",
+                       .caption = std::string(kGameTitle),
                        .width = 639,
                        .height = 480,
                        .background = folder_ + "/background",

@@ -103,7 +103,7 @@ void House::telephone() {
         sound().play(Sound::TelephoneRing);
     }
     if (dialled == phone::kHiddenValue) {
-        message("Egg :-)", "Kyrvo");
+        message("Egg :-)", std::string(kGameTitle));
         state().map.sewerOnMap = true;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/locale_folder.h"
+#include "core/version.h"
 
 #include <unistd.h>
 
@@ -189,8 +190,10 @@ TEST(CommandLine, HelpAndVersionSpeakThePlayersLanguage) {
     EXPECT_EQ(kMaxScale, 4.0);
     EXPECT_NE(helpText(Language::English).find("(1 to 4, for example 1.5)"), std::string::npos);
     EXPECT_NE(helpText(Language::Czech).find("(od 1 do 4, například 1,5)"), std::string::npos);
-    EXPECT_EQ(versionText(Language::Czech), "Kyrvo, verze 1.1 (123)\n© 2026 ORX Software\n");
-    EXPECT_EQ(versionText(Language::English), "Kyrvo version 1.1 (123)\n© 2026 ORX Software\n");
+    const std::string version(kVersionText);
+    EXPECT_EQ(versionText(Language::Czech), "Kyrvo, verze " + version + "\n© 2026 ORX Software\n");
+    EXPECT_EQ(versionText(Language::English),
+              "Kyrvo version " + version + "\n© 2026 ORX Software\n");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "menu/main_menu.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/scene_window.h"
+#include "shell/scene_directory.h"
 #include "town/map.h"
 
 namespace kyrvo::qttest {
@@ -137,7 +138,7 @@ TEST(InputBox, ReturnsTheTypedTextOrNothingWhenCancelled) {
 
 TEST(Focus, TheWindowBehindABoxIsActiveAgainOnceTheBoxCloses) {
     qt::QtPlatform platform;
-    Game game(platform);
+    Game game(platform, sceneByForm);
     MainMenu& menu = game.scene<MainMenu>();
     Map& map = game.scene<Map>();
     menu.show();
@@ -185,7 +186,7 @@ namespace {
 // on: an OK box answers OK, a question no, the input box nothing.
 TEST(Boxes, GoWithTheWindowTheGameClosesUnderThem) {
     qt::QtPlatform platform;
-    Game game(platform);
+    Game game(platform, sceneByForm);
     Map& map = game.scene<Map>();
     const auto closeTheMapUnderTheBox = [&] {
         map.show();
@@ -208,7 +209,7 @@ TEST(Boxes, GoWithTheWindowTheGameClosesUnderThem) {
 // shot closes his floor and shows the game-over card) before the box's own wait returns.
 TEST(Boxes, GoAtOnceWhileTheGameWaitsOnTheNextWindow) {
     qt::QtPlatform platform;
-    Game game(platform);
+    Game game(platform, sceneByForm);
     Map& map = game.scene<Map>();
     map.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(qt::QtPlatform::widgetOf(map)));

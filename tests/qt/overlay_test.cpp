@@ -14,6 +14,7 @@
 #include "platform/qt/scene_window.h"
 #include "platform/qt/subtitle_band.h"
 #include "probe_window.h"
+#include "shell/scene_directory.h"
 
 namespace kyrvo::qttest {
 namespace {
@@ -93,7 +94,7 @@ TEST_F(Overlays, ThePromptStandsWhereNoControlWouldCatchTheClickItAsksFor) {
 
 TEST(ClickPromptOfCards, TheStoryCardWaitsForAClickUntilItCloses) {
     qt::QtPlatform platform;
-    Game game{platform};
+    Game game{platform, sceneByForm};
     StoryCard& card = game.scene<StoryCard>();
     card.show();
     QPointer<qt::SceneWidget> widget = qt::QtPlatform::widgetOf(card);

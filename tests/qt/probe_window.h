@@ -11,6 +11,7 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/scene_window.h"
 #include "probe_scene.h"
+#include "shell/scene_directory.h"
 
 namespace kyrvo::qttest {
 
@@ -28,7 +29,7 @@ class ProbeWindow : public ::testing::Test {
     }
 
     qt::QtPlatform platform;
-    Game game{platform};
+    Game game{platform, sceneByForm};
     Probe& probe = game.scene<Probe>();
     QPointer<qt::SceneWidget> widget;
 };

@@ -82,7 +82,7 @@ protected:
     QString settingsFile = settingsDir.filePath(QStringLiteral("kyrvo.conf"));
     qt::Stage stage{settingsFile};
     qt::QtPlatform platform;
-    Game game{platform};
+    Game game{platform, sceneByForm};
 };
 
 TEST_F(StageTest, IsOneWindowHoldingTheMenuCentredOnTheGamesScreen) {
@@ -323,7 +323,7 @@ TEST_F(StageTest, AVideoDrawnIntoItsOwnWindowHoldsTheZoomUntilItIsGone) {
 
 TEST(ClassicWindows, WithoutAStageEachWindowIsOneOfTheDesktop) {
     qt::QtPlatform platform;
-    Game game(platform);
+    Game game(platform, sceneByForm);
     Scene* menu = sceneByForm(game, "Form1");
     Scene* inventory = sceneByForm(game, "Form4");
     menu->show();

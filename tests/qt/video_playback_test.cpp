@@ -19,6 +19,7 @@
 #include "platform/qt/scene_window.h"
 #include "probe_scene.h"
 #include "story/media_files.h"
+#include "shell/scene_directory.h"
 #include "video/video_player.h"
 
 namespace kyrvo {
@@ -117,7 +118,7 @@ private:
 
 TEST_F(QtVideo, InAWindowTheFileGoesToGStreamerOnlyAfterTheWindowIsOnScreenAndPlaysAsAsked) {
     qt::QtPlatform platform;
-    Game game(platform);
+    Game game(platform, sceneByForm);
     for (const bool shown : {true, false}) {
         qttest::Probe& probe = game.scene<qttest::Probe>();
         probe.ensureLoaded();
@@ -144,7 +145,7 @@ TEST_F(QtVideo, InAWindowTheFileGoesToGStreamerOnlyAfterTheWindowIsOnScreenAndPl
 
 TEST_F(QtVideo, PlayerShowsThePictureTopLeftAtItsShownSizeCountsDownAndLetsGoOnClosing) {
     FolderPlatform platform(programFolder());
-    Game game(platform);
+    Game game(platform, sceneByForm);
     game.platform().setMediaFiles(kMediaFiles);
     VideoPlayer& player = game.scene<VideoPlayer>();
     player.choose(Video::Intro);

@@ -216,7 +216,7 @@ TEST_F(SceneView, MissingPicturesAreDrawnAsFramesAndLinesAsLines) {
 
 TEST(ModalScene, WaitsUntilClosedFromItsOwnButtonWhileTimersTick) {
     qt::QtPlatform platform;
-    Game game(platform);
+    Game game(platform, sceneByForm);
     Probe& probe = game.scene<Probe>();
     probe.ensureLoaded();
     probe.setEnabled("Command1", true);
@@ -258,7 +258,7 @@ TEST(ModalScene, WaitsUntilClosedFromItsOwnButtonWhileTimersTick) {
 
 TEST(MainMenuView, OpensWithTheGamesButtonsAndStatesAndATickingClock) {
     qt::QtPlatform platform;
-    Game game(platform);
+    Game game(platform, sceneByForm);
     auto& menu = game.scene<MainMenu>();
     menu.show();
     qt::SceneWidget* widget = qt::QtPlatform::widgetOf(menu);
@@ -299,7 +299,7 @@ public:
 
 TEST(MainMenuView, TheIdleMenuRepaintsOnlyItsClockAndItsTitle) {
     qt::QtPlatform platform;
-    Game game(platform);
+    Game game(platform, sceneByForm);
     auto& menu = game.scene<MainMenu>();
     menu.show();
     qt::SceneWidget* widget = qt::QtPlatform::widgetOf(menu);
@@ -324,7 +324,7 @@ TEST(MainMenuView, TheIdleMenuRepaintsOnlyItsClockAndItsTitle) {
 
 TEST(WindowKinds, BorderlessWindowsAreCentredAndTheInventoryIsAToolWindowAtItsPlace) {
     qt::QtPlatform platform;
-    Game game(platform);
+    Game game(platform, sceneByForm);
     for (const char* form : {"Form1", "Form4"}) {
         SCOPED_TRACE(form);
         Scene* scene = sceneByForm(game, form);

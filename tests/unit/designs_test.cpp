@@ -41,7 +41,7 @@ protected:
     NoDriver driver;
     testing::FreshFolder folder;
     testing::ScriptedPlatform platform{folder};
-    Game game{platform};
+    Game game{platform, sceneByForm};
 };
 
 const ControlDesign& control(const SceneDesign& d, const std::string& name) {

@@ -10,6 +10,7 @@
 #include "core/game.h"
 #include "endings/victory_card.h"
 #include "menu/main_menu.h"
+#include "shell/scene_directory.h"
 #include "support/fresh_folder.h"
 #include "support/scripted_platform.h"
 
@@ -37,7 +38,7 @@ protected:
     testing::FreshFolder folder;
     testing::ScriptedPlatform platform{folder};
     ClosingDriver driver{platform};
-    Game game{platform};
+    Game game{platform, sceneByForm};
     VictoryCard& card = game.scene<VictoryCard>();
 };
 

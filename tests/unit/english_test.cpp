@@ -138,7 +138,7 @@ TEST(EnglishEdition, EveryWindowSpeaksEnglish) {
     testing::FreshFolder folder;
     testing::ScriptedPlatform platform{folder};
     platform.setDriver(&driver);
-    Game game(platform);
+    Game game(platform, sceneByForm);
     const auto catalogue = readCatalogue(kCatalogue);
     for (const std::string& form : allForms()) {
         const SceneDesign& d = sceneByForm(game, form)->design();

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/version.h"
 #include "extras/credits.h"
 #include "extras/making_of.h"
+#include "shell/scene_directory.h"
 #include "support/fresh_folder.h"
 #include "support/no_driver.h"
 #include "support/scripted_platform.h"
@@ -41,7 +43,7 @@ TEST(CreditsTest, VersionLineShowsTheApplicationInformationWithTheProgramFile) {
     testing::ScriptedPlatform platform{folder};
     BoxReader reader{platform};
     platform.setDriver(&reader);
-    Game game{platform};
+    Game game{platform, sceneByForm};
     Credits& credits = game.scene<Credits>();
     credits.show();
     credits.click("Label19");
@@ -54,7 +56,7 @@ TEST(CreditsTest, VersionLineShowsTheApplicationInformationWithTheProgramFile) {
               "\r\n"
               "Název: Kyrvo\r\n"
               "Titulek: Kyrvo\r\n"
-              "Verze: 1.1.123\r\n"
+              "Verze: " + std::string(kVersionNumber) + "\r\n"
               "Soubor: " + (folder.path() / "kyrvo").string() + "\r\n"
               "Autor: ORX Software\r\n"
               "Copyright: © 2026 ORX Software");
@@ -65,7 +67,7 @@ TEST(MakingOfTest, EachSlideShowsExactlyOnePictureAndTheLastTickLeavesTheWindowC
     testing::FreshFolder folder;
     testing::ScriptedPlatform platform{folder};
     platform.setDriver(&driver);
-    Game game{platform};
+    Game game{platform, sceneByForm};
     MakingOf& show = game.scene<MakingOf>();
     // The picture up after each tick, from the opening (tick 0) to the last slide.
     const std::array<const char*, 13> expected{

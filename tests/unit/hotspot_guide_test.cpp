@@ -9,6 +9,7 @@
 
 #include "core/game.h"
 #include "core/hotspot_guide.h"
+#include "shell/scene_directory.h"
 #include "support/fresh_folder.h"
 #include "support/no_driver.h"
 #include "support/scripted_platform.h"
@@ -77,7 +78,7 @@ protected:
     testing::NoDriver driver;
     testing::FreshFolder folder;
     testing::ScriptedPlatform platform{folder};
-    Game game{platform};
+    Game game{platform, sceneByForm};
 };
 
 TEST_F(HotspotGuideTest, OnlyWhatAClickCanReachIsListedInReadingOrder) {

@@ -13,6 +13,8 @@
 #include "menu/main_menu.h"
 #include "story/progress.h"
 #include "support/fresh_folder.h"
+#include "core/version.h"
+#include "shell/scene_directory.h"
 #include "support/hostile_files.h"
 #include "support/no_driver.h"
 #include "support/runner.h"
@@ -29,7 +31,7 @@ protected:
     NoDriver driver;
     testing::FreshFolder folder;
     testing::ScriptedPlatform platform{folder};
-    Game game{platform};
+    Game game{platform, sceneByForm};
     MainMenu& menu = game.scene<MainMenu>();
 };
 
@@ -97,7 +99,8 @@ TEST_F(MainMenuTest, EndingTheGameWhileTheMenuIsClosedLoadsTheMenuHiddenFirst) {
     progress::ended(game);  // the game-over card does this
     EXPECT_TRUE(menu.isLoaded());
     EXPECT_FALSE(menu.isShown());
-    EXPECT_EQ(menu.text("Label4"), "Verze: 1.1 (123)") << "the load handler ran first";
+    EXPECT_EQ(menu.text("Label4"), "Verze: " + std::string(kVersionText))
+        << "the load handler ran first";
     EXPECT_FALSE(menu.enabled("Command19")) << "the change applies after the load";
     menu.show();
     EXPECT_TRUE(menu.isShown());
@@ -135,7 +138,7 @@ TEST(MainMenuVideosFile, AnythingButASmallFileUnlocksNothingAndNeverHoldsTheMenu
         testing::NoDriver driver;
         testing::ScriptedPlatform platform(folder);
         platform.setDriver(&driver);
-        Game game(platform);
+        Game game(platform, sceneByForm);
         const unsigned long long before = testing::bytesReadSoFar();
         game.scene<MainMenu>().show();
         EXPECT_LE(testing::bytesReadSoFar() - before, 1u << 20) << c.name;

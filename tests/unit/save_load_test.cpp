@@ -19,6 +19,7 @@
 #include "persistence/save_load.h"
 #include "persistence/save_record.h"
 #include "support/file_content.h"
+#include "shell/scene_directory.h"
 #include "support/fresh_folder.h"
 #include "support/hostile_files.h"
 #include "support/scripted_platform.h"
@@ -77,7 +78,7 @@ protected:
     testing::FreshFolder folder;
     testing::ScriptedPlatform platform{folder};
     BoxKeeper driver{platform};
-    Game game{platform};
+    Game game{platform, sceneByForm};
     MainMenu& menu = game.scene<MainMenu>();
     SaveLoad& window = game.scene<SaveLoad>();
 };
@@ -260,7 +261,7 @@ TEST(SaveIntoAnUnusableFolder, TheErrorBoxNamesTheFolderAndWhy) {
         UnusableDataFolder platform(program, data);
         BoxKeeper driver(platform);
         platform.setDriver(&driver);
-        Game game(platform);
+        Game game(platform, sceneByForm);
         game.state().menu.gameInProgress = true;
         game.scene<MainMenu>().show();
         platform.advance(100);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "shell/scene_directory.h"
 #include "support/no_driver.h"
 #include "support/scripted_platform.h"
 #include "support/fresh_folder.h"
@@ -67,7 +68,7 @@ protected:
     NoDriver driver;
     testing::FreshFolder folder;
     testing::ScriptedPlatform platform{folder};
-    Game game{platform};
+    Game game{platform, sceneByForm};
 };
 
 TEST_F(SceneLifecycle, ReadingAPropertyOfAnUnloadedSceneLoadsItHiddenWithItsTimersRunning) {

@@ -12,6 +12,7 @@
 #include "core/translate.h"
 #include "story/media_files.h"
 #include "support/fresh_folder.h"
+#include "shell/scene_directory.h"
 #include "support/no_driver.h"
 #include "support/scripted_platform.h"
 
@@ -40,7 +41,7 @@ protected:
     std::filesystem::path folder = withFiles(fresh);
     testing::NoDriver driver;
     testing::ScriptedPlatform platform{folder};
-    Game game{platform};
+    Game game{platform, sceneByForm};
 };
 
 TEST_F(SoundCommands, PlayAndStopNameTheFileRelativeToTheProgramFolder) {

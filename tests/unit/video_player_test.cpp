@@ -13,6 +13,7 @@
 #include "core/game.h"
 #include "core/video_playback.h"
 #include "story/media_files.h"
+#include "shell/scene_directory.h"
 #include "support/no_driver.h"
 #include "support/scripted_platform.h"
 #include "video/video_player.h"
@@ -90,7 +91,7 @@ protected:
     NoDriver driver;  // any box would throw: the player reports no failure
     testing::FreshFolder folder;
     RecordingPlatform platform{playback, folder};
-    Game game{platform};
+    Game game{platform, sceneByForm};
     VideoPlayer& player = game.scene<VideoPlayer>();
 };
 

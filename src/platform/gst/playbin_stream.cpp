@@ -13,8 +13,8 @@
 #include <mutex>
 #include <string>
 
-#include "audio_output.h"
-#include "media_module.h"
+#include "platform/gst/audio_output.h"
+#include "platform/gst/media_module.h"
 
 namespace kyrvo::media {
 

@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "core/program_name.h"
+
 namespace kyrvo::qt {
 
 namespace fs = std::filesystem;
@@ -63,7 +65,7 @@ fs::path playersFolder(const char* (*get)(const char* name),
                        const char* underHome) {
     // A relative base folder is ignored.
     if (const char* base = get(variable); base && base[0] == '/') {
-        return (fs::path(base) / "kyrvo").lexically_normal();
+        return (fs::path(base) / kProgramName).lexically_normal();
     }
     // Never a relative path: the game's working folder is its program folder, which for an
     // installed game is the prefix. With no home anywhere, the root folder's, as GLib does.
@@ -71,7 +73,7 @@ fs::path playersFolder(const char* (*get)(const char* name),
     if (const char* set = get("HOME"); set && set[0] == '/') home = set;
     if (home.empty()) home = accountHome();
     if (home.empty() || home[0] != '/') home = "/";
-    return (fs::path(home) / underHome / "kyrvo").lexically_normal();
+    return (fs::path(home) / underHome / kProgramName).lexically_normal();
 }
 
 }  // namespace

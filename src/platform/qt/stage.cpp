@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/program_name.h"
+#include "core/scene.h"
 #include "platform/qt/data_folder.h"
 #include "platform/qt/screen_zoom.h"
 
@@ -54,7 +56,7 @@ Stage::Stage(QString settingsFile, double startScale)
       startScale_(startScale),
       scale_(startScale) {
     setObjectName(QStringLiteral("stage"));
-    setWindowTitle(QStringLiteral("Kyrvo"));
+    setWindowTitle(QString::fromUtf8(kGameTitle.data(), kGameTitle.size()));
     setAttribute(Qt::WA_OpaquePaintEvent);
     screen_->setObjectName(QStringLiteral("stageScreen"));
     screen_->setFixedSize(kScreenWidth, kScreenHeight);
@@ -160,7 +162,7 @@ QString Stage::settingsFile() {
     // Found as the data folder is: without HOME, Qt would take the root folder for the home.
     const auto get = [](const char* name) -> const char* { return std::getenv(name); };
     const std::filesystem::path folder = playersConfigFolder(get, accountHome);
-    return QString::fromStdString((folder / "kyrvo.conf").string());
+    return QString::fromStdString((folder / (std::string(kProgramName) + ".conf")).string());
 }
 
 bool Stage::fullScreenChosen(const QString& settingsFile) {

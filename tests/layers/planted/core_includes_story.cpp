@@ -1,0 +1,4 @@
+// The core knows scenes, not the story.
+#include "core/game.h"
+#include "core/version.h"
+#include "story/items.h"  // planted
