@@ -81,7 +81,7 @@ bool Game::programFileExists(std::string_view gamePath) {
     return std::filesystem::is_regular_file(programPath(gamePath), ec);
 }
 
-void Game::randomize() {
+void Game::reseedFromClock() {
     // Seeded from the time of day, so two runs rarely draw the same words.
     const DateTime t = platform_.now();
     const std::uint32_t ms =
@@ -97,7 +97,7 @@ void Game::randomize() {
     seed_ = x & 0xFFFFFFu;
 }
 
-float Game::rnd() {
+float Game::randomFraction() {
     // A 24-bit linear congruential generator: cheap, and good enough for flickering words.
     seed_ = (seed_ * 1140671485u + 12820163u) & 0xFFFFFFu;
     return static_cast<float>(seed_) / 16777216.0f;

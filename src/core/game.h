@@ -161,8 +161,8 @@ public:
     bool handling() const { return depth_ > 0; }
 
     // The random generator: reseeded from the clock, then drawn from, uniform in [0, 1).
-    void randomize();
-    float rnd();
+    void reseedFromClock();
+    float randomFraction();
 
 private:
     WatchedPlatform platform_;

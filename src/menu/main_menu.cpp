@@ -41,7 +41,7 @@ ControlDesign titleLabel(std::string name, Rect rect, Color color) {
     return {.name = std::move(name),
             .kind = K::Label,
             .rect = rect,
-            .text = "Kyrvo",
+            .text = std::string(kGameTitle),
             .font = {.family = "Courier New", .pointSize = 24, .bold = true},
             .color = color};
 }
@@ -87,7 +87,7 @@ constexpr std::array<const char*, 21> kTitleWords{
 const SceneDesign& MainMenu::designTable() {
     static const SceneDesign design{
         .form = "Form1",
-        .caption = "Kyrvo",
+        .caption = std::string(kGameTitle),
         .width = 362,
         .height = 412,
         .background = "form1/background",
@@ -142,7 +142,7 @@ std::string MainMenu::versionText() const {
 }
 
 void MainMenu::onLoad() {
-    game().randomize();
+    game().reseedFromClock();
     setText(kVersion, versionText());
 
     readVideosFile();
@@ -204,10 +204,10 @@ void MainMenu::writeClock() {
 void MainMenu::animateTitle() {
     const int x = left(kTitle);
     if (x > kTitleBandLeft && x < kTitleBandRight) {
-        setText(kTitle, "Kyrvo");
+        setText(kTitle, std::string(kGameTitle));
     } else {
-        game().randomize();
-        wordIndex_ = static_cast<std::uint8_t>(std::floor(game().rnd() * kTitleDraws));
+        game().reseedFromClock();
+        wordIndex_ = static_cast<std::uint8_t>(std::floor(game().randomFraction() * kTitleDraws));
         if (wordIndex_ < kTitleWords.size()) setText(kTitle, kTitleWords[wordIndex_]);
     }
     setText(kTitleShadow, text(kTitle));

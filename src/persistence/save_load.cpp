@@ -108,7 +108,7 @@ std::vector<ControlDesign> designControls() {
 const SceneDesign& SaveLoad::designTable() {
     static const SceneDesign design{
         .form = "Form22",
-        .caption = "Kyrvo",
+        .caption = std::string(kGameTitle),
         .width = 321,
         .height = 239,
         .background = "form22/background",

@@ -76,7 +76,7 @@ std::string siteLine(bool translated = false) {
 const SceneDesign& VideoPlayer::designTable() {
     static const SceneDesign design{
         .form = "Form2",
-        .caption = "Kyrvo",
+        .caption = std::string(kGameTitle),
         .width = 4920 / kTwipsPerPixel,
         .height = 4515 / kTwipsPerPixel,
         .backColor = {0, 0, 0},
