@@ -91,9 +91,7 @@ int main(int argc, char** argv) {
     button(display, 1, False, 0);
     XSync(display, False);
 
-    auto ms = [&] {
-        return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-    };
+    auto ms = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); };
     double window = -1, frame = -1;
     int mostWhite = 0;
     while (ms() < timeout * 1000) {

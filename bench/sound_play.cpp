@@ -21,7 +21,9 @@
 
 namespace {
 
-double msSince(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
+double msSince(const QElapsedTimer& t) {
+    return t.nsecsElapsed() / 1e6;
+}
 
 }  // namespace
 
@@ -31,7 +33,8 @@ int main(int argc, char** argv) {
     const bool game = QByteArray(argv[1]) == "game";
     const QString folder = QString::fromLocal8Bit(argv[2]);
     kyrvo::qt::MediaPlayer media(folder);
-    std::vector<std::unique_ptr<kyrvo::media::Stream>> direct;  // kept playing, as a player would be
+    std::vector<std::unique_ptr<kyrvo::media::Stream>>
+        direct;  // kept playing, as a player would be
 
     auto play = [&](const char* file) {
         QElapsedTimer t;

@@ -34,7 +34,9 @@ std::optional<double> parseNumber(std::string text) {
     return value;
 }
 
-std::string version() { return std::string(kVersionText); }
+std::string version() {
+    return std::string(kVersionText);
+}
 
 }  // namespace
 
@@ -102,10 +104,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Language lang
             if (number && *number >= kMinScale && *number <= kMaxScale) {
                 line.scale = number;
             } else if (number && *number > 0 && *number < kMinScale) {
-                line.error = cs ? "kyrvo: velikost „" + value + "“ je menší než 1: hra neumí "
-                                  "kreslit svá okna menší, než jsou (jen od 1 do 4)"
-                                : "kyrvo: scale '" + value + "' is below 1: the game cannot draw "
-                                  "its windows smaller than they are (only 1 to 4)";
+                line.error = cs ? "kyrvo: velikost „" + value +
+                                      "“ je menší než 1: hra neumí "
+                                      "kreslit svá okna menší, než jsou (jen od 1 do 4)"
+                                : "kyrvo: scale '" + value +
+                                      "' is below 1: the game cannot draw "
+                                      "its windows smaller than they are (only 1 to 4)";
             } else {
                 line.error = cs ? "kyrvo: velikost „" + value + "“ není číslo od 1 do 4"
                                 : "kyrvo: scale '" + value + "' is not a number from 1 to 4";

@@ -19,11 +19,11 @@ Language messageLanguage(const char* (*get)(const char* name));
 struct CommandLine {
     bool help = false;
     bool version = false;
-    std::optional<double> scale;  // empty: chosen from the screen
-    bool fullScreen = false;      // the stage starts in full screen
-    bool windows = false;         // every window of the game on its own, no stage
+    std::optional<double> scale;       // empty: chosen from the screen
+    bool fullScreen = false;           // the stage starts in full screen
+    bool windows = false;              // every window of the game on its own, no stage
     std::optional<Language> language;  // --lang cs|en; empty: the player's language
-    std::string error;            // what was wrong, for the player; empty when nothing was
+    std::string error;                 // what was wrong, for the player; empty when nothing was
 };
 
 // The smallest and largest factor --scale takes. Qt's widgets cannot draw at fewer device pixels

@@ -17,7 +17,8 @@ bool displayFound(const char* (*get)(const char* name)) {
     while (!rest.empty()) {
         const std::size_t semicolon = rest.find(';');
         std::string_view platform = rest.substr(0, semicolon);
-        rest = semicolon == std::string_view::npos ? std::string_view() : rest.substr(semicolon + 1);
+        rest =
+            semicolon == std::string_view::npos ? std::string_view() : rest.substr(semicolon + 1);
         platform = platform.substr(0, platform.find(':'));  // "xcb:option=value"
         if (platform.empty()) continue;
         if (platform == "xcb") {

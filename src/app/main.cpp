@@ -31,7 +31,9 @@
 
 namespace {
 
-const char* environment(const char* name) { return std::getenv(name); }
+const char* environment(const char* name) {
+    return std::getenv(name);
+}
 
 // No display to show the game on: one line in the player's language, and exit code 1.
 [[noreturn]] void sayNoDisplay(kyrvo::app::Language language) {
@@ -79,8 +81,8 @@ void whileStarting(QtMsgType type, const QMessageLogContext& context, const QStr
         std::fflush(stderr);
         std::_Exit(1);
     }
-    heldBack.push_back({type, context.file, context.line, context.function, context.category,
-                        message});
+    heldBack.push_back(
+        {type, context.file, context.line, context.function, context.category, message});
 }
 // Long enough for the menu to be painted first on a slow machine; short enough that the warm-up
 // is well on its way before a player's first click.

@@ -25,7 +25,7 @@ using namespace kyrvo;
 
 // A platform that never waits for anyone: the shot is taken without a player.
 class ShotPlatform : public qt::QtPlatform {
-public:
+  public:
     void runModal(Scene&) override {}
     Answer messageBox(const MessageBox& box) override {
         std::fprintf(stderr, "kyrvo-shot: box \"%s\" \"%s\" answered by default\n",
@@ -66,7 +66,8 @@ void drawHotspots(QPixmap& pixmap, const Scene& scene) {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: kyrvo-shot FORM OUT.png [--hotspots] [--stage [--with FORM]...] [--lang en]\nforms:");
+                 "usage: kyrvo-shot FORM OUT.png [--hotspots] [--stage [--with FORM]...] [--lang "
+                 "en]\nforms:");
     for (const auto& form : allForms()) std::fprintf(stderr, " %s", form.c_str());
     std::fprintf(stderr, "\n");
     return 2;
@@ -114,7 +115,8 @@ int main(int argc, char** argv) {
             behind.push_back(argv[++i]);
         } else if (arg == "--lang" && i + 1 < argc) {
             // Czech unless asked: the reviews compare against the game's own words.
-            setLanguage(argv[++i], (QCoreApplication::applicationDirPath() + "/locale").toStdString());
+            setLanguage(argv[++i],
+                        (QCoreApplication::applicationDirPath() + "/locale").toStdString());
         } else if (form.empty()) {
             form = arg;
         } else if (out.empty()) {

@@ -36,9 +36,7 @@ struct Control {
     const std::string& name() const { return design->name; }
     ControlKind kind() const { return design->kind; }
     // Whether a mouse click can land on this control at all (lines and timers cannot).
-    bool isClickable() const {
-        return kind() != ControlKind::Line && kind() != ControlKind::Timer;
-    }
+    bool isClickable() const { return kind() != ControlKind::Line && kind() != ControlKind::Timer; }
 };
 
 }  // namespace kyrvo

@@ -10,7 +10,9 @@
 namespace kyrvo {
 
 constexpr int kTwipsPerPixel = 15;
-constexpr int px(int pixels) { return pixels * kTwipsPerPixel; }
+constexpr int px(int pixels) {
+    return pixels * kTwipsPerPixel;
+}
 
 // A rectangle in twips. Lines use it as a segment: (left, top) to (left + width, top + height),
 // so width and height may be negative there.
@@ -71,15 +73,15 @@ struct ControlDesign {
     CursorKind cursor = CursorKind::Normal;
     std::string picture{};  // picture id, for example "house/Image1"; empty for none
     Font font{};
-    Color color{0, 0, 0};             // text or line colour
-    Color backColor{255, 255, 255};   // label background, used only when opaque
-    bool opaque = false;              // a label paints its background
+    Color color{0, 0, 0};            // text or line colour
+    Color backColor{255, 255, 255};  // label background, used only when opaque
+    bool opaque = false;             // a label paints its background
     Align align = Align::Left;
     bool visible = true;
     bool enabled = true;
-    int value = 0;     // item buttons: 1 while selected
-    int interval = 0;  // timers: milliseconds
-    int lineWidth = 1; // lines: pixels
+    int value = 0;      // item buttons: 1 while selected
+    int interval = 0;   // timers: milliseconds
+    int lineWidth = 1;  // lines: pixels
 };
 
 enum class WindowKind {

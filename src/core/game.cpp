@@ -12,7 +12,9 @@ Game::Game(Platform& platform, SceneMaker maker)
 
 Game::~Game() = default;
 
-Game::HandlerScope::HandlerScope(Game& game) : game_(game) { ++game_.depth_; }
+Game::HandlerScope::HandlerScope(Game& game) : game_(game) {
+    ++game_.depth_;
+}
 
 Game::HandlerScope::~HandlerScope() noexcept(false) {
     if (--game_.depth_ > 0 || !game_.watcher_ || std::uncaught_exceptions() > 0) return;
@@ -53,9 +55,13 @@ Scene& Game::scene(std::string_view form) {
     throw std::logic_error("the game has no window " + std::string(form));
 }
 
-void Game::show(std::string_view form) { scene(form).show(); }
+void Game::show(std::string_view form) {
+    scene(form).show();
+}
 
-void Game::showModal(std::string_view form) { scene(form).showModal(); }
+void Game::showModal(std::string_view form) {
+    scene(form).showModal();
+}
 
 void Game::closeIfOpen(std::string_view form) {
     if (Scene* s = findScene(form)) s->close();
@@ -84,9 +90,8 @@ bool Game::programFileExists(std::string_view gamePath) {
 void Game::reseedFromClock() {
     // Seeded from the time of day, so two runs rarely draw the same words.
     const DateTime t = platform_.now();
-    const std::uint32_t ms =
-        static_cast<std::uint32_t>(((t.hour * 60 + t.minute) * 60 + t.second) * 1000 +
-                                   t.millisecond);
+    const std::uint32_t ms = static_cast<std::uint32_t>(
+        ((t.hour * 60 + t.minute) * 60 + t.second) * 1000 + t.millisecond);
     // Mix the bits well: reseeding every 100 ms must not give neighbouring draws.
     std::uint32_t x = ms;
     x ^= x >> 16;

@@ -40,7 +40,7 @@ struct PlayerAction {
 // windows (telling a mistake, taking it back, answering an action that does nothing). Core
 // knows no story: it only says when things happen.
 class ActionWatcher {
-public:
+  public:
     virtual ~ActionWatcher() = default;
     // Before the action is handled. `nested`: a handler of another action or a timer is still
     // running, waiting for a box or a modal window this action happens in.
@@ -55,7 +55,7 @@ public:
 };
 
 class Game {
-public:
+  public:
     // A game whose windows come from the given maker (nullptr: only those created by type). The
     // program's wiring hands the scene directory over at the start (setSceneMaker).
     explicit Game(Platform& platform, SceneMaker maker = nullptr);
@@ -136,22 +136,22 @@ public:
     ActionWatcher* actionWatcher() const { return watcher_; }
     // Scenes report the player's actions and their handlers through these scopes.
     class HandlerScope {
-    public:
+      public:
         explicit HandlerScope(Game& game);
         ~HandlerScope() noexcept(false);
         HandlerScope(const HandlerScope&) = delete;
         HandlerScope& operator=(const HandlerScope&) = delete;
 
-    protected:
+      protected:
         Game& game_;
     };
     class ActionScope : public HandlerScope {
-    public:
+      public:
         ActionScope(Game& game, PlayerAction action);
         // The handler has returned: the watcher hears how it went.
         void done();
 
-    private:
+      private:
         PlayerAction action_;
         bool nested_;
         std::uint64_t answersBefore_ = 0;
@@ -164,7 +164,7 @@ public:
     void reseedFromClock();
     float randomFraction();
 
-private:
+  private:
     WatchedPlatform platform_;
     SceneMaker maker_;
     GameState state_;

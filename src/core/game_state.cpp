@@ -23,10 +23,8 @@ StateVariable variable(std::string_view owner, std::string_view name, std::strin
 std::vector<StateVariable> makeTable() {
     std::vector<StateVariable> table;
 #define KYRVO_ROW(kind, member, name, saved)                                          \
-    table.push_back(variable(owner, name, #member, saved,                             \
-                             Access<state_kinds::kind>([](GameState& s) -> auto& {    \
-                                 return (s.*group).member;                            \
-                             })));
+    table.push_back(variable(owner, name, #member, saved, Access<state_kinds::kind>([ \
+                             ](GameState & s) -> auto& { return (s.*group).member; })));
 #define KYRVO_GROUP(type, groupMember, ownerForm, list) \
     {                                                   \
         constexpr std::string_view owner = ownerForm;   \

@@ -16,7 +16,9 @@ Rect intersect(const Rect& a, const Rect& b) {
     return {l, t, std::max(0, r - l), std::max(0, btm - t)};
 }
 
-bool isEmpty(const Rect& r) { return r.width <= 0 || r.height <= 0; }
+bool isEmpty(const Rect& r) {
+    return r.width <= 0 || r.height <= 0;
+}
 
 // The parts of `a` outside `b`: at most a band above, one below, one left and one right.
 void subtract(const Rect& a, const Rect& b, std::vector<Rect>& out) {
@@ -47,13 +49,17 @@ struct Span {
 int pixelCeil(int twips) {
     return twips >= 0 ? (twips + kTwipsPerPixel - 1) / kTwipsPerPixel : -(-twips / kTwipsPerPixel);
 }
-Span pixels(int from, int length) { return {pixelCeil(from), pixelCeil(from + length)}; }
+Span pixels(int from, int length) {
+    return {pixelCeil(from), pixelCeil(from + length)};
+}
 
 bool isHotspot(const Control& c) {
     return c.visible && c.enabled && c.isClickable() && c.cursor != CursorKind::Normal;
 }
 
-bool coversClicks(const Control& c) { return c.visible && c.enabled && c.isClickable(); }
+bool coversClicks(const Control& c) {
+    return c.visible && c.enabled && c.isClickable();
+}
 
 // Where a click lands on `c`, or nothing when every pixel of it belongs to something above.
 std::optional<Hotspot> reach(const Scene& scene, std::size_t index) {

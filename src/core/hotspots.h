@@ -14,8 +14,11 @@ namespace kyrvo {
 // A clickable place painted on the background itself: nothing of its own to draw or hide.
 inline ControlDesign area(std::string name, Rect rect, CursorKind cursor = CursorKind::Normal,
                           std::string tooltip = {}) {
-    return {.name = std::move(name), .kind = ControlKind::Area, .rect = rect,
-            .tooltip = std::move(tooltip), .cursor = cursor};
+    return {.name = std::move(name),
+            .kind = ControlKind::Area,
+            .rect = rect,
+            .tooltip = std::move(tooltip),
+            .cursor = cursor};
 }
 
 // A hotspot with a picture of its own, so that the story can show or hide it. Its picture is
@@ -23,8 +26,12 @@ inline ControlDesign area(std::string name, Rect rect, CursorKind cursor = Curso
 inline ControlDesign picture(std::string_view folder, std::string name, Rect rect,
                              CursorKind cursor = CursorKind::Normal, std::string tooltip = {}) {
     std::string id = std::string(folder) + "/" + name;
-    return {.name = std::move(name), .kind = ControlKind::Picture, .rect = rect,
-            .tooltip = std::move(tooltip), .cursor = cursor, .picture = std::move(id)};
+    return {.name = std::move(name),
+            .kind = ControlKind::Picture,
+            .rect = rect,
+            .tooltip = std::move(tooltip),
+            .cursor = cursor,
+            .picture = std::move(id)};
 }
 
 // The exit arrows are pictures of their own, drawn over the same arrow on the background.

@@ -10,13 +10,41 @@ namespace kyrvo {
 namespace {
 
 const KeyAction kKeys[] = {
-    {"Escape", [](Scene& s) { s.keyPress(Key::Escape); return true; }},
-    {"F1", [](Scene& s) { s.keyPress(Key::Help); return true; }},
-    {"F2", [](Scene& s) { s.keyPress(Key::Settings); return true; }},
-    {"F9", [](Scene& s) { s.keyPress(Key::Rewind); return true; }},
-    {"M", [](Scene& s) { s.keyPress(Key::Mute); return true; }},
-    {"Space", [](Scene& s) { showHotspots(s, true); return true; }},
-    {"Space-up", [](Scene& s) { showHotspots(s, false); return true; }},
+    {"Escape",
+     [](Scene& s) {
+         s.keyPress(Key::Escape);
+         return true;
+     }},
+    {"F1",
+     [](Scene& s) {
+         s.keyPress(Key::Help);
+         return true;
+     }},
+    {"F2",
+     [](Scene& s) {
+         s.keyPress(Key::Settings);
+         return true;
+     }},
+    {"F9",
+     [](Scene& s) {
+         s.keyPress(Key::Rewind);
+         return true;
+     }},
+    {"M",
+     [](Scene& s) {
+         s.keyPress(Key::Mute);
+         return true;
+     }},
+    {"Space",
+     [](Scene& s) {
+         showHotspots(s, true);
+         return true;
+     }},
+    {"Space-up",
+     [](Scene& s) {
+         showHotspots(s, false);
+         return true;
+     }},
     {"Tab", [](Scene& s) { return moveFocus(s, 1); }},
     {"Shift+Tab", [](Scene& s) { return moveFocus(s, -1); }},
     {"Return", [](Scene& s) { return clickFocus(s); }},
@@ -24,7 +52,9 @@ const KeyAction kKeys[] = {
 
 }  // namespace
 
-std::span<const KeyAction> keyActions() { return kKeys; }
+std::span<const KeyAction> keyActions() {
+    return kKeys;
+}
 
 const KeyAction* keyNamed(std::string_view name) {
     const auto it = std::find_if(std::begin(kKeys), std::end(kKeys),

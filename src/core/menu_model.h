@@ -11,7 +11,7 @@
 namespace kyrvo {
 
 class MenuModel {
-public:
+  public:
     using Listener = std::function<void()>;
 
     // `listener` is called after every change from now on, for as long as the game runs.
@@ -24,7 +24,7 @@ public:
     bool saveOffered() const { return saveOffered_; }
     void setSaveOffered(bool offered) { set(saveOffered_, offered); }
 
-private:
+  private:
     void set(bool& fact, bool value) {
         if (fact == value) return;
         fact = value;

@@ -36,7 +36,7 @@ struct DateTime {
 
 // The view of one loaded scene. Created hidden when the scene loads, destroyed when it closes.
 class Window {
-public:
+  public:
     virtual ~Window() = default;
     // Makes the window visible and brings it to the front; modal windows block input to the
     // other windows until they close.
@@ -48,7 +48,7 @@ public:
 };
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // Builds the (hidden) view of a scene that is loading; its enabled timers start ticking.
@@ -119,10 +119,10 @@ public:
     // It changes nothing of the game; a platform without one does nothing.
     virtual void showSettings(Scene& /*scene*/) {}
 
-protected:
+  protected:
     SoundLevels soundLevels_;
 
-private:
+  private:
     MediaFiles mediaFiles_;
 };
 

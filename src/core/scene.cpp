@@ -12,9 +12,15 @@ Scene::Scene(Game& game, const SceneDesign& design) : game_(game), design_(desig
 
 Scene::~Scene() = default;
 
-GameState& Scene::state() { return game_.state(); }
-Platform& Scene::platform() { return game_.platform(); }
-SoundPlayer& Scene::sound() { return game_.sound(); }
+GameState& Scene::state() {
+    return game_.state();
+}
+Platform& Scene::platform() {
+    return game_.platform();
+}
+SoundPlayer& Scene::sound() {
+    return game_.sound();
+}
 
 void Scene::ensureLoaded() {
     if (loaded_) return;
@@ -154,12 +160,24 @@ void Scene::changed(Control& control, bool answers) {
     if (window_) window_->controlChanged(control);
 }
 
-bool Scene::visible(std::string_view n) { return loadedControl(n).visible; }
-bool Scene::enabled(std::string_view n) { return loadedControl(n).enabled; }
-std::string Scene::text(std::string_view n) { return loadedControl(n).text; }
-int Scene::value(std::string_view n) { return loadedControl(n).value; }
-int Scene::left(std::string_view n) { return loadedControl(n).rect.left; }
-int Scene::top(std::string_view n) { return loadedControl(n).rect.top; }
+bool Scene::visible(std::string_view n) {
+    return loadedControl(n).visible;
+}
+bool Scene::enabled(std::string_view n) {
+    return loadedControl(n).enabled;
+}
+std::string Scene::text(std::string_view n) {
+    return loadedControl(n).text;
+}
+int Scene::value(std::string_view n) {
+    return loadedControl(n).value;
+}
+int Scene::left(std::string_view n) {
+    return loadedControl(n).rect.left;
+}
+int Scene::top(std::string_view n) {
+    return loadedControl(n).rect.top;
+}
 
 namespace {
 template <class T>
@@ -207,8 +225,8 @@ void Scene::setInterval(std::string_view n, int v) {
     if (assign(c.interval, v)) changed(c);
 }
 
-Answer Scene::message(const std::string& text, const std::string& title, Buttons buttons,
-                      Icon icon, Answer defaultButton) {
+Answer Scene::message(const std::string& text, const std::string& title, Buttons buttons, Icon icon,
+                      Answer defaultButton) {
     MessageBox box{tr(text), title.empty() ? std::string(kGameTitle) : tr(title), buttons, icon,
                    defaultButton};
     return game_.platform().messageBox(box);
@@ -219,13 +237,17 @@ std::string Scene::input(const std::string& prompt, const std::string& title) {
                                      title.empty() ? std::string(kGameTitle) : tr(title));
 }
 
-std::string Scene::caption() const { return tr(design_.caption); }
+std::string Scene::caption() const {
+    return tr(design_.caption);
+}
 
 void Scene::goTo(Scene& next) {
     close();
     next.show();
 }
 
-void Scene::goTo(std::string_view form) { goTo(game_.scene(form)); }
+void Scene::goTo(std::string_view form) {
+    goTo(game_.scene(form));
+}
 
 }  // namespace kyrvo

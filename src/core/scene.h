@@ -26,7 +26,7 @@ struct GameState;
 enum class Key { Escape, Help, Rewind, Mute, Settings };
 
 class Scene {
-public:
+  public:
     Scene(Game& game, const SceneDesign& design);
     virtual ~Scene();
     Scene(const Scene&) = delete;
@@ -59,8 +59,8 @@ public:
     void keyPress(Key key);
     void tick(std::string_view timer);
 
-    // Control properties; texts and tooltips are kept in the player's language. Reading or writing one while the scene is not loaded loads it hidden
-    // first, running its load handler.
+    // Control properties; texts and tooltips are kept in the player's language. Reading or writing
+    // one while the scene is not loaded loads it hidden first, running its load handler.
     bool visible(std::string_view control);
     void setVisible(std::string_view control, bool visible);
     bool enabled(std::string_view control);
@@ -98,7 +98,7 @@ public:
     bool waitingForClick() const { return waitingForClick_; }
     void setWaitingForClick(bool waiting);
 
-protected:
+  protected:
     virtual void onLoad() {}
     virtual void onUnload() {}
     virtual void onClick(std::string_view /*control*/) {}
@@ -136,7 +136,7 @@ protected:
     void goTo(Scene& next);
     void goTo(std::string_view form);
 
-private:
+  private:
     Control& loadedControl(std::string_view name);
     // `answers`: whether the player sees it as the game's answer; a button of an item going
     // up or down only follows the hand.

@@ -10,14 +10,14 @@ namespace kyrvo {
 class Game;
 
 class SoundPlayer {
-public:
+  public:
     explicit SoundPlayer(Game& game) : game_(game) {}
     // Starts the sound from the beginning, also while it plays, and returns at once.
     void play(Sound sound);
     // Silences that sound only.
     void stop(Sound sound);
 
-private:
+  private:
     // Whether this edition's file of the sound is in the program folder.
     bool there(Sound sound);
     Game& game_;

@@ -22,7 +22,7 @@ struct BoundedRead {
 };
 
 class Store {
-public:
+  public:
     virtual ~Store() = default;
 
     // Reads a file the player may have tampered with: at most `limit` bytes are kept and at

@@ -10,8 +10,8 @@ namespace kyrvo {
 std::string numberText(float value, std::string_view decimalSeparator) {
     if (value == 0.0f) return "0";  // also keeps "-0" from appearing
     std::array<char, 64> buf{};
-    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value,
-                                   std::chars_format::fixed);
+    auto [end, ec] =
+        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed);
     if (ec != std::errc{}) return "0";
     std::string out;
     for (const char* p = buf.data(); p != end; ++p) {
@@ -28,8 +28,8 @@ double numericValue(std::string_view text) {
     std::string digits;
     size_t i = 0;
     auto skipBlanks = [&] {
-        while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' ||
-                                   text[i] == '\r')) {
+        while (i < text.size() &&
+               (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) {
             ++i;
         }
     };

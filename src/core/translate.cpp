@@ -45,9 +45,13 @@ void setLanguage(std::string_view language, const std::string& localeDir) {
     ++_nl_msg_cat_cntr;
 }
 
-const std::string& language() { return chosen(); }
+const std::string& language() {
+    return chosen();
+}
 
-bool isCzech() { return chosen() == "cs"; }
+bool isCzech() {
+    return chosen() == "cs";
+}
 
 std::string tr(std::string_view czech) {
     if (isCzech() || czech.empty()) return std::string(czech);
@@ -59,8 +63,8 @@ std::string fill(std::string_view text, std::initializer_list<std::string_view> 
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' &&
-            text[i + 1] <= '9' && static_cast<std::size_t>(text[i + 1] - '1') < values.size()) {
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9' &&
+            static_cast<std::size_t>(text[i + 1] - '1') < values.size()) {
             out += *(values.begin() + (text[i + 1] - '1'));
             ++i;
         } else {

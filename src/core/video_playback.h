@@ -12,7 +12,7 @@ namespace kyrvo {
 class Window;
 
 class VideoPlayback {
-public:
+  public:
     // Stops the video and takes its picture out of the window.
     virtual ~VideoPlayback() = default;
     // Puts the picture into the window at its top left corner.

@@ -12,7 +12,7 @@
 namespace kyrvo {
 
 class WatchedPlatform final : public Platform {
-public:
+  public:
     explicit WatchedPlatform(Platform& inner) : inner_(inner) {}
 
     // How many things the player was shown or played so far.
@@ -77,7 +77,7 @@ public:
     const SoundLevels& soundLevels() const override { return inner_.soundLevels(); }
     void showSettings(Scene& scene) override { inner_.showSettings(scene); }
 
-private:
+  private:
     Platform& inner_;
     std::uint64_t answers_ = 0;
 };

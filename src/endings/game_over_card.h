@@ -6,11 +6,11 @@
 namespace kyrvo {
 
 class GameOverCard : public Scene {
-public:
+  public:
     explicit GameOverCard(Game& game) : Scene(game, designTable()) {}
     static const SceneDesign& designTable();
 
-protected:
+  protected:
     // The card tells the way back from the mistake that ended the game.
     void onLoad() override;
     // Only the card itself answers a click; its lines of text do not.

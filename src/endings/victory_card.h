@@ -6,11 +6,11 @@
 namespace kyrvo {
 
 class VictoryCard : public Scene {
-public:
+  public:
     explicit VictoryCard(Game& game) : Scene(game, designTable()) {}
     static const SceneDesign& designTable();
 
-protected:
+  protected:
     // Only the card itself answers a click; its lines of text do not.
     void onWindowClick() override;
 };

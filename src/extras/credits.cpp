@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/program_name.h"
-#include "core/translate.h"
 #include "core/game.h"
 #include "core/maker.h"
+#include "core/program_name.h"
+#include "core/translate.h"
 #include "core/version.h"
 #include "story/phone.h"
 #include "story/sounds.h"
@@ -29,12 +29,15 @@ enum class Line { Heading, Name, Footer };
 // A credits line at its place for scroll position 0; the scroll moves only its top.
 ControlDesign credit(std::string_view name, std::string text, int left, int width, int offset,
                      Line kind) {
-    const Color color = kind == Line::Heading ? Color{255, 0, 0}
+    const Color color = kind == Line::Heading  ? Color{255, 0, 0}
                         : kind == Line::Footer ? Color{255, 255, 0}
                                                : Color{0, 0, 0};
-    return {.name = std::string(name), .kind = ControlKind::Label,
+    return {.name = std::string(name),
+            .kind = ControlKind::Label,
             .rect = Rect{left, Credits::kScrollStart + offset, width, 240},
-            .text = std::move(text), .font = {.pointSize = 9.75, .bold = true}, .color = color,
+            .text = std::move(text),
+            .font = {.pointSize = 9.75, .bold = true},
+            .color = color,
             .align = kind == Line::Footer ? Align::Center : Align::Left};
 }
 
@@ -78,9 +81,12 @@ const SceneDesign& Credits::designTable() {
             credit(kAddress, shownAddress(), 2085, 1710, 5640, Footer),
             credit(kVersionLine, "v1.1.      Id.:32211", 2070, 1785, 6000, Footer),
             // The logo stays put while the lines scroll past it.
-            {.name = std::string(kLogo), .kind = ControlKind::Picture,
-             .rect = Rect{3240, 720, 2400, 1440}, .tooltip = N_("Mrknout se na ORXko"),
-             .cursor = CursorKind::Look, .picture = "form0/Image1"},
+            {.name = std::string(kLogo),
+             .kind = ControlKind::Picture,
+             .rect = Rect{3240, 720, 2400, 1440},
+             .tooltip = N_("Mrknout se na ORXko"),
+             .cursor = CursorKind::Look,
+             .picture = "form0/Image1"},
             {.name = std::string(kScroll), .kind = ControlKind::Timer, .interval = 10},
         }};
     return design;
@@ -92,7 +98,9 @@ void Credits::onLoad() {
     position_ = 0;
 }
 
-void Credits::onUnload() { sound().stop(Sound::Lounge); }
+void Credits::onUnload() {
+    sound().stop(Sound::Lounge);
+}
 
 void Credits::onTick(std::string_view) {
     position_ -= kScrollStep;
@@ -109,9 +117,13 @@ void Credits::onClick(std::string_view c) {
                         {kVersionLine, &Credits::showApplicationInformation}});
 }
 
-void Credits::openMakerSite() { platform().openUrl(std::string(kMakerWebSite)); }
+void Credits::openMakerSite() {
+    platform().openUrl(std::string(kMakerWebSite));
+}
 
-void Credits::tellTheHiddenNumber() { message(std::string(phone::kHiddenNumber), "Egg :-)"); }
+void Credits::tellTheHiddenNumber() {
+    message(std::string(phone::kHiddenNumber), "Egg :-)");
+}
 
 void Credits::onWindowClick() {
     // The names are the point of the window: nobody leaves before they have all gone by.

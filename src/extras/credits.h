@@ -6,7 +6,7 @@
 namespace kyrvo {
 
 class Credits : public Scene {
-public:
+  public:
     explicit Credits(Game& game) : Scene(game, designTable()) {}
     static const SceneDesign& designTable();
 
@@ -19,14 +19,14 @@ public:
 
     bool scrollFinished() const { return position_ < kScrollEnd; }
 
-protected:
+  protected:
     void onLoad() override;
     void onUnload() override;
     void onTick(std::string_view timer) override;
     void onClick(std::string_view control) override;
     void onWindowClick() override;
 
-private:
+  private:
     void showApplicationInformation();
     void openMakerSite();
     void tellTheHiddenNumber();

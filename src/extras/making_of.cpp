@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/translate.h"
 #include "core/game.h"
 #include "core/hotspots.h"
 #include "core/maker.h"
+#include "core/translate.h"
 #include "story/sounds.h"
 
 namespace kyrvo {
@@ -69,9 +69,12 @@ std::vector<ControlDesign> slideShowControls() {
     // The captions run up to some 500 pixels, far wider than the "..." the label was placed
     // for at 4680 (the middle of the window): the box spans the window and centres each
     // caption there.
-    out.push_back({.name = std::string(kCaption), .kind = ControlKind::Label,
-                   .rect = Rect{0, 6840, 9585, 240}, .text = "...",
-                   .font = {.pointSize = 9.75, .bold = true}, .color = {255, 0, 0},
+    out.push_back({.name = std::string(kCaption),
+                   .kind = ControlKind::Label,
+                   .rect = Rect{0, 6840, 9585, 240},
+                   .text = "...",
+                   .font = {.pointSize = 9.75, .bold = true},
+                   .color = {255, 0, 0},
                    .align = Align::Center});
     out.push_back({.name = std::string(kSlideTimer), .kind = ControlKind::Timer, .interval = 5000});
     return out;
@@ -80,13 +83,12 @@ std::vector<ControlDesign> slideShowControls() {
 }  // namespace
 
 const SceneDesign& MakingOf::designTable() {
-    static const SceneDesign design{
-        .form = "Form23",
-        .caption = std::string(kGameTitle),
-        .width = 639,
-        .height = 480,
-        .backColor = {0, 0, 0},
-        .controls = slideShowControls()};
+    static const SceneDesign design{.form = "Form23",
+                                    .caption = std::string(kGameTitle),
+                                    .width = 639,
+                                    .height = 480,
+                                    .backColor = {0, 0, 0},
+                                    .controls = slideShowControls()};
     return design;
 }
 
@@ -96,7 +98,9 @@ void MakingOf::onLoad() {
     counter_ = 0;
 }
 
-void MakingOf::onUnload() { sound().stop(Sound::Lounge); }
+void MakingOf::onUnload() {
+    sound().stop(Sound::Lounge);
+}
 
 void MakingOf::onTick(std::string_view) {
     for (const Slide& s : kSlides) setVisible(s.picture, false);

@@ -8,7 +8,7 @@
 namespace kyrvo {
 
 class MakingOf : public Scene {
-public:
+  public:
     explicit MakingOf(Game& game) : Scene(game, designTable()) {}
     static const SceneDesign& designTable();
 
@@ -17,13 +17,13 @@ public:
 
     std::uint8_t slideCounter() const { return counter_; }
 
-protected:
+  protected:
     void onLoad() override;
     void onUnload() override;
     void onTick(std::string_view timer) override;
     void onWindowClick() override;
 
-private:
+  private:
     void showSlide(std::string_view picture, std::string caption);
 
     std::uint8_t counter_ = 0;

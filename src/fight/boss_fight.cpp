@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/translate.h"
 #include "core/game.h"
 #include "core/hotspots.h"
 #include "core/text.h"
+#include "core/translate.h"
 #include "story/game_lines.h"
 #include "story/progress.h"
 #include "story/videos.h"
@@ -42,10 +42,15 @@ static_assert(showsPercent(kBossAttack, numbers::kPlayerHit));
 const Font kText{.pointSize = 9.75, .bold = true};
 const Font kName{.pointSize = 12, .bold = true};
 
-ControlDesign label(std::string name, Rect rect, std::string text, Color color,
-                    Font font = kText, Align align = Align::Left) {
-    return {.name = std::move(name), .kind = ControlKind::Label, .rect = rect,
-            .text = std::move(text), .font = std::move(font), .color = color, .align = align};
+ControlDesign label(std::string name, Rect rect, std::string text, Color color, Font font = kText,
+                    Align align = Align::Left) {
+    return {.name = std::move(name),
+            .kind = ControlKind::Label,
+            .rect = rect,
+            .text = std::move(text),
+            .font = std::move(font),
+            .color = color,
+            .align = align};
 }
 
 ControlDesign name(std::string control, Rect rect, std::string text) {
@@ -53,8 +58,12 @@ ControlDesign name(std::string control, Rect rect, std::string text) {
 }
 
 ControlDesign button(std::string name, Rect rect, std::string text, bool enabled) {
-    return {.name = std::move(name), .kind = ControlKind::Button, .rect = rect,
-            .text = std::move(text), .font = kText, .enabled = enabled};
+    return {.name = std::move(name),
+            .kind = ControlKind::Button,
+            .rect = rect,
+            .text = std::move(text),
+            .font = kText,
+            .enabled = enabled};
 }
 
 }  // namespace
@@ -75,8 +84,11 @@ const SceneDesign& BossFight::designTable() {
             label("Label6", Rect{1440, 1200, 735, 255}, N_("Život :"), kDarkRed),
             label(kPlayerLife, Rect{2160, 1200, 630, 240}, N_("100 %"), kDarkRed),
             button(kAttack, Rect{480, 1680, 2055, 375}, N_("Útok"), true),
-            {.name = "Line1", .kind = ControlKind::Line, .rect = Rect{120, 1860, 2760, 0},
-             .color = kWhite, .lineWidth = 3},
+            {.name = "Line1",
+             .kind = ControlKind::Line,
+             .rect = Rect{120, 1860, 2760, 0},
+             .color = kWhite,
+             .lineWidth = 3},
             // The boss's half.
             picture("form19", "Image2", Rect{120, 2160, 1095, 1470}),
             name("Label2", Rect{1800, 2160, 675, 300}, N_("Boss")),
@@ -109,9 +121,9 @@ void BossFight::onLoad() {
 }
 
 void BossFight::onClick(std::string_view c) {
-    handle<BossFight>(c, {{kAttack, &BossFight::attack},
-                          {kDrink, &BossFight::drink},
-                          {kSmoke, &BossFight::smoke}});
+    handle<BossFight>(
+        c,
+        {{kAttack, &BossFight::attack}, {kDrink, &BossFight::drink}, {kSmoke, &BossFight::smoke}});
 }
 
 // Blow for blow, at once on every click; the referee judges at his next tick.
@@ -178,8 +190,7 @@ void BossFight::leaveTheOffice() {
 
 void BossFight::lose() {
     if (bossLife_ <= 0) {
-        lines::show(game(), this,
-                    N_("Padli jste oba naráz, a vyhrává jen ten, kdo zůstane stát."),
+        lines::show(game(), this, N_("Padli jste oba naráz, a vyhrává jen ten, kdo zůstane stát."),
                     lines::kLongMs);
     }
     end(N_("Mohl jsi to vyhrát, ale... to je život, teda smrt"), Video::Defeat,

@@ -13,7 +13,7 @@
 namespace kyrvo {
 
 class BossFight : public Scene, public hints::FightReferee {
-public:
+  public:
     explicit BossFight(Game& game) : Scene(game, designTable()) {}
     static const SceneDesign& designTable();
 
@@ -33,12 +33,12 @@ public:
     std::optional<hints::FightStanding> standing() const override;
     void resumeAt(const hints::FightStanding& standing) override { resume_ = standing; }
 
-protected:
+  protected:
     void onLoad() override;
     void onClick(std::string_view control) override;
     void onTick(std::string_view timer) override;
 
-private:
+  private:
     void attack();
     void drink();
     void smoke();

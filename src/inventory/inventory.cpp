@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "core/translate.h"
 #include "core/game.h"
 #include "core/text.h"
+#include "core/translate.h"
 #include "story/game_over.h"
 #include "story/items.h"
 #include "story/numbers.h"

@@ -9,7 +9,7 @@
 namespace kyrvo {
 
 class Inventory : public Scene {
-public:
+  public:
     explicit Inventory(Game& game) : Scene(game, designTable()) {}
     static const SceneDesign& designTable();
 
@@ -20,13 +20,13 @@ public:
     static constexpr const char* kMoney = "Label2";
     static constexpr const char* kMonitor = "Timer1";
 
-protected:
+  protected:
     void onLoad() override;
     void onUnload() override;
     void onClick(std::string_view control) override;
     void onTick(std::string_view timer) override;
 
-private:
+  private:
     void useOnYourself();
     void combine();
     bool inHand(Item item);

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/translate.h"
 #include "core/game.h"
 #include "core/hotspots.h"
 #include "core/maker.h"
 #include "core/text.h"
+#include "core/translate.h"
 #include "core/version.h"
 #include "story/new_game.h"
 #include "story/progress.h"
@@ -59,12 +59,11 @@ struct VideoButton {
     const char* control;
     Video video;
 };
-constexpr std::array<VideoButton, 5> kVideoButtons{
-    {{MainMenu::kIntroVideo, Video::Intro},
-     {MainMenu::kMineVideo, Video::MineArrival},
-     {MainMenu::kRevelationVideo, Video::Revelation},
-     {MainMenu::kOutroVideo, Video::Outro},
-     {MainMenu::kCreditsVideo, Video::Credits}}};
+constexpr std::array<VideoButton, 5> kVideoButtons{{{MainMenu::kIntroVideo, Video::Intro},
+                                                    {MainMenu::kMineVideo, Video::MineArrival},
+                                                    {MainMenu::kRevelationVideo, Video::Revelation},
+                                                    {MainMenu::kOutroVideo, Video::Outro},
+                                                    {MainMenu::kCreditsVideo, Video::Credits}}};
 
 // The title swings on a tangent curve about its home; inside the band around home it reads
 // "Kyrvo", outside it shows a word drawn at random, its shadow a little to the right.
@@ -93,24 +92,29 @@ const SceneDesign& MainMenu::designTable() {
         .background = "form1/background",
         .backColor = {27, 36, 64},
         .controls = {
-            button(kNewGame, Rect{120, 840, 1455, 375}, N_("Nová hra"), N_("Spustí novou hru"), true),
+            button(kNewGame, Rect{120, 840, 1455, 375}, N_("Nová hra"), N_("Spustí novou hru"),
+                   true),
             button(kContinue, Rect{2040, 840, 1455, 375}, N_("Pokračovat"),
                    N_("Budeš pokračovat v rozehranej hře"), false),
             button(kLoad, Rect{120, 1440, 1455, 375}, N_("Načíst"), N_("Načte uloženou hru"), true),
-            button(kSave, Rect{120, 2040, 1455, 375}, N_("Uložit"),
-                   N_("Uloží rozehranou hru"), false),
+            button(kSave, Rect{120, 2040, 1455, 375}, N_("Uložit"), N_("Uloží rozehranou hru"),
+                   false),
             button(kVideos, Rect{120, 2640, 1455, 375}, N_("Videa"), N_("Seznam videí"), true),
-            button(kIntroVideo, Rect{2040, 2640, 3135, 375}, N_("Video 1 - Intro"), N_("Intro"), false),
+            button(kIntroVideo, Rect{2040, 2640, 3135, 375}, N_("Video 1 - Intro"), N_("Intro"),
+                   false),
             button(kMineVideo, Rect{2040, 3120, 3135, 375}, N_("Video 2 - Příchod do dolu"),
                    N_("Co se ve skutečnosti stalo v dole"), false),
             button(kRevelationVideo, Rect{2040, 3600, 3135, 375}, N_("Video 3 - Odhalení"),
                    N_("Odhalení vraždy"), false),
-            button(kOutroVideo, Rect{2040, 4080, 3135, 375}, N_("Video 4 - Outro"), N_("Konec?!"), false),
-            button(kCreditsVideo, Rect{2040, 4560, 3135, 375}, N_("Titulky"), N_("Autoři..."), false),
+            button(kOutroVideo, Rect{2040, 4080, 3135, 375}, N_("Video 4 - Outro"), N_("Konec?!"),
+                   false),
+            button(kCreditsVideo, Rect{2040, 4560, 3135, 375}, N_("Titulky"), N_("Autoři..."),
+                   false),
             button(kDoNotPress, Rect{120, 3240, 1455, 375}, N_("Nemačkat !!!"), "!!!!!!!", true),
             button(kMakingOf, Rect{120, 3720, 1455, 375}, N_("Tvorba hry !!!"),
                    N_("Pár obrázku z tvorby hry"), true),
-            button(kAuthors, Rect{120, 4200, 1455, 375}, N_("Autoři"), N_("Seznam autoru atd."), true),
+            button(kAuthors, Rect{120, 4200, 1455, 375}, N_("Autoři"), N_("Seznam autoru atd."),
+                   true),
             button(kQuit, Rect{120, 4680, 1455, 375}, N_("KONEC"), N_("Quit (kvit)"), true),
             slot(kTakenSlots[0], 2160, N_("Na pozici 1 je uložena rozehraná hra")),
             slot(kTakenSlots[1], 3420, N_("Na pozici 2 je uložena rozehraná hra")),
@@ -194,11 +198,11 @@ void MainMenu::showProgress() {
 
 void MainMenu::writeClock() {
     const DateTime t = platform().now();
-    setText(kClock, fill(tr(N_("Teď je : %1; %2 Hodin a %3 minut.")),
-                         {platform().shortDate(t), std::to_string(t.hour),
-                          std::to_string(t.minute)}));
-    setText(kSeconds,
-            fill(tr(N_("Jo, a ješte %1 vteřin, ale to není podstatný.")), {std::to_string(t.second)}));
+    setText(kClock,
+            fill(tr(N_("Teď je : %1; %2 Hodin a %3 minut.")),
+                 {platform().shortDate(t), std::to_string(t.hour), std::to_string(t.minute)}));
+    setText(kSeconds, fill(tr(N_("Jo, a ješte %1 vteřin, ale to není podstatný.")),
+                           {std::to_string(t.second)}));
 }
 
 void MainMenu::animateTitle() {
@@ -283,10 +287,9 @@ void MainMenu::readBlackBook() {
 }
 
 void MainMenu::whatMatters() {
-    message(
-        N_("Tohleto všechno je důležitý, a pak jsou jiný věci, který jsou důležitý a to je "
-        "podstatný"),
-        N_("Jestli mi rozumíš?"));
+    message(N_("Tohleto všechno je důležitý, a pak jsou jiný věci, který jsou důležitý a to je "
+               "podstatný"),
+            N_("Jestli mi rozumíš?"));
 }
 
 void MainMenu::newGame() {
@@ -299,8 +302,8 @@ void MainMenu::newGame() {
             return;
         }
         progress::begin(game());
-        menu.introReached = menu.mineArrivalReached = menu.revelationReached = menu.outroReached = menu.creditsReached =
-            false;
+        menu.introReached = menu.mineArrivalReached = menu.revelationReached = menu.outroReached =
+            menu.creditsReached = false;
         newGameReset(game());
         videos::play(game(), Video::Intro);
     } else {
@@ -323,14 +326,14 @@ void MainMenu::continueGame() {
 
 void MainMenu::videosHelp() {
     if (videoFileCount_ >= videos::kCount) {
-        message(N_("Kliknutím na aktivní tlačítko ze skupiny spustíte přehrávání videa"), N_("Videa"));
+        message(N_("Kliknutím na aktivní tlačítko ze skupiny spustíte přehrávání videa"),
+                N_("Videa"));
         return;
     }
-    message(
-        fill(tr(N_("Některé videosoubory nebyli nalezeny, potíže pravděpodobně odstraníte "
-                   "opětovnou instalací aplikace. Stáhněte si ji z oficiální strany %1")),
-             {kMakerWebSite}),
-        N_("Chyba"), Buttons::Ok, Icon::Critical);
+    message(fill(tr(N_("Některé videosoubory nebyli nalezeny, potíže pravděpodobně odstraníte "
+                       "opětovnou instalací aplikace. Stáhněte si ji z oficiální strany %1")),
+                 {kMakerWebSite}),
+            N_("Chyba"), Buttons::Ok, Icon::Critical);
     platform().openUrl(std::string(kMakerWebSite));
 }
 

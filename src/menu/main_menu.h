@@ -12,7 +12,7 @@
 namespace kyrvo {
 
 class MainMenu : public Scene {
-public:
+  public:
     explicit MainMenu(Game& game);
     static const SceneDesign& designTable();
 
@@ -50,13 +50,13 @@ public:
     // The title's private values, visible for tests of the animation.
     float titlePhase() const { return titlePhase_; }
 
-protected:
+  protected:
     void onLoad() override;
     void onTick(std::string_view timer) override;
     void onClick(std::string_view control) override;
     void onDoubleClick(std::string_view control) override;
 
-private:
+  private:
     void newGame();
     void continueGame();
     void writeClock();

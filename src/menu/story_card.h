@@ -6,11 +6,11 @@
 namespace kyrvo {
 
 class StoryCard : public Scene {
-public:
+  public:
     explicit StoryCard(Game& game) : Scene(game, designTable()) {}
     static const SceneDesign& designTable();
 
-protected:
+  protected:
     // A click anywhere puts the card away.
     void onWindowClick() override { close(); }
 };

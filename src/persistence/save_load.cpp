@@ -8,9 +8,9 @@
 #include <system_error>
 #include <vector>
 
-#include "core/translate.h"
 #include "core/game.h"
 #include "core/hotspots.h"
+#include "core/translate.h"
 #include "persistence/save_record.h"
 #include "story/progress.h"
 #include "story/save_files.h"
@@ -27,8 +27,10 @@ constexpr int kRows[saves::kSlots] = {660, 1260, 1860};
 // Both kinds of button stay disabled until the opening steps have looked at the game and the
 // slot files.
 ControlDesign slotButton(std::string name, int left, int slot, std::string text) {
-    return {.name = std::move(name), .kind = ControlKind::Button,
-            .rect = Rect{left, kSlotTops[slot - 1], 1095, 375}, .text = std::move(text),
+    return {.name = std::move(name),
+            .kind = ControlKind::Button,
+            .rect = Rect{left, kSlotTops[slot - 1], 1095, 375},
+            .text = std::move(text),
             .enabled = false};
 }
 
@@ -47,26 +49,36 @@ ControlDesign occupiedSlot(std::string name, int slot) {
 
 // A white line from x1 to x2 along a slot's row.
 ControlDesign joint(std::string name, int slot, int x1, int x2) {
-    return {.name = std::move(name), .kind = ControlKind::Line,
-            .rect = Rect{x1, kRows[slot - 1], x2 - x1, 0}, .color = kWhite};
+    return {.name = std::move(name),
+            .kind = ControlKind::Line,
+            .rect = Rect{x1, kRows[slot - 1], x2 - x1, 0},
+            .color = kWhite};
 }
 
 ControlDesign label(std::string name, Rect rect, std::string text) {
-    return {.name = std::move(name), .kind = ControlKind::Label, .rect = rect,
-            .text = std::move(text), .color = kWhite};
+    return {.name = std::move(name),
+            .kind = ControlKind::Label,
+            .rect = rect,
+            .text = std::move(text),
+            .color = kWhite};
 }
 
 // The save record is shown in text fields right of the window's edge, where the player never
 // sees them: its groups, then the record a save writes and the one a load read.
 constexpr int kRecordFields = static_cast<int>(kRecordGroups) + 2;
-std::string recordFieldName(int n) { return SaveLoad::kRecordFieldPrefix + std::to_string(n); }
+std::string recordFieldName(int n) {
+    return SaveLoad::kRecordFieldPrefix + std::to_string(n);
+}
 
 ControlDesign recordField(int n) {
-    return {.name = recordFieldName(n), .kind = ControlKind::TextField,
+    return {.name = recordFieldName(n),
+            .kind = ControlKind::TextField,
             .rect = Rect{kWindowWidth + 240, 120 + (n - 1) * 240, 1215, 285}};
 }
 
-const SaveLoad::SlotControls& controlsOf(int slot) { return SaveLoad::kSlotControls[slot - 1]; }
+const SaveLoad::SlotControls& controlsOf(int slot) {
+    return SaveLoad::kSlotControls[slot - 1];
+}
 
 std::vector<ControlDesign> designControls() {
     // Save buttons end at 1215 and Load buttons start at 3600; slot pictures span 2220 to 2580.
@@ -95,8 +107,10 @@ std::vector<ControlDesign> designControls() {
         // has room for a second line, so a long status ("... ze slotu 3") keeps its slot number
         // instead of losing it past the edge.
         label(SaveLoad::kStatus, Rect{2295, 2760, kWindowWidth - 2295, 390}, "..."),
-        {.name = SaveLoad::kClose, .kind = ControlKind::Button,
-         .rect = Rect{1440, 3120, 1935, 375}, .text = N_("Zavřít")},
+        {.name = SaveLoad::kClose,
+         .kind = ControlKind::Button,
+         .rect = Rect{1440, 3120, 1935, 375},
+         .text = N_("Zavřít")},
         {.name = SaveLoad::kTimer, .kind = ControlKind::Timer, .interval = 100},
     };
     for (int n = 1; n <= kRecordFields; ++n) c.push_back(recordField(n));
@@ -124,7 +138,9 @@ using Slot = SaveLoad::SlotControls;
 constexpr const char* kError = N_("Chyba");
 
 using saves::slotFile;
-std::string number(int slot) { return std::to_string(slot); }
+std::string number(int slot) {
+    return std::to_string(slot);
+}
 
 // The slot whose control this is, 1 to 3, or 0.
 int slotOf(std::string_view control, const char* Slot::*role) {
@@ -139,14 +155,20 @@ int slotOf(std::string_view control, const char* Slot::*role) {
 std::optional<std::string> folderFault(const std::error_code& error) {
     if (error.category() != std::generic_category()) return std::nullopt;
     switch (error.value()) {
-        case ENOENT: return N_("ta složka neexistuje");
-        case ENOTDIR: return N_("v cestě ke složce stojí soubor");
+        case ENOENT:
+            return N_("ta složka neexistuje");
+        case ENOTDIR:
+            return N_("v cestě ke složce stojí soubor");
         case EACCES:
-        case EPERM: return N_("do té složky nemáš právo zapisovat");
-        case EROFS: return N_("ta složka je jen pro čtení");
+        case EPERM:
+            return N_("do té složky nemáš právo zapisovat");
+        case EROFS:
+            return N_("ta složka je jen pro čtení");
         case ENOSPC:
-        case EDQUOT: return N_("na disku už není místo");
-        default: return std::nullopt;
+        case EDQUOT:
+            return N_("na disku už není místo");
+        default:
+            return std::nullopt;
     }
 }
 
@@ -167,7 +189,9 @@ void SaveLoad::onLoad() {
     setText(kOutgoing, snapshot_);
 }
 
-void SaveLoad::onTick(std::string_view) { showSlots(); }
+void SaveLoad::onTick(std::string_view) {
+    showSlots();
+}
 
 void SaveLoad::showSlots() {
     // A slot file made or removed outside the game is seen here too, within a tick.
@@ -235,7 +259,9 @@ void SaveLoad::loadFrom(int slot) {
     // A file too long to read is not kept, not even in the hidden field.
     if (file.outcome == BoundedRead::Outcome::Read) setText(kIncoming, read->record);
     switch (problem) {
-        case RecordProblem::None: applyLoaded(read->record); return;
+        case RecordProblem::None:
+            applyLoaded(read->record);
+            return;
         case RecordProblem::TooShort:
             refuseLoad(slot,
                        fill(tr(N_("soubor %1 je příliš krátký, uložená hra má přesně 56 znaků.")),
@@ -262,8 +288,8 @@ void SaveLoad::refuseLoad(int slot, const std::string& why) {
 void SaveLoad::applyLoaded(const std::string& record) {
     applyRecord(record, state());
     game().storyReplaced();
-    message(N_("Uložená hra byla úspěšně načtena... Klikněte na tlačítko pokračovat."), N_("Načteno"),
-            Buttons::Ok, Icon::Information);
+    message(N_("Uložená hra byla úspěšně načtena... Klikněte na tlačítko pokračovat."),
+            N_("Načteno"), Buttons::Ok, Icon::Information);
     progress::begin(game());
     close();
 }

@@ -11,7 +11,7 @@
 namespace kyrvo {
 
 class SaveLoad : public Scene {
-public:
+  public:
     explicit SaveLoad(Game& game) : Scene(game, designTable()) {}
     static const SceneDesign& designTable();
 
@@ -38,13 +38,13 @@ public:
     static constexpr const char* kOutgoing = "Text14";
     static constexpr const char* kIncoming = "Text15";
 
-protected:
+  protected:
     void onLoad() override;
     void onTick(std::string_view timer) override;
     void onClick(std::string_view control) override;
     void onDoubleClick(std::string_view control) override;
 
-private:
+  private:
     void showSlots();
     void saveTo(int slot);
     void loadFrom(int slot);

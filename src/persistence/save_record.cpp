@@ -52,7 +52,6 @@ const Layout& layout() {
     return resolved;
 }
 
-
 // Every number must stay inside its three digits, or it would shift every field after it.
 std::string numberField(float value) {
     if (!(value >= 0.0f)) return "000";  // below zero, and a value that is not a number at all
@@ -96,9 +95,12 @@ std::string_view recordInFile(std::string_view content) {
 
 std::optional<SlotRecord> slotRecord(const BoundedRead& file) {
     switch (file.outcome) {
-        case BoundedRead::Outcome::Unreadable: return std::nullopt;
-        case BoundedRead::Outcome::TooLong: return SlotRecord{RecordProblem::TooLong, {}};
-        case BoundedRead::Outcome::Read: break;
+        case BoundedRead::Outcome::Unreadable:
+            return std::nullopt;
+        case BoundedRead::Outcome::TooLong:
+            return SlotRecord{RecordProblem::TooLong, {}};
+        case BoundedRead::Outcome::Read:
+            break;
     }
     const std::string_view record = recordInFile(file.bytes);
     return SlotRecord{checkRecord(record), std::string(record)};

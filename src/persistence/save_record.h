@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/store.h"
 #include "core/game_state.h"
+#include "core/store.h"
 
 namespace kyrvo {
 

@@ -8,8 +8,8 @@
 #include "shell/scene_directory.h"
 #include "story/game_lines.h"
 #include "story/hints.h"
-#include "story/rewind.h"
 #include "story/media_files.h"
+#include "story/rewind.h"
 #include "story/windows.h"
 
 namespace kyrvo {

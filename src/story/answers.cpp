@@ -11,9 +11,9 @@ namespace kyrvo::answers {
 
 namespace {
 
-constexpr std::array<const char*, 3> kCannotMix{
-    N_("Tohle dohromady nejde."), N_("Z tohohle nic nevznikne."),
-    N_("Tyhle dvě věci k sobě nepasujou.")};
+constexpr std::array<const char*, 3> kCannotMix{N_("Tohle dohromady nejde."),
+                                                N_("Z tohohle nic nevznikne."),
+                                                N_("Tyhle dvě věci k sobě nepasujou.")};
 constexpr std::array<const char*, 2> kNotOnYourself{N_("Tohle na sebe použít nejde."),
                                                     N_("S tímhle na sobě nic nesvedeš.")};
 constexpr std::array<const char*, 3> kDoesNotHelp{
@@ -30,7 +30,9 @@ int heldCount(const HandState& hand) {
     return n;
 }
 
-bool held(const HandState& hand, Item item) { return hand.items[index(item)]; }
+bool held(const HandState& hand, Item item) {
+    return hand.items[index(item)];
+}
 
 }  // namespace
 

@@ -15,8 +15,8 @@ namespace {
 // locations. The menu comes last; the inventory never (it is too narrow to read a line in).
 bool inFront(std::string_view form) {
     using namespace windows;
-    static constexpr std::array<std::string_view, 5> kFront{kGameOverCard, kVictoryCard,
-                                                            kBossFight, kVideoPlayer, kStoryCard};
+    static constexpr std::array<std::string_view, 5> kFront{kGameOverCard, kVictoryCard, kBossFight,
+                                                            kVideoPlayer, kStoryCard};
     for (std::string_view f : kFront) {
         if (f == form) return true;
     }

@@ -18,8 +18,8 @@ inline constexpr int kLongMs = 8000;
 // A line on a card that waits for the player stays while the card does.
 inline constexpr int kStayingMs = 10 * 60 * 1000;
 
-// Where the player looks: the window given when it is up (or loading) and is not the small inventory,
-// else the location, card or fight in front.
+// Where the player looks: the window given when it is up (or loading) and is not the small
+// inventory, else the location, card or fight in front.
 Scene* whereThePlayerLooks(Game& game, Scene* near);
 
 // Puts up a line (in the player's language) where the player looks.

@@ -36,7 +36,9 @@ Means::Means(const GameState& s) {
     cigarette = s.inventory.holdsLitCigarette || (pack && matches);
 }
 
-bool Means::winsWith(float beers, bool cig) const { return outlasts(life, beers, cig, kFullLife); }
+bool Means::winsWith(float beers, bool cig) const {
+    return outlasts(life, beers, cig, kFullLife);
+}
 
 const std::array<HintStep, kStepCount>& hintSteps() {
     // clang-format off

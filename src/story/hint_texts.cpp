@@ -6,12 +6,12 @@
 #include <string>
 
 #include "core/game.h"
-#include "core/translate.h"
 #include "core/platform.h"
+#include "core/text.h"
+#include "core/translate.h"
+#include "story/game_lines.h"
 #include "story/hint_steps.h"
 #include "story/hints.h"
-#include "core/text.h"
-#include "story/game_lines.h"
 #include "story/numbers.h"
 #include "story/phone.h"
 
@@ -52,17 +52,16 @@ std::string beers(int n) {
 std::string hintText(const Advice& advice, int level) {
     if (advice.verdict == Advice::Verdict::Won) return tr(N_("Boss je vyřízenej. Vyhrál jsi!"));
     if (advice.verdict == Advice::Verdict::Lost) {
-        const std::string why = advice.lost.empty()
-                                    ? tr(N_("Tahle hra skončila."))
-                                    : fill(tr(N_("Tuhle hru už nevyhraješ: %1.")), {tr(advice.lost)});
+        const std::string why =
+            advice.lost.empty() ? tr(N_("Tahle hra skončila."))
+                                : fill(tr(N_("Tuhle hru už nevyhraješ: %1.")), {tr(advice.lost)});
         return why + tr(N_("\r\n\r\nNahraj si uloženou hru (na mapě MENU, pak Načíst) nebo "
                            "začni novou hru (Nová hra)."));
     }
     const int i = std::clamp(level, 1, kLevels) - 1;
-    std::string text =
-        advice.inFight
-            ? fightText(i)
-            : tr(hintSteps()[static_cast<std::size_t>(advice.step)].texts[static_cast<std::size_t>(i)]);
+    std::string text = advice.inFight ? fightText(i)
+                                      : tr(hintSteps()[static_cast<std::size_t>(advice.step)]
+                                               .texts[static_cast<std::size_t>(i)]);
     if (advice.step == Step::CallTheNumber && i + 1 == kLevels) {
         text = fill(tr(N_("%1 %2.")), {text, phone::kNotepadNumber});
     }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/translate.h"
 #include "core/game.h"
 #include "core/game_state.h"
 #include "core/text.h"
+#include "core/translate.h"
 #include "story/hint_steps.h"
 #include "story/numbers.h"
 #include "story/self_uses.h"
@@ -20,13 +20,14 @@ namespace {
 using namespace numbers;
 
 bool playing(const Situation& where, Video video) {
-    return where.shown(windows::kVideoPlayer) && where.state->menu.videoToPlay == videos::file(video);
+    return where.shown(windows::kVideoPlayer) &&
+           where.state->menu.videoToPlay == videos::file(video);
 }
 
 std::optional<std::string> whyLost(const Situation& where, const Means& m) {
     const GameState& s = *where.state;
-    if (where.shown(windows::kGameOverCard) || where.loaded(windows::kAmbushFloor) || !(s.inventory.life > 0) ||
-        playing(where, Video::Defeat)) {
+    if (where.shown(windows::kGameOverCard) || where.loaded(windows::kAmbushFloor) ||
+        !(s.inventory.life > 0) || playing(where, Video::Defeat)) {
         return "";
     }
     if (where.fight) {
@@ -38,7 +39,8 @@ std::optional<std::string> whyLost(const Situation& where, const Means& m) {
     }
     // The office has no way back: the boss is fought with what the player carried in.
     if (where.shown(windows::kBossOffice)) {
-        const bool cigarette = s.inventory.holdsLitCigarette || (s.pub.holdsCigarettes && s.street.holdsMatches);
+        const bool cigarette =
+            s.inventory.holdsLitCigarette || (s.pub.holdsCigarettes && s.street.holdsMatches);
         if (!s.police.holdsKnife || !outlasts(m.life, m.beersHeld, cigarette, kFullLife)) {
             return N_("z kanceláře už cesta zpátky nevede a s tím, co máš, bosse neporazíš");
         }
@@ -50,7 +52,8 @@ std::optional<std::string> whyLost(const Situation& where, const Means& m) {
     if (!s.guardStreet.guardDead && !s.inventory.holdsPoisonedCake) {
         const bool medicineGone = s.house.medicineTaken && !s.house.holdsMedicine;
         const bool cakeGone = s.police.copTold && !s.police.holdsCake;
-        if (medicineGone && cakeGone) return N_("snědl jsi otrávenej koláč, kterej patřil hlídačovi");
+        if (medicineGone && cakeGone)
+            return N_("snědl jsi otrávenej koláč, kterej patřil hlídačovi");
         if (medicineGone) return N_("snědl jsi léky a bez nich otrávenej koláč neuděláš");
         if (cakeGone) return N_("snědl jsi koláč od fízla a jinej nikde není");
     }
@@ -113,7 +116,8 @@ std::optional<std::string> warning(const Situation& where) {
     const Advice advice = advise(where);
     if (advice.verdict != Advice::Verdict::Winnable || advice.inFight) return std::nullopt;
     const GameState& s = *where.state;
-    if (where.shown(windows::kPoliceStation) && s.mine.holdsPaper && !s.house.paperCopied && !s.police.copTold) {
+    if (where.shown(windows::kPoliceStation) && s.mine.holdsPaper && !s.house.paperCopied &&
+        !s.police.copTold) {
         return tr(N_("Papír fízlovi neukazuj, dokud si ho doma neopíšeš: nechá si ho."));
     }
     if (where.shown(windows::kHallway) && !s.cellar.pipeCut) {
@@ -129,8 +133,7 @@ std::optional<std::string> warning(const Situation& where) {
             after.inventory.life = std::min(after.inventory.life + use.life, kFullLife);
             Situation then = where;
             then.state = &after;
-            if (after.inventory.life > 0 &&
-                advise(then).verdict != Advice::Verdict::Lost) {
+            if (after.inventory.life > 0 && advise(then).verdict != Advice::Verdict::Lost) {
                 continue;
             }
             items += (items.empty() ? "" : ", ") + tr(itemName(use.item));
@@ -139,9 +142,11 @@ std::optional<std::string> warning(const Situation& where) {
             return fill(tr(N_("Tohle na sebe nepoužívej, jinak už hru nevyhraješ: %1.")), {items});
         }
     }
-    if (advice.step == Step::FightTheBoss && s.pub.holdsCigarettes && !s.inventory.holdsLitCigarette) {
-        return tr(N_("Cígo v boji vykouříš, jen když ho předtím zapálíš: sirku a krabičku "
-                     "cigaret smíchej přes => - <=."));
+    if (advice.step == Step::FightTheBoss && s.pub.holdsCigarettes &&
+        !s.inventory.holdsLitCigarette) {
+        return tr(
+            N_("Cígo v boji vykouříš, jen když ho předtím zapálíš: sirku a krabičku "
+               "cigaret smíchej přes => - <=."));
     }
     return std::nullopt;
 }

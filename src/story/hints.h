@@ -55,13 +55,13 @@ struct FightStanding {
 
 // The window that referees a fight (the boss fight) tells how it stands while it is loaded.
 class FightReferee {
-public:
+  public:
     virtual std::optional<FightStanding> standing() const = 0;
     // The next fight this referee opens goes on from a standing instead of from the start: the
     // way back (F9) to a moment in the middle of a fight.
     virtual void resumeAt(const FightStanding& standing) = 0;
 
-protected:
+  protected:
     ~FightReferee() = default;
 };
 // How the fight stands in the game, from its referee; nothing while no fight runs.

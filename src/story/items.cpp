@@ -5,7 +5,9 @@
 
 namespace kyrvo {
 
-bool holding(Game& game, Item item) { return game.state().hand.items[index(item)]; }
+bool holding(Game& game, Item item) {
+    return game.state().hand.items[index(item)];
+}
 
 void release(Game& game, Item item) {
     game.state().hand.items[index(item)] = false;

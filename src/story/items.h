@@ -37,8 +37,12 @@ static_assert(kItemButtons.size() == HandState{}.items.size(), "one place in han
 inline constexpr std::string_view kUseOnYourselfButton = "Command1";
 inline constexpr std::string_view kCombineButton = "Command2";
 
-constexpr std::size_t index(Item item) { return static_cast<std::size_t>(item); }
-constexpr std::string_view buttonOf(Item item) { return kItemButtons[index(item)]; }
+constexpr std::size_t index(Item item) {
+    return static_cast<std::size_t>(item);
+}
+constexpr std::string_view buttonOf(Item item) {
+    return kItemButtons[index(item)];
+}
 
 // The item is in hand: the player has selected it in the inventory.
 bool holding(Game& game, Item item);

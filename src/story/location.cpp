@@ -55,6 +55,8 @@ const Thing* Location::thingAt(std::span<const Thing> things, std::string_view c
     return nullptr;
 }
 
-void Location::goToMap() { goTo(windows::kMap); }
+void Location::goToMap() {
+    goTo(windows::kMap);
+}
 
 }  // namespace kyrvo

@@ -9,9 +9,9 @@
 #include <utility>
 
 #include "core/scene.h"
+#include "core/translate.h"
 #include "story/flags.h"
 #include "story/sounds.h"
-#include "core/translate.h"
 
 namespace kyrvo {
 
@@ -19,15 +19,15 @@ namespace kyrvo {
 // away for good and, where it becomes an item, the player holds it.
 struct Thing {
     std::string_view control;
-    FlagOf taken;            // hides the picture on every later visit
-    FlagOf held = nullptr;   // the item in the inventory, where taking gives one
+    FlagOf taken;           // hides the picture on every later visit
+    FlagOf held = nullptr;  // the item in the inventory, where taking gives one
 };
 
 // The title of a look-at box.
 inline constexpr std::string_view kLookTitle = N_("Co to je?");
 
 class Location : public Scene {
-protected:
+  protected:
     using Scene::Scene;
 
     // A description of what the player looks at.

@@ -12,7 +12,7 @@
 namespace kyrvo {
 
 class LocationArt {
-public:
+  public:
     explicit LocationArt(std::string_view form);
 
     // A hotspot with a picture of its own, so that the story can show or hide it.
@@ -25,7 +25,7 @@ public:
 
     const std::string& folder() const { return folder_; }
 
-private:
+  private:
     std::string form_;
     std::string folder_;
 };

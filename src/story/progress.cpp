@@ -8,8 +8,8 @@ namespace kyrvo::progress {
 namespace {
 
 // The facts belong to the menu that shows them: a closed menu is built (hidden) before they are
-// read or changed, as the game has always done, so its load restores them from gameInProgress first and
-// its clock runs from then on.
+// read or changed, as the game has always done, so its load restores them from gameInProgress first
+// and its clock runs from then on.
 MenuModel& builtMenu(Game& game) {
     game.scene(windows::kMenu).ensureLoaded();
     return game.menuModel();
@@ -17,9 +17,13 @@ MenuModel& builtMenu(Game& game) {
 
 }  // namespace
 
-bool inProgress(Game& game) { return builtMenu(game).gameInProgress(); }
+bool inProgress(Game& game) {
+    return builtMenu(game).gameInProgress();
+}
 
-bool saveOffered(Game& game) { return builtMenu(game).saveOffered(); }
+bool saveOffered(Game& game) {
+    return builtMenu(game).saveOffered();
+}
 
 void menuBuilt(Game& game) {
     MenuModel& model = game.menuModel();
@@ -41,7 +45,9 @@ void begin(Game& game) {
     game.state().menu.gameInProgress = true;
 }
 
-void ended(Game& game) { builtMenu(game).setGameInProgress(false); }
+void ended(Game& game) {
+    builtMenu(game).setGameInProgress(false);
+}
 
 void lost(Game& game) {
     game.state().menu.gameInProgress = false;

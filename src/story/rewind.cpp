@@ -67,7 +67,9 @@ void closeTheGame(Game& game) {
     game.closeIfOpen(windows::kGameOverCard);
 }
 
-std::string number(float value) { return numberText(value, "."); }
+std::string number(float value) {
+    return numberText(value, ".");
+}
 
 std::optional<float> parseNumber(std::string_view text) {
     float value = 0;
@@ -109,9 +111,15 @@ std::string toText(const Moment& m) {
     for (const StateVariable& v : stateVariables()) {
         out << v.owner << "." << v.name << "=";
         switch (v.type) {
-            case StateVariable::Type::Flag: out << (v.flag(copy) ? 1 : 0); break;
-            case StateVariable::Type::Number: out << number(v.number(copy)); break;
-            case StateVariable::Type::Text: out << v.text(copy); break;
+            case StateVariable::Type::Flag:
+                out << (v.flag(copy) ? 1 : 0);
+                break;
+            case StateVariable::Type::Number:
+                out << number(v.number(copy));
+                break;
+            case StateVariable::Type::Text:
+                out << v.text(copy);
+                break;
         }
         out << "\n";
     }
@@ -162,8 +170,8 @@ std::optional<Moment> fromText(std::string_view text) {
                 return std::nullopt;
             }
             const auto& vars = stateVariables();
-            const StateVariable* v = findStateVariable(line.substr(0, dot),
-                                                       line.substr(dot + 1, eq - dot - 1));
+            const StateVariable* v =
+                findStateVariable(line.substr(0, dot), line.substr(dot + 1, eq - dot - 1));
             if (!v) return std::nullopt;
             const auto i = static_cast<std::size_t>(v - vars.data());
             if (seen[i]) return std::nullopt;
@@ -275,7 +283,8 @@ void Keeper::gameLost(Game& game, Scene& card) {
         fix(game, death, &card);
     }
     if (!point_) return;
-    game.platform().line(card, tr(N_("Klávesou F9 (Zpět) se vrátíš před chybu, která tě stála život.")),
+    game.platform().line(card,
+                         tr(N_("Klávesou F9 (Zpět) se vrátíš před chybu, která tě stála život.")),
                          lines::kStayingMs);
 }
 
@@ -328,7 +337,9 @@ void Keeper::restore(Game& game) {
     fight.showModal();
 }
 
-Keeper* keeperOf(Game& game) { return dynamic_cast<Keeper*>(game.actionWatcher()); }
+Keeper* keeperOf(Game& game) {
+    return dynamic_cast<Keeper*>(game.actionWatcher());
+}
 
 void offerWayBack(Game& game, Scene& card) {
     if (Keeper* keeper = keeperOf(game)) keeper->gameLost(game, card);

@@ -33,7 +33,7 @@ std::string toText(const Moment& moment);
 std::optional<Moment> fromText(std::string_view text);
 
 class Keeper final : public ActionWatcher {
-public:
+  public:
     void before(Game& game, const PlayerAction& action, bool nested) override;
     void after(Game& game, const PlayerAction& action, bool nested, bool answered) override;
     void resting(Game& game) override;
@@ -49,7 +49,7 @@ public:
     // What the way back holds now.
     const std::optional<Moment>& point() const { return point_; }
 
-private:
+  private:
     void check(Game& game, Scene* near);
     void fix(Game& game, const hints::Advice& advice, Scene* near);
     void restore(Game& game);

@@ -9,9 +9,13 @@ namespace kyrvo::saves {
 inline constexpr int kSlots = 3;
 
 // "save1" to "save3": a slot's file without its extension.
-inline std::string slotBase(int slot) { return "save" + std::to_string(slot); }
+inline std::string slotBase(int slot) {
+    return "save" + std::to_string(slot);
+}
 inline constexpr const char* kExtension = ".saw";
-inline std::string slotFile(int slot) { return slotBase(slot) + kExtension; }
+inline std::string slotFile(int slot) {
+    return slotBase(slot) + kExtension;
+}
 
 // Where the menu keeps how many videos the player has reached, for the next start.
 inline const std::string kVideosFile = slotFile(0);

@@ -60,17 +60,25 @@ inline constexpr std::array<File, 16> kFiles{{
     {Sound::Boss, "b1.mp3", SoundKind::Speech},
     {Sound::Lounge, "lounge.mid", SoundKind::Music},
 }};
-static_assert([] {
-    for (std::size_t i = 0; i < kFiles.size(); ++i) {
-        if (static_cast<std::size_t>(kFiles[i].sound) != i) return false;
-    }
-    return true;
-}(), "kFiles lists every sound in the order of its name");
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kFiles.size(); ++i) {
+            if (static_cast<std::size_t>(kFiles[i].sound) != i) return false;
+        }
+        return true;
+    }(),
+    "kFiles lists every sound in the order of its name");
 
-constexpr const File& of(Sound sound) { return kFiles.at(static_cast<std::size_t>(sound)); }
+constexpr const File& of(Sound sound) {
+    return kFiles.at(static_cast<std::size_t>(sound));
+}
 // "h1.mp3": the file's name, as the recorded lines name it too.
-constexpr std::string_view nameOf(Sound sound) { return of(sound).name; }
-constexpr SoundKind kindOf(Sound sound) { return of(sound).kind; }
+constexpr std::string_view nameOf(Sound sound) {
+    return of(sound).name;
+}
+constexpr SoundKind kindOf(Sound sound) {
+    return of(sound).kind;
+}
 
 // "Files\h1.mp3", relative to the program folder: the file this edition plays. Another edition
 // than the Czech speaks its recorded lines from Files\<language>\, and where its recording is

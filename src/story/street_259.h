@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "story/location.h"
 #include "core/translate.h"
+#include "story/location.h"
 
 namespace kyrvo::street259 {
 

@@ -21,14 +21,16 @@ std::optional<Video> named(std::string_view path) {
 }
 
 bool& present(MenuState& m, Video video) {
-    const std::array<bool*, kCount> flags{&m.introFilePresent, &m.mineArrivalFilePresent, &m.revelationFilePresent,
-                                          &m.outroFilePresent, &m.defeatFilePresent, &m.creditsFilePresent};
+    const std::array<bool*, kCount> flags{&m.introFilePresent,      &m.mineArrivalFilePresent,
+                                          &m.revelationFilePresent, &m.outroFilePresent,
+                                          &m.defeatFilePresent,     &m.creditsFilePresent};
     return *flags.at(static_cast<size_t>(video));
 }
 
 bool* reached(MenuState& m, Video video) {
-    const std::array<bool*, kCount> flags{&m.introReached, &m.mineArrivalReached, &m.revelationReached,
-                                          &m.outroReached, nullptr,       &m.creditsReached};
+    const std::array<bool*, kCount> flags{
+        &m.introReached, &m.mineArrivalReached, &m.revelationReached, &m.outroReached,
+        nullptr,         &m.creditsReached};
     return flags.at(static_cast<size_t>(video));
 }
 

@@ -33,12 +33,14 @@ inline constexpr std::array<File, 6> kFiles{{
     {Video::Defeat, "32210_4.orxv"},
     {Video::Credits, "32210_5.orxv"},
 }};
-static_assert([] {
-    for (std::size_t i = 0; i < kFiles.size(); ++i) {
-        if (static_cast<std::size_t>(kFiles[i].video) != i) return false;
-    }
-    return true;
-}(), "kFiles lists every video in the order of its name");
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kFiles.size(); ++i) {
+            if (static_cast<std::size_t>(kFiles[i].video) != i) return false;
+        }
+        return true;
+    }(),
+    "kFiles lists every video in the order of its name");
 inline constexpr int kCount = static_cast<int>(kFiles.size());
 inline constexpr std::array<Video, kFiles.size()> kAll = [] {
     std::array<Video, kFiles.size()> all{};
@@ -56,7 +58,8 @@ std::string file(Video video);
 // The video a path of the game names ("Files\32210_3.orxv", in any edition's folder), if any.
 std::optional<Video> named(std::string_view path);
 
-// Whether the video's file was there when the menu last loaded (introFilePresent to creditsFilePresent).
+// Whether the video's file was there when the menu last loaded (introFilePresent to
+// creditsFilePresent).
 bool& present(MenuState& menu, Video video);
 // The flag that unlocks the video's menu button once reached (introReached to creditsReached), or
 // nullptr for the defeat video, which has no button.
@@ -65,10 +68,10 @@ bool* reached(MenuState& menu, Video video);
 // The window the videos play in, as the story reaches it by its name: told which video before
 // it loads.
 class Screen {
-public:
+  public:
     virtual void choose(Video video) = 0;
 
-protected:
+  protected:
     ~Screen() = default;
 };
 

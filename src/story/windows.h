@@ -35,9 +35,9 @@ inline constexpr std::string_view kMakingOf = "Form23";
 // Every window of a game in progress, in the order the end of a game closes them. The credits,
 // the save window and the making-of belong to the menu and stay as they are.
 inline constexpr std::array<std::string_view, 20> kGameWindows{
-    kMenu,        kVideoPlayer,   kHouse,      kInventory,     kMap,
-    kPubFront,    kPubBar,        kMineEntrance, kStoryCard,   kPoliceStation,
-    kStreet,      kHallway,       kCellar,     kGuardedStreet, kAmbushFloor,
-    kFirstFloor,  kBossOffice,    kSewer,      kBossFight,     kVictoryCard};
+    kMenu,       kVideoPlayer, kHouse,        kInventory,     kMap,
+    kPubFront,   kPubBar,      kMineEntrance, kStoryCard,     kPoliceStation,
+    kStreet,     kHallway,     kCellar,       kGuardedStreet, kAmbushFloor,
+    kFirstFloor, kBossOffice,  kSewer,        kBossFight,     kVictoryCard};
 
 }  // namespace kyrvo::windows

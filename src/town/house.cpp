@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "core/translate.h"
 #include "core/game.h"
 #include "core/hotspots.h"
 #include "core/sound.h"
 #include "core/text.h"
+#include "core/translate.h"
 #include "story/location_art.h"
 #include "story/phone.h"
 #include "story/sounds.h"

@@ -7,7 +7,7 @@
 namespace kyrvo {
 
 class House : public Location {
-public:
+  public:
     explicit House(Game& game) : Location(game, designTable()) {}
     static const SceneDesign& designTable();
 
@@ -23,12 +23,12 @@ public:
 
     static constexpr float kWalletMoney = numbers::kWalletMoney;
 
-protected:
+  protected:
     void onLoad() override;
     void onUnload() override;
     void onClick(std::string_view control) override;
 
-private:
+  private:
     void takeThing(const Thing& thing);
     void lookAtDiploma();
     void readNotepad();

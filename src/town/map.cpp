@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "core/translate.h"
 #include "core/game.h"
+#include "core/translate.h"
 #include "story/location_art.h"
 #include "story/windows.h"
 

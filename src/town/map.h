@@ -10,7 +10,7 @@
 namespace kyrvo {
 
 class Map : public Scene {
-public:
+  public:
     explicit Map(Game& game);
     static const SceneDesign& designTable();
 
@@ -26,11 +26,11 @@ public:
     std::vector<std::string> newMarks() const override;
     void storyReplaced() override;
 
-protected:
+  protected:
     void onLoad() override;
     void onClick(std::string_view control) override;
 
-private:
+  private:
     void goToStreet();
     void backToMenu();
 

@@ -1,9 +1,9 @@
 #include "mine_entrance.h"
 
-#include "core/translate.h"
 #include "core/game.h"
 #include "core/hotspots.h"
 #include "core/sound.h"
+#include "core/translate.h"
 #include "story/items.h"
 #include "story/location_art.h"
 #include "story/sounds.h"
@@ -72,8 +72,8 @@ void MineEntrance::treat() {
     state().map.street259OnMap = true;
     state().house.holdsBandage = false;
     release(game(), Item::Bandage);
-    say(Sound::DyingMan2,
-        N_("Člověk :"), N_("Byli tu nějaký lidi a neco si odnesli, jednomu jsem vzal tohle... éééé..."));
+    say(Sound::DyingMan2, N_("Člověk :"),
+        N_("Byli tu nějaký lidi a neco si odnesli, jednomu jsem vzal tohle... éééé..."));
 }
 
 void MineEntrance::takePaper() {

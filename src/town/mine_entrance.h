@@ -6,7 +6,7 @@
 namespace kyrvo {
 
 class MineEntrance : public Location {
-public:
+  public:
     explicit MineEntrance(Game& game) : Location(game, designTable()) {}
     static const SceneDesign& designTable();
 
@@ -17,11 +17,11 @@ public:
     static constexpr const char* kUsedBandage = "Image5";
     static constexpr const char* kControlCentreSide = "Image6";
 
-protected:
+  protected:
     void onLoad() override;
     void onClick(std::string_view control) override;
 
-private:
+  private:
     void dyingMan();
     void treat();
     void takePaper();

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "core/translate.h"
 #include "core/game.h"
 #include "core/hotspots.h"
 #include "core/sound.h"
+#include "core/translate.h"
 #include "story/game_over.h"
 #include "story/items.h"
 #include "story/location_art.h"
@@ -107,11 +107,12 @@ void PoliceStation::talkToCop() {
 
 // Told once per game. He keeps the paper whether or not the player still carries it.
 void PoliceStation::tellAboutTheMine() {
-    message(N_("V dole na zvláštní nerosty se stalo neštěsní, celej důl je v plamenech"), kPlayerTitle);
+    message(N_("V dole na zvláštní nerosty se stalo neštěsní, celej důl je v plamenech"),
+            kPlayerTitle);
     say(Sound::Cop3, kCopTitle, N_("Co to kurva kecáš, ještě jednou a pomalu"));
     message(
         N_("Někdo byl v dole na zvláštní nerosty a něco od tamtud vzal, nějakej člověk tam leží "
-        "na zemi, jednomu vzal tenhle papír"),
+           "na zemi, jednomu vzal tenhle papír"),
         kPlayerTitle);
     sound().stop(Sound::Cop3);
     say(Sound::Cop4, kCopTitle,

@@ -6,7 +6,7 @@
 namespace kyrvo {
 
 class PoliceStation : public Location {
-public:
+  public:
     explicit PoliceStation(Game& game) : Location(game, designTable()) {}
     static const SceneDesign& designTable();
 
@@ -19,11 +19,11 @@ public:
     static constexpr const char* kPenPot = "Image7";
     static constexpr const char* kCop = "Image8";
 
-protected:
+  protected:
     void onLoad() override;
     void onClick(std::string_view control) override;
 
-private:
+  private:
     void takeKnife();
     void lookAtPaperOnDesk();
     void touchMobile();

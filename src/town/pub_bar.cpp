@@ -3,10 +3,10 @@
 #include <array>
 #include <span>
 
-#include "core/translate.h"
 #include "core/game.h"
 #include "core/hotspots.h"
 #include "core/sound.h"
+#include "core/translate.h"
 #include "story/location_art.h"
 #include "story/numbers.h"
 #include "story/sounds.h"
@@ -24,7 +24,8 @@ const std::array<Thing, 5> kThings{{
     {PubBar::kBeer1, flag<&GameState::pub, &P::beer1Bought>},
     {PubBar::kBeer2, flag<&GameState::pub, &P::beer2Bought>},
     {PubBar::kBeer3, flag<&GameState::pub, &P::beer3Bought>},
-    {PubBar::kPencil, flag<&GameState::pub, &P::pencilTaken>, flag<&GameState::pub, &P::holdsPencil>},
+    {PubBar::kPencil, flag<&GameState::pub, &P::pencilTaken>,
+     flag<&GameState::pub, &P::holdsPencil>},
     {PubBar::kCigarettes, flag<&GameState::pub, &P::cigarettesBought>,
      flag<&GameState::pub, &P::holdsCigarettes>},
 }};

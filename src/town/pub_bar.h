@@ -7,7 +7,7 @@
 namespace kyrvo {
 
 class PubBar : public Location {
-public:
+  public:
     explicit PubBar(Game& game) : Location(game, designTable()) {}
     static const SceneDesign& designTable();
 
@@ -25,11 +25,11 @@ public:
     static constexpr float kBeerPrice = numbers::kBeerPrice;
     static constexpr float kCigarettesPrice = numbers::kCigarettesPrice;
 
-protected:
+  protected:
     void onLoad() override;
     void onClick(std::string_view control) override;
 
-private:
+  private:
     void buyBeer(const Thing& glass);
     void buyCigarettes();
     void takePencil();

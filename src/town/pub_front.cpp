@@ -1,8 +1,8 @@
 #include "pub_front.h"
 
-#include "core/translate.h"
 #include "core/game.h"
 #include "core/hotspots.h"
+#include "core/translate.h"
 #include "story/location_art.h"
 #include "story/windows.h"
 

@@ -6,7 +6,7 @@
 namespace kyrvo {
 
 class PubFront : public Location {
-public:
+  public:
     explicit PubFront(Game& game) : Location(game, designTable()) {}
     static const SceneDesign& designTable();
 
@@ -15,10 +15,10 @@ public:
     static constexpr const char* kWindow = "Image3";
     static constexpr const char* kLamp = "Image4";
 
-protected:
+  protected:
     void onClick(std::string_view control) override;
 
-private:
+  private:
     void goInside();
     void leave();
     void lookAtWindow();

@@ -1,8 +1,9 @@
 #include "ambush_floor.h"
-#include "core/translate.h"
+
 #include "core/game.h"
 #include "core/hotspots.h"
 #include "core/sound.h"
+#include "core/translate.h"
 #include "story/game_over.h"
 #include "story/location_art.h"
 #include "story/sounds.h"
@@ -28,7 +29,9 @@ void AmbushFloor::onClick(std::string_view c) {
     handle<AmbushFloor>(c, {{kGunman, &AmbushFloor::lookAtGunman}});
 }
 
-void AmbushFloor::lookAtGunman() { message(N_("Myslím že si tě všiml ..."), N_("A kurva...")); }
+void AmbushFloor::lookAtGunman() {
+    message(N_("Myslím že si tě všiml ..."), N_("A kurva..."));
+}
 
 void AmbushFloor::onTick(std::string_view) {
     ticks_ += 1;

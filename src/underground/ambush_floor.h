@@ -7,7 +7,7 @@
 namespace kyrvo {
 
 class AmbushFloor : public Location {
-public:
+  public:
     explicit AmbushFloor(Game& game) : Location(game, designTable()) {}
     static const SceneDesign& designTable();
 
@@ -15,12 +15,12 @@ public:
     static constexpr const char* kShotTimer = "Timer1";
     static constexpr int kTicksToLive = 10;
 
-protected:
+  protected:
     void onLoad() override;
     void onClick(std::string_view control) override;
     void onTick(std::string_view timer) override;
 
-private:
+  private:
     void lookAtGunman();
     float ticks_ = 0;
 };

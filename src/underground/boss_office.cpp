@@ -1,9 +1,9 @@
 #include "boss_office.h"
 
-#include "core/translate.h"
-#include "core/hotspots.h"
 #include "core/game.h"
+#include "core/hotspots.h"
 #include "core/sound.h"
+#include "core/translate.h"
 #include "story/game_over.h"
 #include "story/items.h"
 #include "story/location_art.h"
@@ -34,7 +34,9 @@ namespace {
 constexpr std::string_view kOfficeLookTitle = N_("Co je to?");
 }  // namespace
 
-void BossOffice::onLoad() { speak(Sound::Boss); }
+void BossOffice::onLoad() {
+    speak(Sound::Boss);
+}
 
 void BossOffice::onClick(std::string_view c) {
     handle<BossOffice>(c, {{kWallPicture, &BossOffice::lookAtWallPicture},
@@ -61,7 +63,9 @@ void BossOffice::attackTheBoss() {
     shotDead(N_("Pokusil jsi se zautočit holejma rukama, boss je silnější"));
 }
 
-void BossOffice::turnAway() { shotDead(N_("Jak ses otočil, tak tě boss trefil do hlavy")); }
+void BossOffice::turnAway() {
+    shotDead(N_("Jak ses otočil, tak tě boss trefil do hlavy"));
+}
 
 void BossOffice::shotDead(const std::string& how) {
     sound().play(Sound::Shot);

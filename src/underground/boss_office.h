@@ -6,7 +6,7 @@
 namespace kyrvo {
 
 class BossOffice : public Location {
-public:
+  public:
     explicit BossOffice(Game& game) : Location(game, designTable()) {}
     static const SceneDesign& designTable();
 
@@ -15,11 +15,11 @@ public:
     static constexpr const char* kBoss = "Image3";
     static constexpr const char* kTurnAway = "Image4";
 
-protected:
+  protected:
     void onLoad() override;
     void onClick(std::string_view control) override;
 
-private:
+  private:
     void lookAtWallPicture();
     void lookAtDesk();
     void attackTheBoss();

@@ -1,9 +1,9 @@
 #include "cellar.h"
 
+#include "core/game.h"
+#include "core/hotspots.h"
 #include "core/translate.h"
 #include "story/game_lines.h"
-#include "core/hotspots.h"
-#include "core/game.h"
 #include "story/items.h"
 #include "story/location_art.h"
 #include "story/windows.h"
@@ -50,7 +50,11 @@ void Cellar::cutThePipe() {
     release(game(), Item::Knife);
 }
 
-void Cellar::lookAtRedLight() { lookAt(N_("Malý červený světlo")); }
-void Cellar::leave() { goTo(windows::kHallway); }
+void Cellar::lookAtRedLight() {
+    lookAt(N_("Malý červený světlo"));
+}
+void Cellar::leave() {
+    goTo(windows::kHallway);
+}
 
 }  // namespace kyrvo

@@ -6,7 +6,7 @@
 namespace kyrvo {
 
 class Cellar : public Location {
-public:
+  public:
     explicit Cellar(Game& game) : Location(game, designTable()) {}
     static const SceneDesign& designTable();
 
@@ -15,11 +15,11 @@ public:
     static constexpr const char* kExit = "Image3";
     static constexpr const char* kRedLight = "Image4";
 
-protected:
+  protected:
     void onLoad() override;
     void onClick(std::string_view control) override;
 
-private:
+  private:
     void cutThePipe();
     void lookAtRedLight();
     void leave();

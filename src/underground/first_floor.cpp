@@ -1,9 +1,9 @@
 #include "first_floor.h"
 
-#include "core/translate.h"
-#include "core/hotspots.h"
 #include "core/game.h"
 #include "core/game_state.h"
+#include "core/hotspots.h"
+#include "core/translate.h"
 #include "story/game_lines.h"
 #include "story/location_art.h"
 #include "story/videos.h"
@@ -47,10 +47,20 @@ void FirstFloor::onClick(std::string_view c) {
                            {kBossDoor, &FirstFloor::goToTheBoss}});
 }
 
-void FirstFloor::goDown() { goTo(windows::kHallway); }
-void FirstFloor::lookAtDeadGunman() { message(N_("Nechtěl bych..."), N_("Masakr")); }
-void FirstFloor::lookAtWasteBin() { lookAt(N_("Odpaďák")); }
-void FirstFloor::lookAtWallLight() { lookAt(N_("Zase ňáký zamrdaný světlo")); }
-void FirstFloor::goToTheBoss() { goTo(windows::kBossOffice); }
+void FirstFloor::goDown() {
+    goTo(windows::kHallway);
+}
+void FirstFloor::lookAtDeadGunman() {
+    message(N_("Nechtěl bych..."), N_("Masakr"));
+}
+void FirstFloor::lookAtWasteBin() {
+    lookAt(N_("Odpaďák"));
+}
+void FirstFloor::lookAtWallLight() {
+    lookAt(N_("Zase ňáký zamrdaný světlo"));
+}
+void FirstFloor::goToTheBoss() {
+    goTo(windows::kBossOffice);
+}
 
 }  // namespace kyrvo

@@ -7,7 +7,7 @@
 namespace kyrvo {
 
 class FirstFloor : public Location {
-public:
+  public:
     explicit FirstFloor(Game& game) : Location(game, designTable()) {}
     static const SceneDesign& designTable();
 
@@ -17,11 +17,11 @@ public:
     static constexpr const char* kWallLight = "Image4";
     static constexpr const char* kBossDoor = "Image5";
 
-protected:
+  protected:
     void onLoad() override;
     void onClick(std::string_view control) override;
 
-private:
+  private:
     void goDown();
     void lookAtDeadGunman();
     void lookAtWasteBin();

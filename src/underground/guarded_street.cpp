@@ -1,14 +1,14 @@
 #include "guarded_street.h"
 
+#include "core/game.h"
+#include "core/hotspots.h"
+#include "core/sound.h"
 #include "core/translate.h"
 #include "story/game_lines.h"
-#include "core/hotspots.h"
-#include "core/game.h"
-#include "core/sound.h"
 #include "story/items.h"
 #include "story/location_art.h"
-#include "story/street_259.h"
 #include "story/sounds.h"
+#include "story/street_259.h"
 #include "story/windows.h"
 
 namespace kyrvo {
@@ -51,11 +51,21 @@ void GuardedStreet::onClick(std::string_view c) {
                               {kBody, &GuardedStreet::lookAtTheBody}});
 }
 
-void GuardedStreet::takeMatches() { take(street259::matchesAt(kMatches)); }
-void GuardedStreet::lookAtBollard() { lookAt(street259::kBollardText); }
-void GuardedStreet::lookAtCartridges() { lookAt(street259::kCartridgesText); }
-void GuardedStreet::leave() { goToMap(); }
-void GuardedStreet::lookAtTheBody() { message(N_("Vzdechlina nějakýho chlapa"), N_("Smrt")); }
+void GuardedStreet::takeMatches() {
+    take(street259::matchesAt(kMatches));
+}
+void GuardedStreet::lookAtBollard() {
+    lookAt(street259::kBollardText);
+}
+void GuardedStreet::lookAtCartridges() {
+    lookAt(street259::kCartridgesText);
+}
+void GuardedStreet::leave() {
+    goToMap();
+}
+void GuardedStreet::lookAtTheBody() {
+    message(N_("Vzdechlina nějakýho chlapa"), N_("Smrt"));
+}
 
 void GuardedStreet::showBody() {
     setVisible(kGuard, false);

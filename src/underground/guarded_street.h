@@ -6,7 +6,7 @@
 namespace kyrvo {
 
 class GuardedStreet : public Location {
-public:
+  public:
     explicit GuardedStreet(Game& game) : Location(game, designTable()) {}
     static const SceneDesign& designTable();
 
@@ -18,11 +18,11 @@ public:
     static constexpr const char* kGuard = "Image6";
     static constexpr const char* kBody = "Image7";
 
-protected:
+  protected:
     void onLoad() override;
     void onClick(std::string_view control) override;
 
-private:
+  private:
     void takeMatches();
     void lookAtBollard();
     void enterTheHouse();

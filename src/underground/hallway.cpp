@@ -1,8 +1,8 @@
 #include "hallway.h"
 
-#include "core/translate.h"
-#include "core/hotspots.h"
 #include "core/game.h"
+#include "core/hotspots.h"
+#include "core/translate.h"
 #include "story/location_art.h"
 #include "story/windows.h"
 
@@ -49,10 +49,20 @@ void Hallway::goUpstairs() {
     }
 }
 
-void Hallway::goOut() { goTo(windows::kGuardedStreet); }
-void Hallway::goDown() { goTo(windows::kCellar); }
-void Hallway::lookAtGlassCube() { lookAt(N_("Nějaká skleněná krychle na zdi")); }
-void Hallway::lookAtWasteBin() { lookAt(N_("Nepoznáš odpaďák?")); }
-void Hallway::lookAtWallLight() { lookAt(N_("Nástěnný světlo a svítí")); }
+void Hallway::goOut() {
+    goTo(windows::kGuardedStreet);
+}
+void Hallway::goDown() {
+    goTo(windows::kCellar);
+}
+void Hallway::lookAtGlassCube() {
+    lookAt(N_("Nějaká skleněná krychle na zdi"));
+}
+void Hallway::lookAtWasteBin() {
+    lookAt(N_("Nepoznáš odpaďák?"));
+}
+void Hallway::lookAtWallLight() {
+    lookAt(N_("Nástěnný světlo a svítí"));
+}
 
 }  // namespace kyrvo

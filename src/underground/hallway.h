@@ -6,7 +6,7 @@
 namespace kyrvo {
 
 class Hallway : public Location {
-public:
+  public:
     explicit Hallway(Game& game) : Location(game, designTable()) {}
     static const SceneDesign& designTable();
 
@@ -19,10 +19,10 @@ public:
     static constexpr const char* kWallLight2 = "Image7";
     static constexpr const char* kWallLight3 = "Image8";
 
-protected:
+  protected:
     void onClick(std::string_view control) override;
 
-private:
+  private:
     void goUpstairs();
     void goOut();
     void goDown();

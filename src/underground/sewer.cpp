@@ -1,4 +1,5 @@
 #include "sewer.h"
+
 #include "story/location_art.h"
 
 namespace kyrvo {
@@ -8,7 +9,9 @@ const SceneDesign& Sewer::designTable() {
     static const SceneDesign design = art.design({
         // 3200 pixels of wall whose last 640 repeat its first 640, so the scroll can jump
         // back from -38400 to 0 without a visible seam.
-        {.name = kWall, .kind = ControlKind::Picture, .rect = Rect{0, 1200, 48000, 4725},
+        {.name = kWall,
+         .kind = ControlKind::Picture,
+         .rect = Rect{0, 1200, 48000, 4725},
          .picture = art.folder() + "/" + kWall},
         // The game asks for a tick every millisecond, but the desktop it was made for fired such
         // a timer about 64 times a second, and the wall was paced for that. A real millisecond
@@ -33,6 +36,8 @@ void Sewer::onTick(std::string_view) {
     if (offset_ >= kSeam) offset_ = 0;
 }
 
-void Sewer::leave() { goToMap(); }
+void Sewer::leave() {
+    goToMap();
+}
 
 }  // namespace kyrvo

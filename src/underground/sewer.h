@@ -6,7 +6,7 @@
 namespace kyrvo {
 
 class Sewer : public Location {
-public:
+  public:
     explicit Sewer(Game& game) : Location(game, designTable()) {}
     static const SceneDesign& designTable();
 
@@ -23,12 +23,12 @@ public:
 
     float offset() const { return offset_; }
 
-protected:
+  protected:
     void onLoad() override;
     void onClick(std::string_view control) override;
     void onTick(std::string_view timer) override;
 
-private:
+  private:
     void leave();
 
     float offset_ = 0;  // kept for the whole run: a second visit goes on where the first stopped

@@ -1,7 +1,7 @@
 #include "street.h"
 
-#include "core/translate.h"
 #include "core/hotspots.h"
+#include "core/translate.h"
 #include "story/location_art.h"
 #include "story/street_259.h"
 
@@ -39,10 +39,20 @@ void Street::onClick(std::string_view c) {
                        {kCartridges, &Street::lookAtCartridges}});
 }
 
-void Street::takeMatches() { take(street259::matchesAt(kMatches)); }
-void Street::lookAtBollard() { lookAt(street259::kBollardText); }
-void Street::tryTheDoor() { message(N_("Jsou zamklý..."), N_("Dveře")); }
-void Street::lookAtCartridges() { lookAt(street259::kCartridgesText); }
-void Street::leave() { goToMap(); }
+void Street::takeMatches() {
+    take(street259::matchesAt(kMatches));
+}
+void Street::lookAtBollard() {
+    lookAt(street259::kBollardText);
+}
+void Street::tryTheDoor() {
+    message(N_("Jsou zamklý..."), N_("Dveře"));
+}
+void Street::lookAtCartridges() {
+    lookAt(street259::kCartridgesText);
+}
+void Street::leave() {
+    goToMap();
+}
 
 }  // namespace kyrvo

@@ -6,7 +6,7 @@
 namespace kyrvo {
 
 class Street : public Location {
-public:
+  public:
     explicit Street(Game& game) : Location(game, designTable()) {}
     static const SceneDesign& designTable();
 
@@ -16,11 +16,11 @@ public:
     static constexpr const char* kDoorHandle = "Image4";
     static constexpr const char* kCartridges = "Image5";
 
-protected:
+  protected:
     void onLoad() override;
     void onClick(std::string_view control) override;
 
-private:
+  private:
     void takeMatches();
     void lookAtBollard();
     void tryTheDoor();

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <optional>
 
-#include "core/translate.h"
 #include "core/game.h"
 #include "core/maker.h"
 #include "core/text.h"
+#include "core/translate.h"
 #include "core/video_playback.h"
 
 namespace kyrvo {
@@ -61,7 +61,8 @@ std::string site() {
 
 // The design keeps the Czech words, whatever language built it first; the load puts them in
 // the player's language.
-constexpr const char* kMakerLine = N_("Přehrávač i videa vytvořila firma %1. Všechna práva vyhrazena.");
+constexpr const char* kMakerLine =
+    N_("Přehrávač i videa vytvořila firma %1. Všechna práva vyhrazena.");
 constexpr const char* kSiteLine = N_("Jděte na %1");
 
 std::string makerLine(bool translated = false) {
@@ -83,13 +84,11 @@ const SceneDesign& VideoPlayer::designTable() {
         .controls = {
             label(kTitle, Rect{120, 120, 4680, 300}, N_("Přehrávač souborů ORXV"), kWhite,
                   {.pointSize = 12, .bold = true}, Align::Center),
-            label(kMaker, Rect{120, 480, 4680, 420},
-                  makerLine(),
-                  kWhite, {}, Align::Center),
-            label(kSite, Rect{120, 960, 4680, 240}, siteLine(), kLightBlue,
-                  {.underline = true}, Align::Center),
-            label(kWaiting, Rect{0, 1560, 4920, 300}, kWaitingText, kWhite,
-                  {.bold = true}, Align::Center),
+            label(kMaker, Rect{120, 480, 4680, 420}, makerLine(), kWhite, {}, Align::Center),
+            label(kSite, Rect{120, 960, 4680, 240}, siteLine(), kLightBlue, {.underline = true},
+                  Align::Center),
+            label(kWaiting, Rect{0, 1560, 4920, 300}, kWaitingText, kWhite, {.bold = true},
+                  Align::Center),
             label(kSpinnerLabel, Rect{660, 1980, 3600, 720}, kSpinner4, kRed,
                   {.family = "Courier New", .pointSize = 24, .bold = true}, Align::Center),
             label(kHelp, Rect{120, 3780, 2700, 240}, N_("...Nápověda (klikni)..."), kWhite, {},
@@ -225,11 +224,10 @@ void VideoPlayer::showLength() {
     // Without a length there is nothing true to say; the waiting text already says it.
     const std::optional<double> length = playback_ ? playback_->length() : std::nullopt;
     if (!length || !std::isfinite(*length)) return;
-    message(
-        fill(tr(N_("Celková délka videosouboru je %1 sekund")),
-             {numberText(static_cast<float>(roundHalfEven(*length)),
-                         platform().decimalSeparator())}),
-        N_("Délka videosouboru"), Buttons::Ok, Icon::Information);
+    message(fill(tr(N_("Celková délka videosouboru je %1 sekund")),
+                 {numberText(static_cast<float>(roundHalfEven(*length)),
+                             platform().decimalSeparator())}),
+            N_("Délka videosouboru"), Buttons::Ok, Icon::Information);
 }
 
 void VideoPlayer::showHelp() {

@@ -13,7 +13,7 @@ namespace kyrvo {
 class VideoPlayback;
 
 class VideoPlayer : public Scene, public videos::Screen {
-public:
+  public:
     explicit VideoPlayer(Game& game);
     ~VideoPlayer() override;
     static const SceneDesign& designTable();
@@ -25,7 +25,7 @@ public:
     // help explains. No video: only the waiting text.
     void loadVideo(std::optional<Video> video);
 
-protected:
+  protected:
     void onLoad() override;
     void onUnload() override;
     void onTick(std::string_view timer) override;
@@ -33,7 +33,7 @@ protected:
     void onWindowClick() override;
     void onKey(Key key) override;
 
-private:
+  private:
     void animate();
     void showRemainingTime();
     void showCannotPlay();

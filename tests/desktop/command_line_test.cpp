@@ -1,17 +1,16 @@
 // The game's command line and the language it answers in.
 
 #include "app/command_line.h"
-#include "app/locale_folder.h"
-#include "core/version.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
-
-#include <gtest/gtest.h>
-
 #include <map>
 #include <string>
+
+#include "app/locale_folder.h"
+#include "core/version.h"
 
 namespace kyrvo::app {
 namespace {
@@ -108,9 +107,7 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowInThePlayersLanguage) {
         const char* czech;
     };
     const Case cases[] = {
-        {{"--kiosk"},
-         "kyrvo: unknown option '--kiosk'",
-         "kyrvo: neznámý přepínač „--kiosk“"},
+        {{"--kiosk"}, "kyrvo: unknown option '--kiosk'", "kyrvo: neznámý přepínač „--kiosk“"},
         {{"save1.saw"}, "kyrvo: unknown option 'save1.saw'", "kyrvo: neznámý přepínač „save1.saw“"},
         {{"--scale"},
          "kyrvo: option --scale needs a number",
@@ -150,7 +147,9 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowInThePlayersLanguage) {
         {{"--lang", "de"},
          "kyrvo: language 'de' is not cs or en",
          "kyrvo: jazyk „de“ neznám, jen cs nebo en"},
-        {{"--lang"}, "kyrvo: language '' is not cs or en", "kyrvo: jazyk „“ neznám, jen cs nebo en"},
+        {{"--lang"},
+         "kyrvo: language '' is not cs or en",
+         "kyrvo: jazyk „“ neznám, jen cs nebo en"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parseCommandLine(c.args, Language::English).error, c.english);
@@ -167,8 +166,8 @@ TEST(CommandLine, LangChoosesTheGamesLanguageOverTheEnvironment) {
 }
 
 TEST(LocaleFolder, IsTheBuildsOwnOrTheInstallPrefixes) {
-    const auto root = std::filesystem::temp_directory_path() /
-                      ("kyrvo-locale-" + std::to_string(::getpid()));
+    const auto root =
+        std::filesystem::temp_directory_path() / ("kyrvo-locale-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "build" / "locale");
     std::filesystem::create_directories(root / "usr" / "share" / "kyrvo");
     std::filesystem::create_directories(root / "usr" / "share" / "locale");

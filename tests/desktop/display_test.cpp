@@ -1,11 +1,12 @@
 // Whether the game finds a display before Qt starts, and what it says when it does not.
 
+#include "app/display.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
-#include "app/display.h"
 #include "core/translate.h"
 
 namespace kyrvo::app {
@@ -58,7 +59,8 @@ TEST(Display, ItsAbsenceIsOneLineInThePlayersLanguage) {
     EXPECT_EQ(noDisplayLine(),
               "Kyrvo potřebuje grafické prostředí: nenašlo se žádné zobrazení X11 ani Wayland\n");
     setLanguage("en", KYRVO_TEST_LOCALEDIR);
-    EXPECT_EQ(noDisplayLine(), "Kyrvo needs a graphical desktop: no X11 or Wayland display found\n");
+    EXPECT_EQ(noDisplayLine(),
+              "Kyrvo needs a graphical desktop: no X11 or Wayland display found\n");
     setLanguage("cs");
 }
 

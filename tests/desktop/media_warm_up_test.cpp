@@ -1,6 +1,8 @@
 // When the menu starts GStreamer's warm-up process: only where GStreamer will find no registry,
 // looked for where GStreamer itself looks.
 
+#include "platform/qt/media_warm_up.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +10,6 @@
 #include <map>
 #include <string>
 
-#include "platform/qt/media_warm_up.h"
 #include "support/fresh_folder.h"
 
 namespace kyrvo {
@@ -46,18 +47,23 @@ TEST(MediaWarmUp, StartsOnlyWhereGStreamerWillFindNoRegistry) {
         {"an empty gstreamer-1.0", {{"XDG_CACHE_HOME", r + "/empty"}}, false},
         {"a cache folder that does not exist", {{"XDG_CACHE_HOME", r + "/nowhere"}}, false},
         {"XDG_CACHE_HOME wins over HOME",
-         {{"XDG_CACHE_HOME", r + "/empty"}, {"HOME", r + "/home"}}, false},
-        {"an empty XDG_CACHE_HOME is not set", {{"XDG_CACHE_HOME", ""}, {"HOME", r + "/home"}},
+         {{"XDG_CACHE_HOME", r + "/empty"}, {"HOME", r + "/home"}},
+         false},
+        {"an empty XDG_CACHE_HOME is not set",
+         {{"XDG_CACHE_HOME", ""}, {"HOME", r + "/home"}},
          true},
         {"~/.cache without XDG_CACHE_HOME", {{"HOME", r + "/home"}}, true},
         {"a home without one", {{"HOME", r + "/homeless"}}, false},
-        {"GST_REGISTRY_1_0 names the file", {{"GST_REGISTRY_1_0", built},
-                                             {"XDG_CACHE_HOME", r + "/empty"}}, true},
+        {"GST_REGISTRY_1_0 names the file",
+         {{"GST_REGISTRY_1_0", built}, {"XDG_CACHE_HOME", r + "/empty"}},
+         true},
         {"GST_REGISTRY_1_0 names a missing file",
-         {{"GST_REGISTRY_1_0", r + "/nowhere.bin"}, {"XDG_CACHE_HOME", r + "/built"}}, false},
+         {{"GST_REGISTRY_1_0", r + "/nowhere.bin"}, {"XDG_CACHE_HOME", r + "/built"}},
+         false},
         {"the older GST_REGISTRY", {{"GST_REGISTRY", other}}, true},
         {"GST_REGISTRY_1_0 before GST_REGISTRY",
-         {{"GST_REGISTRY_1_0", r + "/nowhere.bin"}, {"GST_REGISTRY", built}}, false},
+         {{"GST_REGISTRY_1_0", r + "/nowhere.bin"}, {"GST_REGISTRY", built}},
+         false},
         {"no cache and no home: nothing to tell", {}, true},
     };
     for (const auto& c : cases) {

@@ -58,9 +58,9 @@ TEST(StageScale, FitsTheStageWithItsTitleBarWhereWindowsMayGoInWholePixels) {
     };
     // Available areas: the screen without the desktop's panels.
     const Case cases[] = {
-        {1280, 1024, 1.25}, {1920, 1040, 1.25}, {2560, 1400, 1.75}, {3840, 2120, 2.6875},
-        {1366, 728, 1.0},   {800, 560, 1.0},    {1024, 768, 1.0},  {0, 0, 1.0},
-        {7680, 4280, 4.0},
+        {1280, 1024, 1.25},   {1920, 1040, 1.25}, {2560, 1400, 1.75},
+        {3840, 2120, 2.6875}, {1366, 728, 1.0},   {800, 560, 1.0},
+        {1024, 768, 1.0},     {0, 0, 1.0},        {7680, 4280, 4.0},
     };
     for (const Case& c : cases) {
         const double s = stageScale({c.width, c.height, 96});

@@ -60,10 +60,9 @@ TEST(SmallestScale, DrawsTheMenuWithEveryButtonOnIt) {
         const QRect points(menuAt + QPoint(c.rect.left, c.rect.top) / kTwipsPerPixel,
                            QSize(c.rect.width, c.rect.height) / kTwipsPerPixel);
         // Its pixels, a pixel in from each edge so rounding cannot take in the background.
-        const QRect pixels = QRect(std::lround(points.left() * scale) + 1,
-                                   std::lround(points.top() * scale) + 1,
-                                   std::lround(points.width() * scale) - 2,
-                                   std::lround(points.height() * scale) - 2);
+        const QRect pixels = QRect(
+            std::lround(points.left() * scale) + 1, std::lround(points.top() * scale) + 1,
+            std::lround(points.width() * scale) - 2, std::lround(points.height() * scale) - 2);
         // A drawn button shows its face, its frame and the letters of its caption; a lost one
         // is one flat colour.
         EXPECT_GE(coloursIn(stage, pixels), 3) << c.name << " \"" << c.text << "\"";

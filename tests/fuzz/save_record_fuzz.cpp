@@ -16,8 +16,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/files/bounded_read.h"
 #include "persistence/save_record.h"
+#include "platform/files/bounded_read.h"
 
 namespace {
 

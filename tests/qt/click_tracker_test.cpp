@@ -1,12 +1,12 @@
 // What a press and a release of the left button click in a scene window.
 
+#include "platform/qt/click_tracker.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "platform/qt/click_tracker.h"
 
 namespace kyrvo::qt {
 namespace {

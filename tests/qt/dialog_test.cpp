@@ -1,6 +1,8 @@
 // The boxes as the player meets them: Czech buttons, the given default, the icon, the game's
 // line breaks, the application title, and the answer that comes back.
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -12,7 +14,6 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "core/game.h"
 #include "inventory/inventory.h"
@@ -67,9 +68,9 @@ TEST(MessageBox, AsksYesOrNoInCzechWithTheGivenDefaultAndIcon) {
                 box->defaultButton() ? box->defaultButton()->text() : QString(), box->icon()};
         buttonWithText(box, QStringLiteral("Ano"))->click();
     });
-    const Answer answer = platform.messageBox(
-        {"Opravdu to chceš skončit ?\r\nDruhý řádek", "Jo, nebo ne?", Buttons::YesNo,
-         Icon::Exclamation, Answer::No});
+    const Answer answer =
+        platform.messageBox({"Opravdu to chceš skončit ?\r\nDruhý řádek", "Jo, nebo ne?",
+                             Buttons::YesNo, Icon::Exclamation, Answer::No});
     EXPECT_EQ(answer, Answer::Yes);
     EXPECT_EQ(seen.title, QString::fromUtf8("Jo, nebo ne?"));
     EXPECT_EQ(seen.text, QString::fromUtf8("Opravdu to chceš skončit ?\nDruhý řádek"));
@@ -81,8 +82,8 @@ TEST(MessageBox, AsksYesOrNoInCzechWithTheGivenDefaultAndIcon) {
 TEST(MessageBox, EscapeOnAQuestionMeansNo) {
     qt::QtPlatform platform;
     whenShown<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
-    EXPECT_EQ(platform.messageBox({"Smazat?", "Potvrzení odstranění", Buttons::YesNo,
-                                   Icon::None, Answer::Yes}),
+    EXPECT_EQ(platform.messageBox(
+                  {"Smazat?", "Potvrzení odstranění", Buttons::YesNo, Icon::None, Answer::Yes}),
               Answer::No);
 }
 
@@ -91,9 +92,9 @@ TEST(MessageBox, OkBoxesShowTheirIconAndFallBackToTheGameTitle) {
         Icon icon;
         QMessageBox::Icon shown;
     };
-    for (const Case c : {Case{Icon::None, QMessageBox::NoIcon},
-                         Case{Icon::Information, QMessageBox::Information},
-                         Case{Icon::Critical, QMessageBox::Critical}}) {
+    for (const Case c :
+         {Case{Icon::None, QMessageBox::NoIcon}, Case{Icon::Information, QMessageBox::Information},
+          Case{Icon::Critical, QMessageBox::Critical}}) {
         qt::QtPlatform platform;
         QString title;
         QStringList buttons;
@@ -167,8 +168,8 @@ TEST(Focus, TheWindowBehindABoxIsActiveAgainOnceTheBoxCloses) {
     // When the map goes, the menu behind it takes the keyboard after the next box.
     map.close();
     whenShown<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
-    platform.messageBox({"Tos udělal(a) dobře :-)", "Správná odpověď", Buttons::Ok, Icon::None,
-                         Answer::Ok});
+    platform.messageBox(
+        {"Tos udělal(a) dobře :-)", "Správná odpověď", Buttons::Ok, Icon::None, Answer::Ok});
     EXPECT_TRUE(QTest::qWaitForWindowActive(qt::QtPlatform::widgetOf(menu), 1000));
     menu.close();
     inventory.close();
@@ -194,9 +195,9 @@ TEST(Boxes, GoWithTheWindowTheGameClosesUnderThem) {
         whenShown<QDialog>([&](QDialog*) { map.close(); });
     };
     closeTheMapUnderTheBox();
-    EXPECT_EQ(platform.messageBox({"Světlo, vole", "Co to je?", Buttons::Ok, Icon::None,
-                                   Answer::Ok}),
-              Answer::Ok);
+    EXPECT_EQ(
+        platform.messageBox({"Světlo, vole", "Co to je?", Buttons::Ok, Icon::None, Answer::Ok}),
+        Answer::Ok);
     closeTheMapUnderTheBox();
     EXPECT_EQ(platform.messageBox({"Chcete spustit novou hru?", "Nová hra", Buttons::YesNo,
                                    Icon::None, Answer::Yes}),
@@ -226,8 +227,8 @@ TEST(Boxes, GoAtOnceWhileTheGameWaitsOnTheNextWindow) {
         });
         next.exec();
     });
-    EXPECT_EQ(platform.messageBox({"Hej ty, co tady chceš?", "Ekšn", Buttons::Ok, Icon::None,
-                                   Answer::Ok}),
+    EXPECT_EQ(platform.messageBox(
+                  {"Hej ty, co tady chceš?", "Ekšn", Buttons::Ok, Icon::None, Answer::Ok}),
               Answer::Ok);
     EXPECT_TRUE(waited);
     EXPECT_FALSE(shownDuringTheNextWait);

@@ -1,9 +1,9 @@
 // When a scene window's changes reach the screen: one paint per display frame however fast the
 // timers change things, and no waiting for the first change after a quiet spell.
 
-#include <gtest/gtest.h>
-
 #include "platform/qt/frame_pacer.h"
+
+#include <gtest/gtest.h>
 
 namespace kyrvo::qt {
 namespace {
@@ -48,9 +48,8 @@ TEST(FramePacer, AFrameIsBookedOnlyInsideTheFrameOfTheLastPaint) {
         int wakeInMs;
     };
     const Case cases[] = {
-        {16, 0, Step::BookFrame, 16},  {16, 15, Step::BookFrame, 1},
-        {16, 16, Step::PaintNow, 0},   {16, 400, Step::PaintNow, 0},
-        {7, 3, Step::BookFrame, 4},    {42, 41, Step::BookFrame, 1},
+        {16, 0, Step::BookFrame, 16}, {16, 15, Step::BookFrame, 1}, {16, 16, Step::PaintNow, 0},
+        {16, 400, Step::PaintNow, 0}, {7, 3, Step::BookFrame, 4},   {42, 41, Step::BookFrame, 1},
     };
     for (const Case& c : cases) {
         FramePacer pacer(c.frameMs);

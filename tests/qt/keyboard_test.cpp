@@ -2,11 +2,12 @@
 // Tab puts the pointer (and its tooltip) on the next hotspot, Return clicks there, and a
 // button that has the keyboard keeps its own keys.
 
+#include <gtest/gtest.h>
+
 #include <QCursor>
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
-#include <gtest/gtest.h>
 
 #include "core/game.h"
 #include "platform/qt/pictures.h"
@@ -18,7 +19,7 @@ namespace kyrvo::qttest {
 namespace {
 
 class KeyboardView : public ProbeWindow {
-protected:
+  protected:
     void SetUp() override {
         ProbeWindow::SetUp();
         if (HasFatalFailure()) return;
@@ -51,9 +52,8 @@ TEST_F(KeyboardView, TabPutsThePointerOnTheNextHotspotAndReturnClicksThere) {
     for (const Step& s : steps) {
         QTest::keyClick(widget, Qt::Key_Tab);
         EXPECT_EQ(QCursor::pos(), widget->mapToGlobal(s.at));
-        EXPECT_TRUE(pumpUntil([&] {
-            return widget->cursor().hotSpot() == qt::cursorHotSpot(s.cursor);
-        }, 2000));
+        EXPECT_TRUE(pumpUntil(
+            [&] { return widget->cursor().hotSpot() == qt::cursorHotSpot(s.cursor); }, 2000));
         EXPECT_TRUE(QToolTip::isVisible());
         EXPECT_EQ(QToolTip::text(), QString::fromUtf8(s.tooltip));
     }

@@ -2,16 +2,15 @@
 // missing or broken file only means silence, play and stop never wait for the sound thread, and
 // players are let go once silent.
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QSemaphore>
+#include <QTemporaryDir>
 #include <QtTest/QtTest>
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -28,8 +27,8 @@ namespace {
 QByteArray tinyMidi(int notes = 8) {
     QByteArray track;
     auto note = [&](char key) {
-        track.append("\x00\x90", 2).append(key).append('\x60');       // note on now
-        track.append("\x83\x60\x80", 3).append(key).append('\x40');   // off 480 ticks later
+        track.append("\x00\x90", 2).append(key).append('\x60');      // note on now
+        track.append("\x83\x60\x80", 3).append(key).append('\x40');  // off 480 ticks later
     };
     for (int i = 0; i < notes; ++i) note(static_cast<char>(60 + i));
     track.append("\x00\xff\x2f\x00", 4);
@@ -41,7 +40,7 @@ QByteArray tinyMidi(int notes = 8) {
 }
 
 class Sound : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
         QDir(folder.path()).mkdir("Files");
@@ -138,7 +137,7 @@ TEST_F(Sound, MissingBrokenOrUnknownIsSilenceNotAHang) {
 
 // Everything written to the process's stderr while it lives, to a file of its own.
 class StderrCapture {
-public:
+  public:
     StderrCapture() : file_(std::tmpfile()), saved_(dup(2)) {
         std::fflush(stderr);
         dup2(fileno(file_), 2);
@@ -156,7 +155,7 @@ public:
         return out;
     }
 
-private:
+  private:
     void restore() {
         if (saved_ < 0) return;
         std::fflush(stderr);

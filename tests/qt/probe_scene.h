@@ -14,7 +14,7 @@
 namespace kyrvo::qttest {
 
 class Probe : public Scene {
-public:
+  public:
     explicit Probe(Game& game);
     static const SceneDesign& designTable();
 
@@ -24,7 +24,7 @@ public:
     // After closing itself from the button, touch a control again (which loads it anew).
     bool touchAfterClose = false;
 
-protected:
+  protected:
     void onClick(std::string_view control) override;
     void onDoubleClick(std::string_view control) override;
     void onWindowClick() override { events.push_back("window"); }

@@ -2,6 +2,8 @@
 // a recording of what the game plays (half the level, half the amplitude; muted, silence; also
 // for a file already playing), and set from the F2 window with the keyboard and the mouse.
 
+#include <gtest/gtest.h>
+
 #include <QCheckBox>
 #include <QDataStream>
 #include <QFile>
@@ -10,8 +12,6 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -79,7 +79,8 @@ QByteArray tone(double seconds) {
     out.writeRawData("data", 4);
     out << quint32(samples * 2);
     for (int i = 0; i < samples; ++i) {
-        out << qint16(std::lround(kToneAmplitude * std::sin(2 * std::numbers::pi * 440 * i / kRate)));
+        out << qint16(
+            std::lround(kToneAmplitude * std::sin(2 * std::numbers::pi * 440 * i / kRate)));
     }
     return data;
 }
@@ -100,7 +101,8 @@ std::vector<int> samplesOf(const QString& path) {
 
 int peak(const std::vector<int>& samples, std::size_t from, std::size_t to) {
     int p = 0;
-    for (std::size_t i = from; i < std::min(to, samples.size()); ++i) p = std::max(p, std::abs(samples[i]));
+    for (std::size_t i = from; i < std::min(to, samples.size()); ++i)
+        p = std::max(p, std::abs(samples[i]));
     return p;
 }
 
@@ -108,7 +110,7 @@ int peak(const std::vector<int>& samples, std::size_t from, std::size_t to) {
 // test's process is started with it (ctest's sound_levels_heard), so the game's own output
 // choice is "custom", and each case records into a file of its own.
 class Heard : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const media::Api* api = qt::mediaApi();
         ASSERT_NE(api, nullptr) << "the media module did not load";
@@ -186,9 +188,12 @@ TEST_F(Heard, AVideosSoundFollowsTheSpeechLevel) {
             qt::QtVideoPlayback playback(folder.path().toStdString());
             EXPECT_TRUE(playback.open("Files\\v.orxv"));
             EXPECT_TRUE(playback.play());
-            EXPECT_TRUE(pumpUntil([&] {
-                return playback.length() && playback.position() && *playback.position() >= *playback.length();
-            }, 10000));
+            EXPECT_TRUE(pumpUntil(
+                [&] {
+                    return playback.length() && playback.position() &&
+                           *playback.position() >= *playback.length();
+                },
+                10000));
         }
         const std::vector<int> samples = samplesOf(recording);
         return peak(samples, 0, samples.size());
@@ -249,9 +254,9 @@ TEST(Mixer, ListsTheStreamAsTheGame) {
     ASSERT_TRUE(pactl.waitForFinished(10000));
     const QString listed = QString::fromUtf8(pactl.readAllStandardOutput());
     std::printf("%s", qPrintable(listed));
-    for (const char* property : {"application.name = \"Kyrvo\"",
-                                 "application.icon_name = \"example.orx.Kyrvo\"",
-                                 "media.role = \"game\""}) {
+    for (const char* property :
+         {"application.name = \"Kyrvo\"", "application.icon_name = \"example.orx.Kyrvo\"",
+          "media.role = \"game\""}) {
         EXPECT_TRUE(listed.contains(QLatin1String(property))) << property;
     }
     media.stopAll();

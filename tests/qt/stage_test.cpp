@@ -2,6 +2,10 @@
 // were placed on; modal windows and boxes over the whole of it; F11 for full screen, kept for
 // the next start; and without a stage, the separate windows of old.
 
+#include "platform/qt/stage.h"
+
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,14 +17,12 @@
 #include <QToolButton>
 #include <QWindow>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "core/game.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/scene_window.h"
-#include "platform/qt/stage.h"
 #include "probe_scene.h"
 #include "shell/scene_directory.h"
 
@@ -43,7 +45,7 @@ QRect placeOnScreen(const SceneDesign& d) {
 }
 
 class StageTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(settingsDir.isValid());
         platform.useStage(&stage);
@@ -126,8 +128,8 @@ TEST_F(StageTest, ANewGameShowsTheLocationAndTheInventoryInPlaceWithTheCardOverB
     ASSERT_NE(houseWindow, nullptr);
     ASSERT_NE(inventoryWindow, nullptr);
     EXPECT_EQ(houseWindow->geometry(), placeOnScreen(house.design()));
-    EXPECT_EQ(inventoryWindow->geometry(), QRect(100, 52, inventory.design().width,
-                                                 inventory.design().height));
+    EXPECT_EQ(inventoryWindow->geometry(),
+              QRect(100, 52, inventory.design().width, inventory.design().height));
     // Only what the game keeps open: the menu it closed shows nowhere.
     EXPECT_EQ(windows.size(), 3u);
     EXPECT_EQ(std::count(windows.begin(), windows.end(), houseWindow), 1);
@@ -184,8 +186,7 @@ TEST_F(StageTest, F11SwitchesToFullScreenForTheStageAloneAndIsKeptForTheNextStar
     struct Counter : QObject {
         int* seen;
         bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::KeyPress &&
-                static_cast<QKeyEvent*>(e)->key() == Qt::Key_F11) {
+            if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F11) {
                 ++*seen;
             }
             return false;

@@ -4,12 +4,12 @@
 // count down to its last second and let go on closing. In a window, GStreamer, which may take
 // seconds to start on a player's first start, gets the file only once the window is on screen.
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
-#include <gtest/gtest.h>
-
 #include <filesystem>
 
 #include "core/game.h"
@@ -18,8 +18,8 @@
 #include "platform/qt/qt_video_playback.h"
 #include "platform/qt/scene_window.h"
 #include "probe_scene.h"
-#include "story/media_files.h"
 #include "shell/scene_directory.h"
+#include "story/media_files.h"
 #include "video/video_player.h"
 
 namespace kyrvo {
@@ -28,22 +28,24 @@ namespace {
 using qttest::pumpFor;
 using qttest::pumpUntil;
 
-QString tinyVideo() { return QFINDTESTDATA("data/tiny.orxv"); }
+QString tinyVideo() {
+    return QFINDTESTDATA("data/tiny.orxv");
+}
 
 // The desktop platform with its program folder somewhere the test controls.
 class FolderPlatform : public qt::QtPlatform {
-public:
+  public:
     explicit FolderPlatform(std::filesystem::path folder) : folder_(std::move(folder)) {}
     std::filesystem::path programFolder() override { return folder_; }
     // One separator whatever the machine's locale, so the texts below are exact.
     std::string decimalSeparator() override { return ","; }
 
-private:
+  private:
     std::filesystem::path folder_;
 };
 
 class QtVideo : public ::testing::Test {
-protected:
+  protected:
     QtVideo() {
         EXPECT_TRUE(folder.isValid());
         QDir(folder.path()).mkpath(QStringLiteral("Files"));
@@ -100,19 +102,19 @@ TEST_F(QtVideo, MissingEmptyAndDamagedFilesNeverReportALength) {
 
 // Whether the window had been painted when GStreamer got the file.
 class PaintWatch : public QObject {
-public:
+  public:
     PaintWatch(QWidget* window, const qt::QtVideoPlayback& playback) : playback_(playback) {
         window->installEventFilter(this);
     }
     bool paintedBeforeStart = false;
 
-protected:
+  protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint && !playback_.started()) paintedBeforeStart = true;
         return false;
     }
 
-private:
+  private:
     const qt::QtVideoPlayback& playback_;
 };
 
@@ -132,7 +134,8 @@ TEST_F(QtVideo, InAWindowTheFileGoesToGStreamerOnlyAfterTheWindowIsOnScreenAndPl
         EXPECT_TRUE(playback.play());
         EXPECT_FALSE(playback.length().has_value());
         pumpFor(100);
-        EXPECT_FALSE(playback.started()) << "the file went to GStreamer before the window was shown";
+        EXPECT_FALSE(playback.started())
+            << "the file went to GStreamer before the window was shown";
         if (shown) probe.show();
         // A window that is never painted (a minimised one) holds its video back only briefly.
         ASSERT_TRUE(pumpUntil([&] { return playback.started(); }, 10000)) << "shown: " << shown;

@@ -2,20 +2,20 @@
 // reach the right control, button states, modal windows, closing from inside a handler, and
 // painting that keeps up with a 1 ms timer without repainting a thousand times a second.
 
+#include <gtest/gtest.h>
+
 #include <QEnterEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
-#include <QScreen>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
-#include <gtest/gtest.h>
-
 #include <vector>
 
 #include "core/game.h"
@@ -30,7 +30,7 @@ namespace kyrvo::qttest {
 namespace {
 
 class SceneView : public ProbeWindow {
-protected:
+  protected:
     void hover(QPoint pos) {
         QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
@@ -71,12 +71,12 @@ TEST_F(SceneView, PointerAndTooltipFollowTheTopmostVisibleHotspot) {
         const char* tooltip;
     };
     const Case cases[] = {
-        {{20, 20}, CursorKind::Look, "Oko"},    // Image1 alone
-        {{40, 40}, CursorKind::Look, "Oko"},    // Image1 lies over Image2
-        {{60, 60}, CursorKind::Take, "Ruka"},   // Image2 alone
-        {{110, 20}, CursorKind::Normal, ""},    // the hidden area shows neither
-        {{180, 20}, CursorKind::Normal, ""},    // the background
-        {{120, 65}, CursorKind::Normal, ""},    // a label without cursor or tooltip
+        {{20, 20}, CursorKind::Look, "Oko"},   // Image1 alone
+        {{40, 40}, CursorKind::Look, "Oko"},   // Image1 lies over Image2
+        {{60, 60}, CursorKind::Take, "Ruka"},  // Image2 alone
+        {{110, 20}, CursorKind::Normal, ""},   // the hidden area shows neither
+        {{180, 20}, CursorKind::Normal, ""},   // the background
+        {{120, 65}, CursorKind::Normal, ""},   // a label without cursor or tooltip
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "at " << c.at.x() << "," << c.at.y());
@@ -287,7 +287,7 @@ TEST(MainMenuView, OpensWithTheGamesButtonsAndStatesAndATickingClock) {
 
 // Records the regions a widget is asked to paint.
 class PaintLog : public QObject {
-public:
+  public:
     std::vector<QRegion> regions;
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint) {

@@ -18,14 +18,18 @@ void stateVariable(RunnerState& s, const Step& step) {
     const Token& expected = step.tokens[3];
     bool ok = false;
     switch (v.type) {
-        case StateVariable::Type::Flag: ok = expected.text == describe(v, state); break;
+        case StateVariable::Type::Flag:
+            ok = expected.text == describe(v, state);
+            break;
         case StateVariable::Type::Number: {
             char* end = nullptr;
             const double e = std::strtod(expected.text.c_str(), &end);
             ok = *end == '\0' && static_cast<float>(e) == v.number(state);
             break;
         }
-        case StateVariable::Type::Text: ok = textMatches(expected.text, v.text(state)); break;
+        case StateVariable::Type::Text:
+            ok = textMatches(expected.text, v.text(state));
+            break;
     }
     if (!ok) {
         fail(step, "expected " + word(step, 2, "") + " " +
@@ -44,8 +48,8 @@ void controlShown(RunnerState& s, const Step& step) {
     const bool actual = ofVisibility ? c.visible : c.enabled;
     const bool wanted = what == "visible" || what == "enabled";
     if (actual != wanted) {
-        const char* found = ofVisibility ? (actual ? "visible" : "hidden")
-                                         : (actual ? "enabled" : "disabled");
+        const char* found =
+            ofVisibility ? (actual ? "visible" : "hidden") : (actual ? "enabled" : "disabled");
         fail(step, "expected " + scene.form() + " " + c.name() + " " + what + ", found " + found);
     }
 }
@@ -102,7 +106,9 @@ void windowShown(RunnerState& s, const Step& step) {
                                        : !loaded;
     if (!ok) {
         fail(step, "expected " + form + " " + what + ", found it " +
-                       (shown ? "open" : loaded ? "loaded but hidden" : "not loaded"));
+                       (shown    ? "open"
+                        : loaded ? "loaded but hidden"
+                                 : "not loaded"));
     }
 }
 
@@ -114,8 +120,8 @@ void fileHolds(RunnerState& s, const Step& step) {
     if (!content) fail(step, "expected the file " + quoteText(name) + ", found none");
     const std::string& expected = quoted(step, 3, "content");
     if (*content != expected) {
-        fail(step, "expected " + quoteText(name) + " to hold " + quoteText(expected) +
-                       ", found " + quoteText(*content));
+        fail(step, "expected " + quoteText(name) + " to hold " + quoteText(expected) + ", found " +
+                       quoteText(*content));
     }
 }
 
@@ -132,11 +138,11 @@ void programEnded(RunnerState& s, const Step& step) {
 }
 
 const StepKind kStateExpectations[] = {
-    {"state", stateVariable},  {"visible", controlShown}, {"hidden", controlShown},
+    {"state", stateVariable},  {"visible", controlShown},  {"hidden", controlShown},
     {"enabled", controlShown}, {"disabled", controlShown}, {"text", controlText},
-    {"value", controlValue},   {"left", controlPlace},    {"top", controlPlace},
-    {"open", windowShown},     {"closed", windowShown},   {"loaded", windowShown},
-    {"unloaded", windowShown}, {"file", fileHolds},       {"no-file", noFile},
+    {"value", controlValue},   {"left", controlPlace},     {"top", controlPlace},
+    {"open", windowShown},     {"closed", windowShown},    {"loaded", windowShown},
+    {"unloaded", windowShown}, {"file", fileHolds},        {"no-file", noFile},
     {"ended", programEnded},
 };
 

@@ -11,7 +11,7 @@
 namespace kyrvo::testing {
 
 class FreshFolder {
-public:
+  public:
     FreshFolder() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "kyrvo-test-XXXXXX").string();
@@ -28,7 +28,7 @@ public:
     const std::filesystem::path& path() const { return path_; }
     operator const std::filesystem::path&() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -46,7 +46,7 @@ inline unsigned long long bytesReadSoFar() {
 // Ends the test program with a message if it is still running after `seconds`: a read that
 // blocks on a FIFO would otherwise hang the suite instead of failing it.
 class HangGuard {
-public:
+  public:
     explicit HangGuard(unsigned seconds = 10) {
         ::signal(SIGALRM, [](int) {
             static const char kSays[] = "HangGuard: the game blocked on a file\n";

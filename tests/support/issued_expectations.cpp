@@ -22,7 +22,8 @@ void issued(RunnerState& s, const Step& step) {
         }
     }
     std::string found;
-    for (size_t i = seen; i < log.size(); ++i) found += (found.empty() ? "" : ", ") + quoteText(log[i]);
+    for (size_t i = seen; i < log.size(); ++i)
+        found += (found.empty() ? "" : ", ") + quoteText(log[i]);
     fail(step, "expected " + what + " " + quoteText(expected) + ", found " +
                    (found.empty() ? "none" : found));
 }
@@ -30,7 +31,8 @@ void issued(RunnerState& s, const Step& step) {
 void noSound(RunnerState& s, const Step& step) {
     requireCount(step, 2);
     const auto& log = s.platform.mediaCommands();
-    if (s.soundSeen < log.size()) fail(step, "expected no sound, found " + quoteText(log[s.soundSeen]));
+    if (s.soundSeen < log.size())
+        fail(step, "expected no sound, found " + quoteText(log[s.soundSeen]));
 }
 
 // The band's two logs: the spoken words, and the game's own lines.
@@ -61,7 +63,8 @@ void subtitle(RunnerState& s, const Step& step) {
     }
     std::string found;
     for (size_t i = band.seen; i < band.log.size(); ++i) {
-        found += (found.empty() ? "" : ", ") + band.log[i].form + " " + quoteText(band.log[i].words);
+        found +=
+            (found.empty() ? "" : ", ") + band.log[i].form + " " + quoteText(band.log[i].words);
     }
     fail(step, std::string("expected the ") + band.what + " " + form + " " + quoteText(expected) +
                    ", found " + (found.empty() ? "none" : found));
@@ -85,14 +88,15 @@ void prompt(RunnerState& s, const Step& step) {
     const bool showing = s.platform.promptShowing(scene);
     if (showing != (what == "prompt")) {
         fail(step, "expected " + scene.form() + (showing ? " not" : "") + " to say " +
-                       quoteText(std::string(kClickPromptText)) + (showing ? ", it does" : ", it does not"));
+                       quoteText(std::string(kClickPromptText)) +
+                       (showing ? ", it does" : ", it does not"));
     }
 }
 
 const StepKind kIssuedExpectations[] = {
-    {"sound", issued},       {"url", issued},           {"no-sound", noSound},
-    {"subtitle", subtitle},  {"no-subtitle", noSubtitle}, {"prompt", prompt},
-    {"no-prompt", prompt},   {"line", subtitle},        {"no-line", noSubtitle},
+    {"sound", issued},           {"url", issued},    {"no-sound", noSound}, {"subtitle", subtitle},
+    {"no-subtitle", noSubtitle}, {"prompt", prompt}, {"no-prompt", prompt}, {"line", subtitle},
+    {"no-line", noSubtitle},
 };
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace kyrvo::testing {
 
 class NoDriver : public Driver {
-public:
+  public:
     void pumpUntil(const std::function<bool()>&, const std::string& what) override {
         throw std::runtime_error("unexpected wait for " + what);
     }

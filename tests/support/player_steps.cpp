@@ -88,11 +88,12 @@ void answerBox(RunnerState& s, const Step& step) {
         fail(step, "expected a message box, found the input box " +
                        quoteText(platform.topInput()->prompt));
     }
-    if (!box) fail(step, "expected the message box " + quoteText(title) + " " + quoteText(text) +
-                             ", but no box is open");
+    if (!box)
+        fail(step, "expected the message box " + quoteText(title) + " " + quoteText(text) +
+                       ", but no box is open");
     if (platform.topWait() == ScriptedPlatform::WaitKind::Modal) {
-        fail(step, "the message box " + quoteText(box->box.title) + " waits behind the modal window " +
-                       platform.topModal()->form());
+        fail(step, "the message box " + quoteText(box->box.title) +
+                       " waits behind the modal window " + platform.topModal()->form());
     }
     if (!textMatches(title, box->box.title) || !textMatches(text, box->box.text)) {
         fail(step, "expected the message box " + quoteText(title) + " " + quoteText(text) +
@@ -125,9 +126,10 @@ void answerInput(RunnerState& s, const Step& step) {
     const std::string& title = quoted(step, 2, "title");
     ScriptedPlatform& platform = s.platform;
     auto* in = platform.topInput();
-    if (platform.topBox()) fail(step, "expected the input box, found the message box " +
-                                          quoteText(platform.topBox()->box.title) + " " +
-                                          quoteText(platform.topBox()->box.text));
+    if (platform.topBox())
+        fail(step, "expected the input box, found the message box " +
+                       quoteText(platform.topBox()->box.title) + " " +
+                       quoteText(platform.topBox()->box.text));
     if (!in) fail(step, "expected the input box " + quoteText(prompt) + ", but none is open");
     if (!textMatches(prompt, in->prompt) || !textMatches(title, in->title)) {
         fail(step, "expected the input box " + quoteText(prompt) + " " + quoteText(title) +
@@ -146,10 +148,10 @@ void advance(RunnerState& s, const Step& step) {
 }
 
 const StepKind kPlayerSteps[] = {
-    {verb::kClick, click},         {verb::kDoubleClick, doubleClick},
-    {verb::kClickAt, clickAt},     {verb::kClickWindow, clickWindow},
-    {verb::kKey, pressKey},        {verb::kBox, answerBox},
-    {verb::kInput, answerInput},   {verb::kAdvance, advance},
+    {verb::kClick, click},       {verb::kDoubleClick, doubleClick},
+    {verb::kClickAt, clickAt},   {verb::kClickWindow, clickWindow},
+    {verb::kKey, pressKey},      {verb::kBox, answerBox},
+    {verb::kInput, answerInput}, {verb::kAdvance, advance},
 };
 
 }  // namespace

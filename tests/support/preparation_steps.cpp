@@ -54,13 +54,16 @@ void setState(RunnerState& s, const Step& step) {
     GameState& state = s.game.state();
     switch (v.type) {
         case StateVariable::Type::Flag:
-            if (value.text != "true" && value.text != "false") fail(step, "a flag is true or false");
+            if (value.text != "true" && value.text != "false")
+                fail(step, "a flag is true or false");
             v.flag(state) = value.text == "true";
             break;
         case StateVariable::Type::Number:
             v.number(state) = static_cast<float>(std::strtod(value.text.c_str(), nullptr));
             break;
-        case StateVariable::Type::Text: v.text(state) = value.text; break;
+        case StateVariable::Type::Text:
+            v.text(state) = value.text;
+            break;
     }
 }
 
@@ -75,12 +78,9 @@ void setLanguageStep(RunnerState&, const Step& step) {
 
 // By the step's first words.
 const StepKind kPreparations[] = {
-    {verb::kFile, writeFile},
-    {verb::kDelete, deleteFile},
-    {verb::kAssets, writeAssets},
-    {verb::kVideoLength, setVideoLength},
-    {verb::kClock, setClock},
-    {"set state", setState},
+    {verb::kFile, writeFile},      {verb::kDelete, deleteFile},
+    {verb::kAssets, writeAssets},  {verb::kVideoLength, setVideoLength},
+    {verb::kClock, setClock},      {"set state", setState},
     {"language", setLanguageStep},
 };
 

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "core/game.h"
 #include "core/text.h"
 #include "core/translate.h"
-#include "core/game.h"
 #include "shell/start.h"
 #include "story/sounds.h"
 #include "story/spoken_lines.h"
@@ -58,7 +58,9 @@ Runner::Runner(std::vector<Step> steps, std::filesystem::path programFolder)
     state_ = std::make_unique<RunnerState>(RunnerState{folder_, platform_, *game_});
 }
 
-Runner::~Runner() { setLanguage("cs"); }
+Runner::~Runner() {
+    setLanguage("cs");
+}
 
 RunResult Runner::run() {
     try {

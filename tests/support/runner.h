@@ -27,7 +27,7 @@ struct RunResult {
 };
 
 class Runner : public Driver {
-public:
+  public:
     // The script runs with this program folder, which must exist and be empty.
     Runner(std::vector<Step> steps, std::filesystem::path programFolder);
     ~Runner() override;
@@ -41,7 +41,7 @@ public:
     // whether a file is there.
     static void writeAssetFiles(const std::filesystem::path& programFolder);
 
-private:
+  private:
     void execute(const Step& step);
 
     std::vector<Step> steps_;

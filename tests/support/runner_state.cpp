@@ -24,7 +24,8 @@ const Control& RunnerState::control(const Step& step, Scene& scene, const std::s
 
 void RunnerState::requireNoDialog(const Step& step) {
     if (auto* box = platform.topBox()) {
-        fail(step, "a message box is open: " + quoteText(box->box.title) + " " + quoteText(box->box.text));
+        fail(step, "a message box is open: " + quoteText(box->box.title) + " " +
+                       quoteText(box->box.text));
     }
     if (auto* in = platform.topInput()) {
         fail(step, "an input box is open: " + quoteText(in->prompt) + " " + quoteText(in->title));
@@ -36,8 +37,8 @@ void RunnerState::requireTakesInput(const Step& step, Scene& scene) {
     if (top != ScriptedPlatform::WaitKind::Modal) requireNoDialog(step);
     Scene* modal = platform.topModal();
     if (modal && modal != &scene) {
-        fail(step, scene.form() + " takes no input while the modal window " + modal->form() +
-                       " is open");
+        fail(step,
+             scene.form() + " takes no input while the modal window " + modal->form() + " is open");
     }
 }
 

@@ -28,7 +28,7 @@ struct RunnerState {
     // The player can act in the window: no box waits, nor a modal window other than it.
     void requireTakesInput(const Step& step, Scene& scene);
 
-private:
+  private:
     void requireNoDialog(const Step& step);
 };
 

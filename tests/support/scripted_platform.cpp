@@ -11,7 +11,7 @@ namespace kyrvo::testing {
 using namespace std::chrono;
 
 class ScriptedWindow : public Window {
-public:
+  public:
     ScriptedWindow(ScriptedPlatform& platform, Scene& scene) : platform_(platform), scene_(scene) {
         for (const auto& c : scene.controls()) {
             if (c.kind() == ControlKind::Timer) platform_.timerChanged(scene_, c);
@@ -27,7 +27,7 @@ public:
         if (c.kind() == ControlKind::Timer) platform_.timerChanged(scene_, c);
     }
 
-private:
+  private:
     ScriptedPlatform& platform_;
     Scene& scene_;
 };
@@ -36,7 +36,7 @@ namespace {
 
 // A video whose file plays for the length the script gives, on the virtual clock.
 class ScriptedVideoPlayback : public VideoPlayback {
-public:
+  public:
     ScriptedVideoPlayback(ScriptedPlatform& p, const std::string& file) : platform_(p) {
         std::error_code ec;
         opened_ = !file.empty() && std::filesystem::is_regular_file(
@@ -61,7 +61,7 @@ public:
         return std::min(played, *whole);
     }
 
-private:
+  private:
     ScriptedPlatform& platform_;
     bool opened_ = false;
     std::optional<long long> startedAt_;
@@ -95,7 +95,9 @@ void ScriptedPlatform::setClock(const DateTime& when) {
     now_ = next;
 }
 
-long long ScriptedPlatform::elapsedMs() const { return (now_ - start_).count(); }
+long long ScriptedPlatform::elapsedMs() const {
+    return (now_ - start_).count();
+}
 
 std::optional<long long> ScriptedPlatform::msToNextTick() const {
     std::optional<long long> next;
@@ -132,9 +134,8 @@ void ScriptedPlatform::timerChanged(Scene& scene, const Control& timer) {
         return t.scene == &scene && t.name == timer.name();
     });
     if (timer.enabled && timer.interval > 0) {
-        timers_.push_back(
-            {&scene, timer.name(), timer.interval, now_ + milliseconds{timer.interval},
-             timerOrder_++});
+        timers_.push_back({&scene, timer.name(), timer.interval,
+                           now_ + milliseconds{timer.interval}, timerOrder_++});
     }
 }
 
@@ -186,9 +187,13 @@ std::string ScriptedPlatform::inputBox(const std::string& prompt, const std::str
     return *open.typed;
 }
 
-void ScriptedPlatform::play(Sound sound) { media_.push_back("Play " + soundFile(sound)); }
+void ScriptedPlatform::play(Sound sound) {
+    media_.push_back("Play " + soundFile(sound));
+}
 
-void ScriptedPlatform::stop(Sound sound) { media_.push_back("Stop " + soundFile(sound)); }
+void ScriptedPlatform::stop(Sound sound) {
+    media_.push_back("Stop " + soundFile(sound));
+}
 
 std::unique_ptr<VideoPlayback> ScriptedPlatform::createVideoPlayback(Video video) {
     return std::make_unique<ScriptedVideoPlayback>(*this, videoFile(video));
@@ -224,7 +229,9 @@ void ScriptedPlatform::windowGone(const Scene& scene) {
     std::erase_if(waiting_, [&](const Waiting& w) { return w.scene == &scene; });
 }
 
-void ScriptedPlatform::openUrl(const std::string& address) { urls_.push_back(address); }
+void ScriptedPlatform::openUrl(const std::string& address) {
+    urls_.push_back(address);
+}
 
 void ScriptedPlatform::quit() {
     ended_ = true;

@@ -20,7 +20,7 @@ namespace kyrvo::testing {
 
 // Whoever plays the player: called whenever the game waits for an answer or a closed window.
 class Driver {
-public:
+  public:
     virtual ~Driver() = default;
     // Acts as the player until `done` holds. `waitingFor` names what the game waits for.
     virtual void pumpUntil(const std::function<bool()>& done, const std::string& waitingFor) = 0;
@@ -30,7 +30,7 @@ public:
 struct ProgramEnded {};
 
 class ScriptedPlatform : public Platform {
-public:
+  public:
     using Clock = std::chrono::system_clock;
     using TimePoint = std::chrono::time_point<Clock, std::chrono::milliseconds>;
 
@@ -118,7 +118,7 @@ public:
     // would take the old one's place: what a crash or a failing disk at that moment leaves.
     void failNextReplaceBeforeRename(std::error_code error) { store_.planted = error; }
 
-private:
+  private:
     friend class ScriptedWindow;
     struct RunningTimer {
         Scene* scene;
@@ -155,12 +155,12 @@ private:
     bool ended_ = false;
     // The data folder's store, with a door for a failure planted between write and move.
     class ScriptedStore final : public files::FolderStore {
-    public:
+      public:
         explicit ScriptedStore(ScriptedPlatform& platform)
             : FolderStore([&platform] { return platform.dataFolder(); }, files::Flush::No) {}
         std::error_code planted;
 
-    protected:
+      protected:
         std::error_code beforeMove() override { return std::exchange(planted, {}); }
     };
     ScriptedStore store_{*this};

@@ -19,9 +19,12 @@ constexpr Icon kIcons[] = {Icon::None, Icon::Information, Icon::Exclamation, Ico
 
 const char* answerWord(Answer answer) {
     switch (answer) {
-        case Answer::Ok: return "ok";
-        case Answer::Yes: return "yes";
-        case Answer::No: return "no";
+        case Answer::Ok:
+            return "ok";
+        case Answer::Yes:
+            return "yes";
+        case Answer::No:
+            return "no";
     }
     return "?";
 }
@@ -35,10 +38,14 @@ std::optional<Answer> answerNamed(std::string_view w) {
 
 const char* iconWord(Icon icon) {
     switch (icon) {
-        case Icon::None: return "none";
-        case Icon::Information: return "information";
-        case Icon::Exclamation: return "exclamation";
-        case Icon::Critical: return "critical";
+        case Icon::None:
+            return "none";
+        case Icon::Information:
+            return "information";
+        case Icon::Exclamation:
+            return "exclamation";
+        case Icon::Critical:
+            return "critical";
     }
     return "?";
 }
@@ -83,8 +90,8 @@ std::string box(const std::string& title, const std::string& text_, Answer answe
 
 std::string input(const std::string& prompt, const std::string& title,
                   const std::optional<std::string>& typed) {
-    return stepLine({word(verb::kInput), text(prompt), text(title),
-                     typed ? text(*typed) : word(kCancelWord)});
+    return stepLine(
+        {word(verb::kInput), text(prompt), text(title), typed ? text(*typed) : word(kCancelWord)});
 }
 
 std::string advance(long long ms) {

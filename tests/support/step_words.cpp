@@ -44,9 +44,12 @@ const StateVariable& variable(const Step& step, const std::string& s) {
 
 std::string describe(const StateVariable& v, GameState& state) {
     switch (v.type) {
-        case StateVariable::Type::Flag: return v.flag(state) ? "true" : "false";
-        case StateVariable::Type::Number: return numberText(v.number(state), ".");
-        case StateVariable::Type::Text: return quoteText(v.text(state));
+        case StateVariable::Type::Flag:
+            return v.flag(state) ? "true" : "false";
+        case StateVariable::Type::Number:
+            return numberText(v.number(state), ".");
+        case StateVariable::Type::Text:
+            return quoteText(v.text(state));
     }
     return {};
 }

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,12 +16,12 @@
 #include "inventory/inventory.h"
 #include "shell/scene_directory.h"
 #include "story/numbers.h"
+#include "support/fresh_folder.h"
 #include "support/no_driver.h"
 #include "support/scripted_platform.h"
 #include "town/house.h"
 #include "underground/cellar.h"
 #include "underground/guarded_street.h"
-#include "support/fresh_folder.h"
 
 namespace kyrvo {
 namespace {
@@ -29,7 +29,7 @@ namespace {
 using testing::NoDriver;
 
 class Designs : public ::testing::Test {
-protected:
+  protected:
     Designs() { platform.setDriver(&driver); }
 
     const SceneDesign& design(const std::string& form) {
@@ -64,17 +64,17 @@ TEST_F(Designs, EveryWindowHasItsFormNameCaptionAndClientSize) {
         int width, height;
     };
     const std::vector<Case> cases{
-        {"Form0", "Kyrvo", 387, 441},    {"Form1", "Kyrvo", 362, 412},
-        {"Form3", "Kyrvo", 639, 480},    {"Form4", "Inventář", 408, 73},
-        {"Form5", "Kyrvo", 639, 480},    {"Form6", "Kyrvo", 639, 480},
-        {"Form7", "Kyrvo", 639, 480},    {"Form8", "Kyrvo", 639, 480},
-        {"Form9", "Kyrvo", 320, 158},    {"Form10", "Kyrvo", 639, 480},
-        {"Form11", "Kyrvo", 639, 480},   {"Form12", "Kyrvo", 639, 480},
-        {"Form13", "Kyrvo", 639, 480},   {"Form14", "Kyrvo", 639, 480},
-        {"Form15", "Kyrvo", 639, 480},   {"Form16", "Kyrvo", 639, 480},
-        {"Form17", "Kyrvo", 639, 480},   {"Form18", "Kyrvo", 639, 480},
-        {"Form19", "Kyrvo", 199, 288},   {"Form20", "Kyrvo", 639, 480},
-        {"Form21", "Kyrvo", 631, 446},   {"Form22", "Kyrvo", 321, 239},
+        {"Form0", "Kyrvo", 387, 441},  {"Form1", "Kyrvo", 362, 412},
+        {"Form3", "Kyrvo", 639, 480},  {"Form4", "Inventář", 408, 73},
+        {"Form5", "Kyrvo", 639, 480},  {"Form6", "Kyrvo", 639, 480},
+        {"Form7", "Kyrvo", 639, 480},  {"Form8", "Kyrvo", 639, 480},
+        {"Form9", "Kyrvo", 320, 158},  {"Form10", "Kyrvo", 639, 480},
+        {"Form11", "Kyrvo", 639, 480}, {"Form12", "Kyrvo", 639, 480},
+        {"Form13", "Kyrvo", 639, 480}, {"Form14", "Kyrvo", 639, 480},
+        {"Form15", "Kyrvo", 639, 480}, {"Form16", "Kyrvo", 639, 480},
+        {"Form17", "Kyrvo", 639, 480}, {"Form18", "Kyrvo", 639, 480},
+        {"Form19", "Kyrvo", 199, 288}, {"Form20", "Kyrvo", 639, 480},
+        {"Form21", "Kyrvo", 631, 446}, {"Form22", "Kyrvo", 321, 239},
         {"Form23", "Kyrvo", 639, 480},
     };
     for (const auto& c : cases) {
@@ -83,8 +83,8 @@ TEST_F(Designs, EveryWindowHasItsFormNameCaptionAndClientSize) {
         EXPECT_EQ(d.caption, c.caption) << c.form;
         EXPECT_EQ(d.width, c.width) << c.form;
         EXPECT_EQ(d.height, c.height) << c.form;
-        EXPECT_EQ(d.kind, std::string(c.form) == "Form4" ? WindowKind::Tool
-                                                          : WindowKind::Borderless)
+        EXPECT_EQ(d.kind,
+                  std::string(c.form) == "Form4" ? WindowKind::Tool : WindowKind::Borderless)
             << c.form;
     }
 }
@@ -101,12 +101,13 @@ TEST_F(Designs, NoWindowIsCaptionedWithItsFormName) {
 // The pub's tooltips promise what the barman takes from the wallet.
 TEST_F(Designs, ThePubNamesThePricesItCharges) {
     const SceneDesign& d = design("Form7");
-    const std::string beer = "Koupit si pivo (" +
-                             std::to_string(static_cast<int>(numbers::kBeerPrice)) + " Kč)";
+    const std::string beer =
+        "Koupit si pivo (" + std::to_string(static_cast<int>(numbers::kBeerPrice)) + " Kč)";
     for (const char* glass : {"Image2", "Image3", "Image4"})
         EXPECT_EQ(control(d, glass).tooltip, beer) << glass;
-    EXPECT_EQ(control(d, "Image7").tooltip,
-              "Koupit cíga (" + std::to_string(static_cast<int>(numbers::kCigarettesPrice)) + " Kč)");
+    EXPECT_EQ(
+        control(d, "Image7").tooltip,
+        "Koupit cíga (" + std::to_string(static_cast<int>(numbers::kCigarettesPrice)) + " Kč)");
     EXPECT_EQ(beer, "Koupit si pivo (50 Kč)");
 }
 
@@ -247,14 +248,14 @@ TEST_F(Designs, ControlsStartHiddenDisabledOrTickingAsTheWindowIsBuilt) {
         bool enabled;
     };
     const std::vector<Case> cases{
-        {"Form5", "Label1", true, true},      {"Form5", "Label2", false, true},
-        {"Form5", "Label6", false, true},     {"Form8", "Image1", false, true},
-        {"Form8", "Image5", false, true},     {"Form10", "Image2", false, true},
-        {"Form13", "Image1", false, true},    {"Form14", "Image7", false, true},
-        {"Form19", "Command3", true, true},   {"Form19", "Command1", true, false},
-        {"Form19", "Command2", true, false},  {"Form22", "Command1", true, false},
-        {"Form22", "Command4", true, false},  {"Form22", "Image1", false, true},
-        {"Form22", "Image4", false, true},    {"Form22", "Command7", true, true},
+        {"Form5", "Label1", true, true},     {"Form5", "Label2", false, true},
+        {"Form5", "Label6", false, true},    {"Form8", "Image1", false, true},
+        {"Form8", "Image5", false, true},    {"Form10", "Image2", false, true},
+        {"Form13", "Image1", false, true},   {"Form14", "Image7", false, true},
+        {"Form19", "Command3", true, true},  {"Form19", "Command1", true, false},
+        {"Form19", "Command2", true, false}, {"Form22", "Command1", true, false},
+        {"Form22", "Command4", true, false}, {"Form22", "Image1", false, true},
+        {"Form22", "Image4", false, true},   {"Form22", "Command7", true, true},
         {"Form23", "Image11", false, true},
     };
     for (const auto& c : cases) {
@@ -269,8 +270,12 @@ TEST_F(Designs, ControlsStartHiddenDisabledOrTickingAsTheWindowIsBuilt) {
     };
     // The sewer's wall moves at the pace its 1 ms timer really had on the desktop it was made
     // for: about 64 steps a second.
-    for (const auto& t : std::vector<TimerCase>{{"Form0", 10},  {"Form4", 100}, {"Form15", 100},
-                                                {"Form18", 16}, {"Form19", 25}, {"Form22", 100},
+    for (const auto& t : std::vector<TimerCase>{{"Form0", 10},
+                                                {"Form4", 100},
+                                                {"Form15", 100},
+                                                {"Form18", 16},
+                                                {"Form19", 25},
+                                                {"Form22", 100},
                                                 {"Form23", 5000}}) {
         const ControlDesign& timer = control(design(t.form), "Timer1");
         EXPECT_EQ(timer.kind, ControlKind::Timer) << t.form;
@@ -313,8 +318,8 @@ TEST_F(Designs, EveryPictureADesignNamesExists) {
 
 // The credits video rolls the names of the same people as the credits window (its dark lines).
 TEST_F(Designs, TheCreditsVideoNamesThePeopleOfTheCreditsWindow) {
-    const auto slide = std::filesystem::path(KYRVO_SOURCE_DIR) / "assets" / "videos" / "32210_5" /
-                       "2_titulky.svg";
+    const auto slide =
+        std::filesystem::path(KYRVO_SOURCE_DIR) / "assets" / "videos" / "32210_5" / "2_titulky.svg";
     std::ifstream in(slide);
     ASSERT_TRUE(in) << slide;
     const std::string svg{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

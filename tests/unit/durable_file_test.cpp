@@ -1,6 +1,8 @@
 // The game's replace of a save: exactly the new bytes or the old file whole, and nothing a
 // prankster leaves under the temporary name can make it wait or write elsewhere.
 
+#include "platform/files/durable_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +10,6 @@
 #include <iterator>
 #include <string>
 
-#include "platform/files/durable_file.h"
 #include "support/fresh_folder.h"
 #include "support/hostile_files.h"
 
@@ -31,7 +32,8 @@ TEST(DurableReplace, WritesExactlyTheNewBytesWhateverLayUnderTheTemporaryName) {
         plant(folder.path() / "save1.saw.new");
         EXPECT_FALSE(replaceDurably(slot, std::string(56, '1')));
         EXPECT_EQ(contentOf(slot), std::string(56, '1'));
-        EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()),
+                  1);
     }
     EXPECT_TRUE(fs::is_character_file("/dev/zero")) << "the link was replaced, not its target";
 }

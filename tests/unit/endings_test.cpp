@@ -19,7 +19,7 @@ namespace {
 
 // Closes whatever modal window the game waits for, noting which it was.
 class ClosingDriver : public testing::Driver {
-public:
+  public:
     explicit ClosingDriver(testing::ScriptedPlatform& p) : platform(p) {}
     void pumpUntil(const std::function<bool()>& done, const std::string& what) override {
         Scene* modal = platform.topModal();
@@ -33,7 +33,7 @@ public:
 };
 
 class VictoryCardTest : public ::testing::Test {
-protected:
+  protected:
     VictoryCardTest() { platform.setDriver(&driver); }
     testing::FreshFolder folder;
     testing::ScriptedPlatform platform{folder};

@@ -33,10 +33,17 @@ std::string unescape(const std::string& quoted) {
             continue;
         }
         switch (quoted[++i]) {
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
-            default: out += quoted[i];
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            default:
+                out += quoted[i];
         }
     }
     return out;
@@ -47,7 +54,7 @@ std::map<std::string, Entry> readCatalogue(const std::string& path) {
     std::ifstream in(path);
     EXPECT_TRUE(in) << path;
     std::map<std::string, Entry> entries;
-    std::string line, id, str, * field = nullptr;
+    std::string line, id, str, *field = nullptr;
     bool fuzzy = false;
     const auto flush = [&] {
         if (!id.empty()) entries[id] = {str, fuzzy};
@@ -113,12 +120,11 @@ TEST(EnglishCatalogue, TranslatesEveryTextKeepingItsMarkersBreaksAndEdges) {
 // Words of the design tables that read the same in both editions: names, signs and the words
 // the Czech game already writes in English.
 const char* const kSameInBothEditions[] = {
-    "Kyrvo", "=> - <=", "...", "MENU", "Save 1", "Save 2", "Save 3", "Load 1", "Load 2",
-    "Load 3", "Aron Vesk", "Ilja Trnov", "Ota Vesk", "Eda Mrkvan", "Vera Hlin", "Nela Brusk",
-    "Boss", "Intro", "Loading...", "100 %", "100%", "!!!!!!!", "Video 1 - Intro",
-    "v1.1.      Id.:32211", "Verze : 0.0 (000)", "|  -    |", "/   -   \\", "-    -  -",
-    "\\   -   /", "=X=", "End of the line...", "Video 4 - Outro", "© 2026 ORX Software",
-    "www.orx.example",
+    "Kyrvo", "=> - <=", "...", "MENU", "Save 1", "Save 2", "Save 3", "Load 1", "Load 2", "Load 3",
+    "Aron Vesk", "Ilja Trnov", "Ota Vesk", "Eda Mrkvan", "Vera Hlin", "Nela Brusk", "Boss", "Intro",
+    "Loading...", "100 %", "100%", "!!!!!!!", "Video 1 - Intro", "v1.1.      Id.:32211",
+    "Verze : 0.0 (000)", "|  -    |", "/   -   \\", "-    -  -", "\\   -   /",
+    "=X=", "End of the line...", "Video 4 - Outro", "© 2026 ORX Software", "www.orx.example",
     // The video player's lines with the maker's name: composed and translated at its load.
     "Přehrávač i videa vytvořila firma ORX Software. Všechna práva vyhrazena.",
     "Jděte na https://www.orx.example"};

@@ -23,7 +23,7 @@ namespace {
 
 // Answers every message box with OK and keeps what it said.
 class BoxReader : public testing::Driver {
-public:
+  public:
     explicit BoxReader(testing::ScriptedPlatform& platform) : platform_(platform) {}
     void pumpUntil(const std::function<bool()>& done, const std::string& what) override {
         auto* box = platform_.topBox();
@@ -34,7 +34,7 @@ public:
     }
     std::vector<MessageBox> boxes;
 
-private:
+  private:
     testing::ScriptedPlatform& platform_;
 };
 
@@ -56,10 +56,14 @@ TEST(CreditsTest, VersionLineShowsTheApplicationInformationWithTheProgramFile) {
               "\r\n"
               "Název: Kyrvo\r\n"
               "Titulek: Kyrvo\r\n"
-              "Verze: " + std::string(kVersionNumber) + "\r\n"
-              "Soubor: " + (folder.path() / "kyrvo").string() + "\r\n"
-              "Autor: ORX Software\r\n"
-              "Copyright: © 2026 ORX Software");
+              "Verze: " +
+                  std::string(kVersionNumber) +
+                  "\r\n"
+                  "Soubor: " +
+                  (folder.path() / "kyrvo").string() +
+                  "\r\n"
+                  "Autor: ORX Software\r\n"
+                  "Copyright: © 2026 ORX Software");
 }
 
 TEST(MakingOfTest, EachSlideShowsExactlyOnePictureAndTheLastTickLeavesTheWindowClosed) {
@@ -70,9 +74,9 @@ TEST(MakingOfTest, EachSlideShowsExactlyOnePictureAndTheLastTickLeavesTheWindowC
     Game game{platform, sceneByForm};
     MakingOf& show = game.scene<MakingOf>();
     // The picture up after each tick, from the opening (tick 0) to the last slide.
-    const std::array<const char*, 13> expected{
-        "Image11", "Image1", "Image2", "Image3", "Image4", "Image5", "Image6",
-        "Image7",  "Image8", "Image9", "Image10", "Image11", "Image11"};
+    const std::array<const char*, 13> expected{"Image11", "Image1",  "Image2", "Image3", "Image4",
+                                               "Image5",  "Image6",  "Image7", "Image8", "Image9",
+                                               "Image10", "Image11", "Image11"};
     show.show();
     for (size_t tick = 0; tick < expected.size(); ++tick) {
         if (tick > 0) platform.advance(5000);

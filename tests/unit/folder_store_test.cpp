@@ -1,16 +1,17 @@
 // The store of the game's small files: each replaced whole (the new bytes exactly, or the old
 // file untouched), read no further than the game can use, and a file only where one is.
 
-#include "platform/files/bounded_read.h"
 #include "platform/files/folder_store.h"
-#include "support/file_content.h"
-#include "support/fresh_folder.h"
-#include "support/hostile_files.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+
+#include "platform/files/bounded_read.h"
+#include "support/file_content.h"
+#include "support/fresh_folder.h"
+#include "support/hostile_files.h"
 
 namespace kyrvo {
 namespace {
@@ -21,7 +22,7 @@ using files::readBounded;
 using testing::readWholeFile;
 
 class Files : public ::testing::Test {
-protected:
+  protected:
     testing::FreshFolder fresh;
     const fs::path folder = fresh.path();
     files::FolderStore store{[this] { return folder; }, files::Flush::No};
@@ -31,8 +32,12 @@ TEST_F(Files, ReplacingWritesExactlyTheNewBytesAndLeavesNothingBeside) {
     std::ofstream(folder / "save1.saw") << "an older and much longer record than the new one";
     ASSERT_FALSE(store.replace("save1.saw", "3"));
     EXPECT_EQ(readWholeFile(folder / "save1.saw"), "3");
-    ASSERT_FALSE(store.replace("fresh.saw", std::string("0\0" "1", 3)));
-    EXPECT_EQ(readWholeFile(folder / "fresh.saw"), std::string("0\0" "1", 3));
+    ASSERT_FALSE(store.replace("fresh.saw", std::string("0\0"
+                                                        "1",
+                                                        3)));
+    EXPECT_EQ(readWholeFile(folder / "fresh.saw"), std::string("0\0"
+                                                               "1",
+                                                               3));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
 }
 

@@ -26,13 +26,13 @@ namespace {
 namespace fs = std::filesystem;
 
 class MemoryStore : public Store {
-public:
+  public:
     BoundedRead read(std::string_view name, std::size_t limit) override {
         BoundedRead r;
         const auto it = files.find(std::string(name));
         if (it == files.end()) return r;
-        r.outcome = it->second.size() > limit ? BoundedRead::Outcome::TooLong
-                                              : BoundedRead::Outcome::Read;
+        r.outcome =
+            it->second.size() > limit ? BoundedRead::Outcome::TooLong : BoundedRead::Outcome::Read;
         if (r.outcome == BoundedRead::Outcome::Read) r.bytes = it->second;
         return r;
     }
@@ -51,7 +51,7 @@ public:
 };
 
 class MemoryPlatform : public testing::ScriptedPlatform {
-public:
+  public:
     using ScriptedPlatform::ScriptedPlatform;
     Store& store() override { return memory; }
     MemoryStore memory;
@@ -59,7 +59,7 @@ public:
 
 // Answers every box: OK, or Yes to a question.
 class Agreeing : public testing::Driver {
-public:
+  public:
     explicit Agreeing(testing::ScriptedPlatform& platform) : platform_(platform) {}
     void pumpUntil(const std::function<bool()>& done, const std::string& what) override {
         auto* box = platform_.topBox();
@@ -68,12 +68,12 @@ public:
         if (!done()) throw std::runtime_error("still waiting for " + what);
     }
 
-private:
+  private:
     testing::ScriptedPlatform& platform_;
 };
 
 class GameFiles : public ::testing::Test {
-protected:
+  protected:
     GameFiles() {
         testing::Runner::writeAssetFiles(folder);
         platform.setDriver(&driver);

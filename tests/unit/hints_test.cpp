@@ -72,10 +72,12 @@ TEST(HintsJudgeTheFight, BeforeItFromLifeBeerAndCigarette) {
     for (const BeerCase& c : cases) {
         GameState s;
         s.menu.gameInProgress = true;
-        s.house.keyTaken = s.house.cabinetOpened = s.house.walletTaken = s.house.bandageTaken = true;
+        s.house.keyTaken = s.house.cabinetOpened = s.house.walletTaken = s.house.bandageTaken =
+            true;
         s.house.medicineTaken = s.house.paperCopied = s.house.numberCalled = true;
         s.map.mineOnMap = s.map.policeOnMap = s.map.street259OnMap = true;
-        s.pub.cigarettesBought = s.pub.holdsCigarettes = s.pub.pencilTaken = s.pub.holdsPencil = true;
+        s.pub.cigarettesBought = s.pub.holdsCigarettes = s.pub.pencilTaken = s.pub.holdsPencil =
+            true;
         s.mine.manTreated = s.mine.paperTaken = true;
         s.police.knifeTaken = s.police.holdsKnife = s.police.copTold = s.police.copTalked = true;
         s.guardStreet.guardDead = s.cellar.pipeCut = true;

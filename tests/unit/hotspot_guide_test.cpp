@@ -2,13 +2,14 @@
 // reach, Tab walks it in reading order and keeps its place when things go, Return clicks the
 // way the mouse does.
 
+#include "core/hotspot_guide.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "core/game.h"
-#include "core/hotspot_guide.h"
 #include "shell/scene_directory.h"
 #include "support/fresh_folder.h"
 #include "support/no_driver.h"
@@ -25,7 +26,7 @@ ControlDesign spot(std::string name, Rect rect, CursorKind cursor = C::Take) {
 
 // A room where each way of being out of reach happens once, beside hotspots that are not.
 class Room : public Scene {
-public:
+  public:
     explicit Room(Game& game) : Scene(game, designTable()) {}
     static const SceneDesign& designTable() {
         static const SceneDesign d{
@@ -35,21 +36,27 @@ public:
             .height = 100,
             .controls = {
                 spot("Door", pxRect(10, 10, 40, 40)),
-                spot("Wallet", pxRect(20, 20, 10, 10)),        // wholly behind the door
+                spot("Wallet", pxRect(20, 20, 10, 10)),          // wholly behind the door
                 spot("Shelf", pxRect(30, 30, 30, 10), C::Look),  // its middle behind it
                 // A blanket shows no pointer of its own, but the click is still its.
                 spot("Blanket", pxRect(0, 60, 20, 20), C::Normal),
                 spot("Cat", pxRect(5, 65, 10, 10), C::Talk),
                 // Disabled things take no clicks: the mouse under it is in reach.
-                {.name = "Lid", .kind = ControlKind::Area, .rect = pxRect(30, 60, 20, 20),
-                 .cursor = C::Take, .enabled = false},
+                {.name = "Lid",
+                 .kind = ControlKind::Area,
+                 .rect = pxRect(30, 60, 20, 20),
+                 .cursor = C::Take,
+                 .enabled = false},
                 spot("Mouse", pxRect(35, 65, 10, 10)),
-                {.name = "Ghost", .kind = ControlKind::Area, .rect = pxRect(60, 60, 10, 10),
-                 .cursor = C::Look, .visible = false},
+                {.name = "Ghost",
+                 .kind = ControlKind::Area,
+                 .rect = pxRect(60, 60, 10, 10),
+                 .cursor = C::Look,
+                 .visible = false},
                 // A cover placed in twips leaves a sliver of 13 twips: no whole pixel, no click.
                 {.name = "Strip", .kind = ControlKind::Area, .rect = Rect{1200, 1200, 151, 150}},
                 spot("Sliver", Rect{1205, 1200, 159, 150}, C::Look),
-                spot("Edge", pxRect(90, 0, 20, 10), C::Go),     // half out of the window
+                spot("Edge", pxRect(90, 0, 20, 10), C::Go),  // half out of the window
                 spot("Outside", pxRect(120, 0, 10, 10), C::Go),
                 spot("Phone", pxRect(60, 10, 10, 10), C::Call),
                 {.name = "Beam", .kind = ControlKind::Line, .rect = pxRect(0, 5, 100, 0)},
@@ -58,12 +65,12 @@ public:
     }
     std::vector<std::string> clicks;
 
-protected:
+  protected:
     void onClick(std::string_view c) override { clicks.emplace_back(c); }
 };
 
 class HotspotGuideTest : public ::testing::Test {
-protected:
+  protected:
     HotspotGuideTest() { platform.setDriver(&driver); }
     Room& shownRoom() {
         Room& room = game.scene<Room>();
@@ -127,8 +134,8 @@ TEST_F(HotspotGuideTest, TabWalksRoundBothWays) {
         const char* focus;
     };
     // From nothing, Tab starts at the first and Shift+Tab at the last.
-    const Move moves[] = {{1, "Edge"},  {1, "Door"},  {-1, "Edge"}, {-1, "Mouse"},
-                          {1, "Edge"},  {-1, "Mouse"}, {-1, "Shelf"}};
+    const Move moves[] = {{1, "Edge"}, {1, "Door"},   {-1, "Edge"}, {-1, "Mouse"},
+                          {1, "Edge"}, {-1, "Mouse"}, {-1, "Shelf"}};
     for (const Move& m : moves) {
         ASSERT_TRUE(moveFocus(room, m.step));
         EXPECT_EQ(room.guide().focus, m.focus);
@@ -176,11 +183,9 @@ TEST_F(HotspotGuideTest, ThePointerTakesTheFocusToTheHotspotUnderIt) {
         const char* focus;
     };
     const Case cases[] = {
-        {25, 25, "Door"},  // over the wallet, but the door takes the click
-        {55, 35, "Shelf"},
-        {10, 70, ""},      // the blanket shows no pointer
-        {40, 70, "Mouse"},
-        {95, 95, ""},
+        {25, 25, "Door"},                 // over the wallet, but the door takes the click
+        {55, 35, "Shelf"}, {10, 70, ""},  // the blanket shows no pointer
+        {40, 70, "Mouse"}, {95, 95, ""},
     };
     for (const Case& c : cases) {
         focusAt(room, c.x, c.y);

@@ -1,6 +1,8 @@
 // Main menu rules that a script cannot reach: the title animation over whole cycles and its
 // band edges, and changes made to the menu while it is closed.
 
+#include "menu/main_menu.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,11 +12,10 @@
 #include <string>
 
 #include "core/game.h"
-#include "menu/main_menu.h"
-#include "story/progress.h"
-#include "support/fresh_folder.h"
 #include "core/version.h"
 #include "shell/scene_directory.h"
+#include "story/progress.h"
+#include "support/fresh_folder.h"
 #include "support/hostile_files.h"
 #include "support/no_driver.h"
 #include "support/runner.h"
@@ -26,7 +27,7 @@ namespace {
 using testing::NoDriver;
 
 class MainMenuTest : public ::testing::Test {
-protected:
+  protected:
     MainMenuTest() { platform.setDriver(&driver); }
     NoDriver driver;
     testing::FreshFolder folder;

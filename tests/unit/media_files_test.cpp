@@ -34,9 +34,12 @@ std::map<std::string, std::string> builtFiles() {
 
 std::string kindWord(SoundKind kind) {
     switch (kind) {
-        case SoundKind::Music: return "music";
-        case SoundKind::Speech: return "speech";
-        case SoundKind::Effects: return "effect";
+        case SoundKind::Music:
+            return "music";
+        case SoundKind::Speech:
+            return "speech";
+        case SoundKind::Effects:
+            return "effect";
     }
     return "?";
 }
@@ -69,12 +72,9 @@ TEST(MediaFiles, AVideoIsFoundByItsFileInAnyEditionsFolder) {
         std::optional<Video> video;
     };
     const Case cases[] = {
-        {"Files\\32210_0.orxv", Video::Intro},
-        {"Files\\en\\32210_3.orxv", Video::Outro},
-        {"Files\\32210_5.orxv", Video::Credits},
-        {"", std::nullopt},
-        {"Files\\32210_9.orxv", std::nullopt},
-        {"Files\\h1.mp3", std::nullopt},
+        {"Files\\32210_0.orxv", Video::Intro},   {"Files\\en\\32210_3.orxv", Video::Outro},
+        {"Files\\32210_5.orxv", Video::Credits}, {"", std::nullopt},
+        {"Files\\32210_9.orxv", std::nullopt},   {"Files\\h1.mp3", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(videos::named(c.path), c.video) << c.path;
 }

@@ -3,6 +3,8 @@
 // planted for real (a folder in the way, a file size limit), since tests run as root and file
 // permissions stop nothing.
 
+#include "persistence/save_load.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -16,10 +18,9 @@
 
 #include "core/game.h"
 #include "menu/main_menu.h"
-#include "persistence/save_load.h"
 #include "persistence/save_record.h"
-#include "support/file_content.h"
 #include "shell/scene_directory.h"
+#include "support/file_content.h"
 #include "support/fresh_folder.h"
 #include "support/hostile_files.h"
 #include "support/scripted_platform.h"
@@ -32,7 +33,7 @@ using testing::readWholeFile;
 
 // Answers every message box with OK and keeps it; any other wait is a failure.
 class BoxKeeper : public testing::Driver {
-public:
+  public:
     explicit BoxKeeper(testing::ScriptedPlatform& platform) : platform_(platform) {}
     void pumpUntil(const std::function<bool()>& done, const std::string& what) override {
         auto* box = platform_.topBox();
@@ -45,14 +46,14 @@ public:
     }
     std::vector<MessageBox> boxes;
 
-private:
+  private:
     testing::ScriptedPlatform& platform_;
 };
 
 const std::string kOldSave = "10000111111100001000000000000000000000000000000300100000";
 
 class SaveLoadFaults : public ::testing::Test {
-protected:
+  protected:
     SaveLoadFaults() {
         platform.setDriver(&driver);
         // A game in progress with a state unlike the old save's.
@@ -85,7 +86,7 @@ protected:
 
 // Limits the size of every file this process writes, as a full disk would.
 class FileSizeLimit {
-public:
+  public:
     explicit FileSizeLimit(rlim_t bytes) {
         oldHandler_ = signal(SIGXFSZ, SIG_IGN);  // report EFBIG instead of ending the process
         getrlimit(RLIMIT_FSIZE, &old_);
@@ -98,7 +99,7 @@ public:
         signal(SIGXFSZ, oldHandler_);
     }
 
-private:
+  private:
     rlimit old_{};
     void (*oldHandler_)(int) = nullptr;
 };
@@ -236,12 +237,12 @@ TEST_F(SaveLoadFaults, AFailureBetweenWritingAndMovingTheNewSaveKeepsTheOldOneBy
 
 // A data folder that takes no file: the box says where the game tried and why.
 class UnusableDataFolder : public testing::ScriptedPlatform {
-public:
+  public:
     UnusableDataFolder(const fs::path& program, fs::path data)
         : ScriptedPlatform(program), data_(std::move(data)) {}
     fs::path dataFolder() override { return data_; }
 
-private:
+  private:
     fs::path data_;
 };
 
@@ -269,9 +270,10 @@ TEST(SaveIntoAnUnusableFolder, TheErrorBoxNamesTheFolderAndWhy) {
         game.scene<SaveLoad>().click("Command1");
         ASSERT_EQ(driver.boxes.size(), 1u) << c.data;
         EXPECT_EQ(driver.boxes[0].title, "Chyba");
-        EXPECT_EQ(driver.boxes[0].text, "Hru se nepodařilo uložit do slotu 1: soubor save1.saw "
-                                        "nelze zapsat do složky " +
-                                            data.string() + ": " + c.why + ".");
+        EXPECT_EQ(driver.boxes[0].text,
+                  "Hru se nepodařilo uložit do slotu 1: soubor save1.saw "
+                  "nelze zapsat do složky " +
+                      data.string() + ": " + c.why + ".");
     }
 }
 

@@ -39,22 +39,22 @@ struct FlagPosition {
     const char* name;
 };
 const std::vector<FlagPosition> kFlagPositions{
-    {1, "Form1", "PlayVideo0"},      {2, "Form1", "PlayVideo1"},    {3, "Form1", "PlayVideo2"},
-    {4, "Form1", "PlayVideo3"},      {5, "Form1", "PlayVideo4"},    {6, "Form1", "activeTL0"},
-    {7, "Form1", "activeTL1"},       {8, "Form1", "activeTL2"},     {9, "Form1", "activeTL3"},
-    {10, "Form1", "activeTL4"},      {11, "Form1", "activeTL5"},    {12, "Form1", "Tl19"},
-    {13, "Form3", "obj_leky"},       {14, "Form3", "obj_klic"},     {15, "Form3", "obj_skrinka"},
-    {16, "Form3", "obj_obvaz"},      {17, "Form3", "obj_penize"},   {18, "Form3", "ctrl_leky"},
-    {19, "Form3", "ctrl_obvaz"},     {20, "Form3", "CopyText"},     {21, "Form3", "AktivVolano"},
+    {1, "Form1", "PlayVideo0"},       {2, "Form1", "PlayVideo1"},     {3, "Form1", "PlayVideo2"},
+    {4, "Form1", "PlayVideo3"},       {5, "Form1", "PlayVideo4"},     {6, "Form1", "activeTL0"},
+    {7, "Form1", "activeTL1"},        {8, "Form1", "activeTL2"},      {9, "Form1", "activeTL3"},
+    {10, "Form1", "activeTL4"},       {11, "Form1", "activeTL5"},     {12, "Form1", "Tl19"},
+    {13, "Form3", "obj_leky"},        {14, "Form3", "obj_klic"},      {15, "Form3", "obj_skrinka"},
+    {16, "Form3", "obj_obvaz"},       {17, "Form3", "obj_penize"},    {18, "Form3", "ctrl_leky"},
+    {19, "Form3", "ctrl_obvaz"},      {20, "Form3", "CopyText"},      {21, "Form3", "AktivVolano"},
     {22, "Form4", "ctrl_OtravKolac"}, {23, "Form4", "ctrl_FireCigo"}, {24, "Form5", "vid_dul"},
-    {25, "Form5", "vid_policie"},    {26, "Form5", "vid_unknown"},  {27, "Form5", "vid_kan"},
-    {28, "Form7", "obj_ciga"},       {29, "Form7", "obj_tuzka"},    {30, "Form7", "obj_pivo1"},
-    {31, "Form7", "obj_pivo2"},      {32, "Form7", "obj_pivo3"},    {33, "Form7", "ctrl_ciga"},
-    {34, "Form7", "ctrl_tuzka"},     {35, "Form8", "UzdravHum"},    {36, "Form8", "obj_papir"},
-    {37, "Form8", "ctrl_papir"},     {38, "Form8", "SpecPap"},      {39, "Form10", "obj_nuz"},
-    {40, "Form10", "ctrl_nuz"},      {41, "Form10", "ctrl_kolac"},  {42, "Form10", "AktivFizl"},
-    {43, "Form10", "FizlKec"},       {44, "Form11", "obj_sirky"},   {45, "Form11", "ctrl_sirky"},
-    {46, "Form13", "trubky"},        {47, "Form14", "MrtvejChlap"},
+    {25, "Form5", "vid_policie"},     {26, "Form5", "vid_unknown"},   {27, "Form5", "vid_kan"},
+    {28, "Form7", "obj_ciga"},        {29, "Form7", "obj_tuzka"},     {30, "Form7", "obj_pivo1"},
+    {31, "Form7", "obj_pivo2"},       {32, "Form7", "obj_pivo3"},     {33, "Form7", "ctrl_ciga"},
+    {34, "Form7", "ctrl_tuzka"},      {35, "Form8", "UzdravHum"},     {36, "Form8", "obj_papir"},
+    {37, "Form8", "ctrl_papir"},      {38, "Form8", "SpecPap"},       {39, "Form10", "obj_nuz"},
+    {40, "Form10", "ctrl_nuz"},       {41, "Form10", "ctrl_kolac"},   {42, "Form10", "AktivFizl"},
+    {43, "Form10", "FizlKec"},        {44, "Form11", "obj_sirky"},    {45, "Form11", "ctrl_sirky"},
+    {46, "Form13", "trubky"},         {47, "Form14", "MrtvejChlap"},
 };
 
 // --- writing
@@ -130,9 +130,9 @@ TEST(SaveRecordWriting, TheThirteenPiecesFollowTheOwnersAndMakeUpTheRecord) {
     s.inventory.life = 80;
     s.pub.beersHeld = 2;
     const auto groups = recordGroups(s);
-    const std::array<std::string, 13> expected{
-        "000000000001", "000000001", "01", "0001", "0000001", "0001", "00001",
-        "01",           "1",         "1",  "045",  "080",     "002"};
+    const std::array<std::string, 13> expected{"000000000001", "000000001", "01", "0001", "0000001",
+                                               "0001",         "00001",     "01", "1",    "1",
+                                               "045",          "080",       "002"};
     EXPECT_EQ(groups, expected);
     std::string joined;
     for (const auto& g : groups) joined += g;
@@ -146,7 +146,8 @@ TEST(SaveRecordReading, TheKnownRecordLoadsAsTheGameThatWroteIt) {
     ASSERT_TRUE(applyRecord("10000111111100001000000000000000000000000000000300100000", s));
     EXPECT_TRUE(s.menu.introReached);
     EXPECT_FALSE(s.menu.mineArrivalReached);
-    EXPECT_TRUE(s.menu.introFilePresent && s.menu.mineArrivalFilePresent && s.menu.revelationFilePresent && s.menu.outroFilePresent &&
+    EXPECT_TRUE(s.menu.introFilePresent && s.menu.mineArrivalFilePresent &&
+                s.menu.revelationFilePresent && s.menu.outroFilePresent &&
                 s.menu.defeatFilePresent && s.menu.creditsFilePresent);
     EXPECT_TRUE(s.menu.gameInProgress);
     EXPECT_TRUE(s.house.walletTaken);
@@ -176,7 +177,10 @@ TEST(SaveRecordReading, RecordsLoadByTheGamesRules) {
          [](GameState& s) { s.inventory.money = 40; },
          [](const GameState& s) { return s.inventory.money == 300; }},
         {"a true flag cleared by 0", record({{14, "0"}}),
-         [](GameState& s) { s.house.keyTaken = true; s.police.copTold = true; },
+         [](GameState& s) {
+             s.house.keyTaken = true;
+             s.police.copTold = true;
+         },
          [](const GameState& s) { return !s.house.keyTaken && !s.police.copTold; }},
         {"0 at position 12 still loads a game in progress", record({{12, "0"}}), nothing,
          [](const GameState& s) { return s.menu.gameInProgress; }},
@@ -199,8 +203,9 @@ TEST(SaveRecordReading, RecordsLoadByTheGamesRules) {
         {"video presence comes from the record, not from the files", record({{6, "010101"}}),
          [](GameState& s) { s.menu.introFilePresent = s.menu.revelationFilePresent = true; },
          [](const GameState& s) {
-             return !s.menu.introFilePresent && s.menu.mineArrivalFilePresent && !s.menu.revelationFilePresent &&
-                    s.menu.outroFilePresent && !s.menu.defeatFilePresent && s.menu.creditsFilePresent;
+             return !s.menu.introFilePresent && s.menu.mineArrivalFilePresent &&
+                    !s.menu.revelationFilePresent && s.menu.outroFilePresent &&
+                    !s.menu.defeatFilePresent && s.menu.creditsFilePresent;
          }},
         {"life 0 is restored as 0, not as a new game's 100", record({{51, "000"}}),
          [](GameState& s) { s.inventory.life = 55; },
@@ -219,9 +224,15 @@ TEST(SaveRecordReading, RecordsLoadByTheGamesRules) {
 void randomize(GameState& s, std::mt19937& rng) {
     for (const auto& v : stateVariables()) {
         switch (v.type) {
-            case StateVariable::Type::Flag: v.flag(s) = rng() % 2 == 0; break;
-            case StateVariable::Type::Number: v.number(s) = static_cast<float>(rng() % 1000); break;
-            case StateVariable::Type::Text: v.text(s) = "Files\\" + std::to_string(rng()); break;
+            case StateVariable::Type::Flag:
+                v.flag(s) = rng() % 2 == 0;
+                break;
+            case StateVariable::Type::Number:
+                v.number(s) = static_cast<float>(rng() % 1000);
+                break;
+            case StateVariable::Type::Text:
+                v.text(s) = "Files\\" + std::to_string(rng());
+                break;
         }
     }
 }

@@ -9,9 +9,9 @@
 
 #include "core/game.h"
 #include "shell/scene_directory.h"
+#include "support/fresh_folder.h"
 #include "support/no_driver.h"
 #include "support/scripted_platform.h"
-#include "support/fresh_folder.h"
 
 namespace kyrvo {
 namespace {
@@ -19,7 +19,7 @@ namespace {
 std::vector<std::string> g_log;
 
 class Probe : public Scene {
-public:
+  public:
     explicit Probe(Game& game) : Scene(game, designTable()) {}
     static const SceneDesign& designTable() {
         static const SceneDesign d{
@@ -30,9 +30,13 @@ public:
             .controls = {
                 {.name = "Door", .kind = ControlKind::Picture, .rect = pxRect(10, 10, 40, 40)},
                 {.name = "Wallet", .kind = ControlKind::Picture, .rect = pxRect(20, 20, 10, 10)},
-                {.name = "Hidden", .kind = ControlKind::Area, .rect = pxRect(30, 60, 20, 20),
+                {.name = "Hidden",
+                 .kind = ControlKind::Area,
+                 .rect = pxRect(30, 60, 20, 20),
                  .visible = false},
-                {.name = "Off", .kind = ControlKind::Area, .rect = pxRect(60, 0, 20, 20),
+                {.name = "Off",
+                 .kind = ControlKind::Area,
+                 .rect = pxRect(60, 0, 20, 20),
                  .enabled = false},
                 {.name = "Under", .kind = ControlKind::Area, .rect = pxRect(60, 0, 20, 90)},
                 {.name = "Item", .kind = ControlKind::ItemButton, .rect = pxRect(0, 80, 10, 10)},
@@ -43,7 +47,7 @@ public:
     int loads = 0;
     int ticks = 0;
 
-protected:
+  protected:
     void onLoad() override {
         ++loads;
         g_log.push_back("load");
@@ -63,8 +67,11 @@ protected:
 using testing::NoDriver;
 
 class SceneLifecycle : public ::testing::Test {
-protected:
-    SceneLifecycle() { platform.setDriver(&driver); g_log.clear(); }
+  protected:
+    SceneLifecycle() {
+        platform.setDriver(&driver);
+        g_log.clear();
+    }
     NoDriver driver;
     testing::FreshFolder folder;
     testing::ScriptedPlatform platform{folder};

@@ -15,10 +15,8 @@ TEST(SoundKinds, EachSoundHasTheKindItIsHeardAs) {
         SoundKind kind;
     };
     const Case cases[] = {
-        {Sound::Lounge, SoundKind::Music},
-        {Sound::Shot, SoundKind::Effects},
-        {Sound::TelephoneRing, SoundKind::Effects},
-        {Sound::Boss, SoundKind::Speech},
+        {Sound::Lounge, SoundKind::Music},          {Sound::Shot, SoundKind::Effects},
+        {Sound::TelephoneRing, SoundKind::Effects}, {Sound::Boss, SoundKind::Speech},
         {Sound::BarmanRefuses, SoundKind::Speech},
     };
     for (const Case& c : cases) {

@@ -10,9 +10,9 @@
 
 #include "core/game.h"
 #include "core/translate.h"
+#include "shell/scene_directory.h"
 #include "story/media_files.h"
 #include "support/fresh_folder.h"
-#include "shell/scene_directory.h"
 #include "support/no_driver.h"
 #include "support/scripted_platform.h"
 
@@ -25,7 +25,7 @@ std::filesystem::path withFiles(const std::filesystem::path& folder) {
 }
 
 class SoundCommands : public ::testing::Test {
-protected:
+  protected:
     SoundCommands() {
         platform.setDriver(&driver);
         game.platform().setMediaFiles(kMediaFiles);
@@ -76,8 +76,8 @@ TEST_F(SoundCommands, AnotherEditionSpeaksOnlyItsOwnRecordings) {
     game.sound().play(Sound::BarmanRefuses);
     game.sound().play(Sound::Shot);
     game.sound().stop(Sound::Lounge);
-    EXPECT_EQ(platform.mediaCommands(),
-              (Commands{"Play Files\\en\\h1.mp3", "Play Files\\shot.mp3", "Stop Files\\lounge.mid"}));
+    EXPECT_EQ(platform.mediaCommands(), (Commands{"Play Files\\en\\h1.mp3", "Play Files\\shot.mp3",
+                                                  "Stop Files\\lounge.mid"}));
 }
 
 // The game reaches the platform through a watcher of its own; the player's levels and the

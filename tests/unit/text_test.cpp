@@ -10,9 +10,9 @@ TEST(NumberText, WritesTheShortestDecimalFormWithTheUsersSeparator) {
         float value;
         const char* text;
     };
-    for (const Case& c : {Case{300, "300"}, Case{0, "0"}, Case{-0.0f, "0"}, Case{-100, "-100"},
-                          Case{12.5f, "12,5"}, Case{0.4f, "0,4"}, Case{130, "130"},
-                          Case{1e7f, "10000000"}}) {
+    for (const Case& c :
+         {Case{300, "300"}, Case{0, "0"}, Case{-0.0f, "0"}, Case{-100, "-100"}, Case{12.5f, "12,5"},
+          Case{0.4f, "0,4"}, Case{130, "130"}, Case{1e7f, "10000000"}}) {
         EXPECT_EQ(numberText(c.value), c.text) << c.value;
     }
     EXPECT_EQ(numberText(0.5f, "."), "0.5");
@@ -23,10 +23,10 @@ TEST(NumericValue, SkipsBlanksAndStopsAtTheFirstCharacterThatCannotContinue) {
         const char* text;
         double value;
     };
-    for (const Case& c : {Case{"555 753 159", 555753159}, Case{"555753159", 555753159},
-                          Case{"", 0}, Case{"abc", 0}, Case{"3", 3}, Case{"  42abc", 42},
-                          Case{"-7", -7}, Case{"1.5", 1.5}, Case{".5", 0.5}, Case{"12e", 12},
-                          Case{"2e3", 2000}, Case{"1,5", 1}, Case{"005", 5}, Case{"+", 0}}) {
+    for (const Case& c :
+         {Case{"555 753 159", 555753159}, Case{"555753159", 555753159}, Case{"", 0}, Case{"abc", 0},
+          Case{"3", 3}, Case{"  42abc", 42}, Case{"-7", -7}, Case{"1.5", 1.5}, Case{".5", 0.5},
+          Case{"12e", 12}, Case{"2e3", 2000}, Case{"1,5", 1}, Case{"005", 5}, Case{"+", 0}}) {
         EXPECT_DOUBLE_EQ(numericValue(c.text), c.value) << '"' << c.text << '"';
     }
 }

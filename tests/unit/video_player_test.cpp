@@ -2,6 +2,8 @@
 // steps that fail, a platform that cannot play any video, and the countdown's second rounding
 // with positions that a 100 ms clock never produces.
 
+#include "video/video_player.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,12 +14,11 @@
 
 #include "core/game.h"
 #include "core/video_playback.h"
-#include "story/media_files.h"
 #include "shell/scene_directory.h"
+#include "story/media_files.h"
+#include "support/fresh_folder.h"
 #include "support/no_driver.h"
 #include "support/scripted_platform.h"
-#include "video/video_player.h"
-#include "support/fresh_folder.h"
 
 namespace kyrvo {
 namespace {
@@ -35,7 +36,7 @@ struct PlaybackScript {
 };
 
 class RecordingPlayback : public VideoPlayback {
-public:
+  public:
     RecordingPlayback(PlaybackScript& s, const std::string& file) : s_(s) { step("open " + file); }
     ~RecordingPlayback() override {
         s_.owner = nullptr;
@@ -51,7 +52,7 @@ public:
     std::optional<double> position() override { return s_.position; }
     bool cannotPlay() override { return s_.cannotPlay; }
 
-private:
+  private:
     bool step(const std::string& what) {
         s_.log.push_back(what);
         return !s_.failing.count(what.substr(0, what.find(' ')));
@@ -60,7 +61,7 @@ private:
 };
 
 class RecordingPlatform : public testing::ScriptedPlatform {
-public:
+  public:
     RecordingPlatform(PlaybackScript& s, const std::filesystem::path& folder)
         : ScriptedPlatform(folder), s_(s) {}
     std::unique_ptr<VideoPlayback> createVideoPlayback(Video video) override {
@@ -71,12 +72,12 @@ public:
     bool noPlayback = false;
     std::string separator = ",";
 
-private:
+  private:
     PlaybackScript& s_;
 };
 
 class VideoPlayerTest : public ::testing::Test {
-protected:
+  protected:
     VideoPlayerTest() {
         platform.setDriver(&driver);
         game.platform().setMediaFiles(kMediaFiles);
@@ -216,12 +217,12 @@ TEST_F(VideoPlayerTest, CountdownRoundsTwiceHalfToEvenAndUsesTheUsersSeparator) 
         const char* shown;
     };
     const Case cases[] = {
-        {13.0, 0.75, ",", "12,7"},   // 12.25 to one place is 12.2, not 12.3
-        {13.0, 0.65, ",", "12,9"},   // 12.35 is 12.4 (up to the even digit)
-        {13.0, 0.15, ",", "13,3"},   // 12.85 (just below in binary) is 12.8
-        {12.5, 0.0, ",", "12,5"},    // 12.5 s is 12 whole seconds
-        {13.5, 0.0, ".", "14.5"},    // 13.5 s is 14, with the user's point
-        {12.6, 12.6, ",", "0,9"},    // the end of the video
+        {13.0, 0.75, ",", "12,7"},  // 12.25 to one place is 12.2, not 12.3
+        {13.0, 0.65, ",", "12,9"},  // 12.35 is 12.4 (up to the even digit)
+        {13.0, 0.15, ",", "13,3"},  // 12.85 (just below in binary) is 12.8
+        {12.5, 0.0, ",", "12,5"},   // 12.5 s is 12 whole seconds
+        {13.5, 0.0, ".", "14.5"},   // 13.5 s is 14, with the user's point
+        {12.6, 12.6, ",", "0,9"},   // the end of the video
         {3600.0, 0.0, ",", "3600,5"},
     };
     for (const auto& c : cases) {

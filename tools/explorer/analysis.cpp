@@ -1,9 +1,9 @@
 #include "analysis.h"
 
-#include "adjacency.h"
-
 #include <algorithm>
 #include <map>
+
+#include "adjacency.h"
 
 namespace kyrvo::explore {
 

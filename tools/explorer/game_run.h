@@ -28,7 +28,7 @@ struct GameRun {
     // The actions taken so far (the way's, then the policy's), one a line: a crash handler
     // says how the game got where it failed without building any text.
     std::string wayText;
-    std::vector<std::string> waits;     // what the game waits for, innermost last
+    std::vector<std::string> waits;  // what the game waits for, innermost last
     // What the player typed and answered yes or no to, with the depth of the handler that asked
     // (the number of waits around it): that handler, still running, may act on it later (the
     // telephone on the number dialled). Forgotten once that handler is done.
@@ -41,7 +41,7 @@ struct GameRun {
     // F9 takes that action back, and the uses it made with it.
     std::map<std::string, int> usesBeforeTop;
     bool rewound = false;  // F9 was pressed: the windows it brought back get the reaction time
-    unsigned long long acted = 0;     // actions executed so far
+    unsigned long long acted = 0;  // actions executed so far
     std::string lastBox;
     std::size_t boxes = 0;  // boxes answered so far
     // The click last played where nothing else was waited for, and what the game showed and

@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "core/translate.h"
 #include "analysis.h"
-#include "hint_check.h"
-#include "rewind_check.h"
+#include "core/translate.h"
 #include "graph.h"
+#include "hint_check.h"
 #include "replay.h"
 #include "report.h"
+#include "rewind_check.h"
 #include "search.h"
 #include "walkthrough.h"
 
@@ -211,8 +211,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     // What is live is known only once the search has seen everything.
-    const HintCheck hintCheck =
-        stats.complete ? checkHints(g, analysis, rules) : HintCheck{};
+    const HintCheck hintCheck = stats.complete ? checkHints(g, analysis, rules) : HintCheck{};
     const std::vector<NamedWay> ways = namedWays(g, analysis);
     if (kinds) {
         // How the situations spread over what is on the screen, for tuning the search.
@@ -313,8 +312,7 @@ int main(int argc, char** argv) {
         for (const NamedWay& w : ways) {
             if (!walksDir.empty()) {
                 std::filesystem::create_directories(walksDir);
-                std::ofstream(std::filesystem::path(walksDir) / (w.name + ".walk"))
-                    << walkText(w);
+                std::ofstream(std::filesystem::path(walksDir) / (w.name + ".walk")) << walkText(w);
             }
             if (!walkFile.empty() && w.name == wayName) {
                 std::ofstream(walkFile) << walkText(w);

@@ -88,12 +88,12 @@ struct Observation {
     std::vector<Action> actions;
     std::function<std::vector<Action>()> listActions;  // while the game waits: lists them
     Status status = Status::Playing;
-    std::string held;            // the selected item buttons, "Check3 Check8"
-    std::string waiting;         // the box, input box or modal window in front, as text
-    std::string windows;         // the shown windows, the front one last
-    std::string lastBox;         // "title: text" of the last box the player answered
-    std::uint64_t flags = 0;     // every flag of the game state, in stateVariables() order
-    std::vector<float> numbers;  // every number of the game state, in order
+    std::string held;                // the selected item buttons, "Check3 Check8"
+    std::string waiting;             // the box, input box or modal window in front, as text
+    std::string windows;             // the shown windows, the front one last
+    std::string lastBox;             // "title: text" of the last box the player answered
+    std::uint64_t flags = 0;         // every flag of the game state, in stateVariables() order
+    std::vector<float> numbers;      // every number of the game state, in order
     std::function<HintSeen()> hint;  // while the game waits: what the hints say
     std::string lastLine;            // the game's own line put up last in this game
 };

@@ -3,9 +3,9 @@
 // random, until the time is up. When the game is quit, a new run starts with the next seed; when
 // a run dies, the seed that replays it is printed. The runs start in turn from the program's
 // start and from games saved along the story (story_saves.h), loaded as Load and Continue would:
-// at random the monkey rarely gets past the mine, and the story's later windows would go untried. The seed fixes every choice of the monkey; the
-// game's timers run on real time, so a replay makes the same choices but not always at the same
-// moments of the game.
+// at random the monkey rarely gets past the mine, and the story's later windows would go untried.
+// The seed fixes every choice of the monkey; the game's timers run on real time, so a replay makes
+// the same choices but not always at the same moments of the game.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -260,7 +260,7 @@ class Monkey {
 // story save, the way into house No. 259 (no box on it), and what is different there.
 struct Opening {
     const char* where;
-    bool pipeWhole;  // the gunman still waits upstairs
+    bool pipeWhole;    // the gunman still waits upstairs
     bool wellStocked;  // three beers and a lit cigarette, so that a random fight may be won
     std::vector<std::pair<const char*, const char*>> clicks;
     // Clicked a moment after the monkey has begun (it opens the fight, a modal window), if the
@@ -270,10 +270,17 @@ struct Opening {
 
 const std::vector<Opening>& openings() {
     static const std::vector<Opening> list{
-        {"in the hallway of No. 259, the pipe whole", true, false,
+        {"in the hallway of No. 259, the pipe whole",
+         true,
+         false,
          {{"Form5", "Label4"}, {"Form14", "Image3"}}},
-        {"at the boss with the knife in hand", false, true,
-         {{"Form5", "Label4"}, {"Form14", "Image3"}, {"Form12", "Image1"}, {"Form16", "Image5"},
+        {"at the boss with the knife in hand",
+         false,
+         true,
+         {{"Form5", "Label4"},
+          {"Form14", "Image3"},
+          {"Form12", "Image1"},
+          {"Form16", "Image5"},
           {"Form4", "Check8"}},
          {"Form17", "Image3"}},
     };
@@ -298,7 +305,8 @@ std::filesystem::path makeFolder(int start) {
         // An opening starts from the last save.
         const int first = std::min(start, kSaves);
         for (int slot = 1; slot <= 3; ++slot) {
-            const auto& save = explore::kStorySaves[(first - 1 + slot - 1) % explore::kStorySaves.size()];
+            const auto& save =
+                explore::kStorySaves[(first - 1 + slot - 1) % explore::kStorySaves.size()];
             std::ofstream(folder / ("save" + std::to_string(slot) + ".saw"), std::ios::binary)
                 << save.record;
         }
@@ -391,13 +399,14 @@ int main(int argc, char** argv) {
             statsFile = argv[++i];
             folder = argv[++i];
         } else {
-            std::fprintf(stderr,
-                         "usage: kyrvo-monkey [--seconds N] [--seed S] [--start K] [--media]\n"
-                         "  --start  begin with the K-th place (0 the program's start, 1 to %d the\n"
-                         "           games saved along the story, then in house No. 259 with the\n"
-                         "           pipe whole and at the boss); the runs after take them in turn\n"
-                         "  --media  play sounds and videos through the desktop's media stack\n",
-                         kSaves);
+            std::fprintf(
+                stderr,
+                "usage: kyrvo-monkey [--seconds N] [--seed S] [--start K] [--media]\n"
+                "  --start  begin with the K-th place (0 the program's start, 1 to %d the\n"
+                "           games saved along the story, then in house No. 259 with the\n"
+                "           pipe whole and at the boss); the runs after take them in turn\n"
+                "  --media  play sounds and videos through the desktop's media stack\n",
+                kSaves);
             return 2;
         }
     }
@@ -421,14 +430,13 @@ int main(int argc, char** argv) {
         ++runs;
         std::filesystem::remove(statsFile2);
         // Every run in a program folder of its own: a fresh game, no saves from the last run.
-        const int runStart =
-            runs == 1 ? start : kStartOrder[(runs - 1) % std::size(kStartOrder)];
+        const int runStart = runs == 1 ? start : kStartOrder[(runs - 1) % std::size(kStartOrder)];
         const std::filesystem::path runFolder = makeFolder(runStart);
         const pid_t pid = fork();
         if (pid == 0) {
             const std::string s = std::to_string(seed), t = std::to_string(left);
             std::vector<std::string> args{
-                "kyrvo-monkey", "--seed",          s, "--seconds", t, "--start",
+                "kyrvo-monkey",           "--seed",  s,          "--seconds",       t, "--start",
                 std::to_string(runStart), "--child", statsFile2, runFolder.string()};
             if (media) args.push_back("--media");
             std::vector<char*> cargs;
@@ -466,7 +474,8 @@ int main(int argc, char** argv) {
     }
     std::printf(
         "kyrvo-monkey: %.1f s in %d run%s, %ld clicks, %ld double clicks, %ld keys, %ld boxes "
-        "answered, %ld input boxes, %ld web pages; %zu of %zu windows visited: %s; not visited:%s\n",
+        "answered, %ld input boxes, %ld web pages; %zu of %zu windows visited: %s; not "
+        "visited:%s\n",
         total.seconds, runs, runs == 1 ? "" : "s", total.clicks, total.doubleClicks, total.keys,
         total.boxes, total.inputs, total.urls, total.windows.size(), allForms().size(),
         windows.c_str(), missed.empty() ? " none" : missed.c_str());

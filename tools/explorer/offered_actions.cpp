@@ -42,8 +42,8 @@ Held heldChoices(GameRun& r, const Screen& screen, const Rules& rules, bool moda
 }
 
 // The clicks, double clicks and Escape of one window that takes input.
-void windowActions(GameRun& r, const Screen& screen, const Rules& rules, Scene& s,
-                   const Held& held, std::vector<Action>& acts) {
+void windowActions(GameRun& r, const Screen& screen, const Rules& rules, Scene& s, const Held& held,
+                   std::vector<Action>& acts) {
     const std::string& form = s.form();
     const bool itemWindow = form == rules.itemWindow;
     const bool dbl = rules.doubleClickForms.count(form) || rules.doubleClickForms.count("*");

@@ -324,7 +324,8 @@ void Replayer::execute(const Action& a) {
         }
         case K::ClickWindow: {
             Scene& s = scene();
-            if (!here.reach(s).background) throw WayBroken{a.id() + ": no background is left to click"};
+            if (!here.reach(s).background)
+                throw WayBroken{a.id() + ": no background is left to click"};
             log(line::clickWindow(a.form));
             s.clickWindow();
             return;
@@ -360,7 +361,8 @@ void Replayer::execute(const Action& a) {
             ++r.boxes;
             log(line::box(box->box.title, box->box.text, a.answer));
             if (yesNo)
-                r.told.push_back({r.waits.size() - 1, std::string(testing::answerWord(a.answer)) + ";"});
+                r.told.push_back(
+                    {r.waits.size() - 1, std::string(testing::answerWord(a.answer)) + ";"});
             box->answer = a.answer;
             return;
         }

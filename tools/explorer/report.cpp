@@ -82,7 +82,7 @@ std::vector<NamedWay> namedWays(const Graph& g, const Analysis& a) {
         const std::string front =
             windows.substr(windows.rfind(' ') == std::string::npos ? 0 : windows.rfind(' ') + 1);
         w.expectation = e.kind == Status::Ended ? testing::line::expectEnded()
-                                                 : testing::line::expectOpen(front);
+                                                : testing::line::expectOpen(front);
         out.push_back(std::move(w));
     }
     int n = 0;

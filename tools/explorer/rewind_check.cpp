@@ -90,8 +90,7 @@ std::string rewindReport(const Graph& g, const RewindCheck& c) {
     std::ostringstream o;
     o << "way back: " << c.losing << " losing steps, " << c.back << " undone by F9; "
       << c.intoDeadEnds << " into a dead end, " << c.told << " told at once, " << c.warned
-      << " warned of by F1; " << c.silent
-      << " silent clicks; " << c.wrongCount << " wrong\n";
+      << " warned of by F1; " << c.silent << " silent clicks; " << c.wrongCount << " wrong\n";
     for (const auto& w : c.wrong) {
         o << "  " << w.why;
         if (w.situation != kNone) o << " (at depth " << g.nodes[w.situation].depth << ")";

@@ -16,12 +16,12 @@ namespace kyrvo::explore {
 
 struct RewindCheck {
     bool ran = false;
-    std::size_t losing = 0;     // transitions from a live situation into one that is not
+    std::size_t losing = 0;  // transitions from a live situation into one that is not
     std::size_t intoDeadEnds = 0;
-    std::size_t told = 0;       // of those into a dead end, told at once
-    std::size_t warned = 0;     // of those into a dead end, warned of by F1 before
-    std::size_t back = 0;       // F9 led back to exactly the situation before
-    std::size_t silent = 0;     // clicks that changed and showed nothing (found by the search)
+    std::size_t told = 0;    // of those into a dead end, told at once
+    std::size_t warned = 0;  // of those into a dead end, warned of by F1 before
+    std::size_t back = 0;    // F9 led back to exactly the situation before
+    std::size_t silent = 0;  // clicks that changed and showed nothing (found by the search)
     struct Wrong {
         std::uint32_t situation;  // where the losing step was taken
         std::string why;

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <fstream>
 
-#include "core/translate.h"
 #include "core/game.h"
 #include "core/text.h"
+#include "core/translate.h"
 #include "explore_platform.h"
 #include "extras/credits.h"
 #include "extras/making_of.h"
@@ -66,8 +66,12 @@ HintSeen hintAt(Game& game) {
     const hints::Advice a = hints::advise(where);
     HintSeen seen;
     switch (a.verdict) {
-        case hints::Advice::Verdict::Won: seen.verdict = HintSeen::Verdict::Won; break;
-        case hints::Advice::Verdict::Lost: seen.verdict = HintSeen::Verdict::Lost; break;
+        case hints::Advice::Verdict::Won:
+            seen.verdict = HintSeen::Verdict::Won;
+            break;
+        case hints::Advice::Verdict::Lost:
+            seen.verdict = HintSeen::Verdict::Lost;
+            break;
         case hints::Advice::Verdict::Winnable:
             seen.verdict = HintSeen::Verdict::Winnable;
             seen.step = flagBits(hints::flagsOf(a.step, game.state()));
@@ -84,13 +88,14 @@ Rules kyrvoRules() {
     r.name = "story";
     // Every sound and video present (empty files do: the scripted platform only asks whether
     // they exist), the videos twenty seconds long (kVideoSeconds).
-    r.preparation.push_back(
-        {testing::line::assetsAll(), true, [](const std::filesystem::path& folder, ExplorePlatform&) {
-             testing::Runner::writeAssetFiles(folder);
-         }});
-    r.preparation.push_back(
-        {testing::line::videoLength(kVideoSeconds), false,
-         [](const std::filesystem::path&, ExplorePlatform& p) { p.setVideoLength(kVideoSeconds); }});
+    r.preparation.push_back({testing::line::assetsAll(), true,
+                             [](const std::filesystem::path& folder, ExplorePlatform&) {
+                                 testing::Runner::writeAssetFiles(folder);
+                             }});
+    r.preparation.push_back({testing::line::videoLength(kVideoSeconds), false,
+                             [](const std::filesystem::path&, ExplorePlatform& p) {
+                                 p.setVideoLength(kVideoSeconds);
+                             }});
     r.preparation.push_back(file("save1.saw", keyTakenRecord()));
     r.preparation.push_back(file("save2.saw", keyTakenRecord().substr(1)));
 

@@ -15,7 +15,7 @@ namespace {
 
 // Closes the descriptor however the read ends.
 class OpenFile {
-public:
+  public:
     explicit OpenFile(const std::filesystem::path& path)
         : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {}
     ~OpenFile() {
@@ -25,7 +25,7 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
     int fd() const { return fd_; }
 
-private:
+  private:
     int fd_;
 };
 

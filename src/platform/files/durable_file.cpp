@@ -8,7 +8,9 @@ namespace kyrvo::files {
 
 namespace {
 
-std::error_code lastError() { return {errno, std::generic_category()}; }
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
 
 std::error_code writeAll(int fd, const std::string& bytes) {
     std::size_t done = 0;
@@ -22,8 +24,7 @@ std::error_code writeAll(int fd, const std::string& bytes) {
 }
 
 // The new content, written in full (and on the disk when asked), or the error that stopped it.
-std::error_code writeNew(const std::filesystem::path& temp, const std::string& bytes,
-                         Flush flush) {
+std::error_code writeNew(const std::filesystem::path& temp, const std::string& bytes, Flush flush) {
     // Whatever a crash or a prankster left under the temporary name goes first (a FIFO there
     // would block the open); a folder stays and makes the save fail, as it should.
     ::unlink(temp.c_str());

@@ -13,7 +13,7 @@
 namespace kyrvo::files {
 
 class FolderStore : public Store {
-public:
+  public:
     // `folder` is asked at each use, so a platform may settle its folder at the first one.
     FolderStore(std::function<std::filesystem::path()> folder, Flush flush)
         : folder_(std::move(folder)), flush_(flush) {}
@@ -26,11 +26,11 @@ public:
 
     std::filesystem::path pathOf(std::string_view name) const;
 
-protected:
+  protected:
     // Runs between the write of a replace and its move; an error stops the replace there.
     virtual std::error_code beforeMove() { return {}; }
 
-private:
+  private:
     std::function<std::filesystem::path()> folder_;
     Flush flush_;
 };

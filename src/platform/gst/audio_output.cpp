@@ -78,9 +78,8 @@ GstElement* serverSink() {
     GstElement* sink = gst_element_factory_make("pulsesink", nullptr);
     if (!sink) return silence();
     GstStructure* properties = gst_structure_new(
-        "properties", "application.name", G_TYPE_STRING, kApplicationName,
-        "application.icon_name", G_TYPE_STRING, kIconName, "media.role", G_TYPE_STRING, "game",
-        nullptr);
+        "properties", "application.name", G_TYPE_STRING, kApplicationName, "application.icon_name",
+        G_TYPE_STRING, kIconName, "media.role", G_TYPE_STRING, "game", nullptr);
     g_object_set(sink, "client-name", kApplicationName, "stream-properties", properties, nullptr);
     gst_structure_free(properties);
     return sink;
@@ -97,18 +96,24 @@ Output chosen() {
 
 const char* audioOutputName() {
     switch (chosen()) {
-        case Output::Server: return "pulsesink";
-        case Output::Alsa: return "alsasink";
-        case Output::Custom: return "custom";
-        case Output::Silence: break;
+        case Output::Server:
+            return "pulsesink";
+        case Output::Alsa:
+            return "alsasink";
+        case Output::Custom:
+            return "custom";
+        case Output::Silence:
+            break;
     }
     return "fakesink";
 }
 
 GstElement* makeAudioSink() {
     switch (chosen()) {
-        case Output::Server: return serverSink();
-        case Output::Alsa: return gst_element_factory_make("alsasink", nullptr);
+        case Output::Server:
+            return serverSink();
+        case Output::Alsa:
+            return gst_element_factory_make("alsasink", nullptr);
         case Output::Custom: {
             GError* error = nullptr;
             GstElement* bin =
@@ -117,7 +122,8 @@ GstElement* makeAudioSink() {
             if (bin) return bin;
             return silence();
         }
-        case Output::Silence: break;
+        case Output::Silence:
+            break;
     }
     return silence();
 }

@@ -39,7 +39,7 @@ struct VideoOut {
 };
 
 class Stream {
-public:
+  public:
     // Stops picture and sound at once and lets go of the pipeline, its threads and buffers.
     virtual ~Stream() = default;
     // Plays from the beginning, also when it is playing or has ended; may come while opening.

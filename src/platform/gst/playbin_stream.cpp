@@ -26,7 +26,9 @@ constexpr guint kPlayVideo = 0x1, kPlayAudio = 0x2, kNativeVideo = 0x40;
 
 std::atomic<int> livePipelines{0};
 
-void pipelineGone(gpointer, GObject*) { --livePipelines; }
+void pipelineGone(gpointer, GObject*) {
+    --livePipelines;
+}
 
 void setUp() {
     static std::once_flag once;
@@ -43,7 +45,7 @@ void setUp() {
 }
 
 class PlaybinStream final : public Stream {
-public:
+  public:
     PlaybinStream(const char* path, const VideoOut* video, Changed changed, void* context)
         : changed_(changed), context_(context) {
         setUp();
@@ -152,7 +154,7 @@ public:
         if (volume_) g_object_set(volume_, "volume", std::clamp(gain, 0.0, 1.0), nullptr);
     }
 
-private:
+  private:
     // volume ! the output's sink: a volume of the game's own, so the player's level is heard the
     // same on every output and the mixer's slider for the stream stays the desktop's. It sits
     // right before the sink, after playbin's queue: a change is heard within the sink's own
@@ -250,14 +252,13 @@ private:
             shownWidth_ = w;
             shownHeight_ = h;
         }
-        GstCaps* caps = overlay_ ? gst_caps_new_simple("video/x-raw", "width", G_TYPE_INT, w,
-                                                       "height", G_TYPE_INT, h,
-                                                       "pixel-aspect-ratio", GST_TYPE_FRACTION,
-                                                       1, 1, nullptr)
-                                 : gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING,
-                                                       "BGRx", "width", G_TYPE_INT, w, "height",
-                                                       G_TYPE_INT, h, "pixel-aspect-ratio",
-                                                       GST_TYPE_FRACTION, 1, 1, nullptr);
+        GstCaps* caps =
+            overlay_
+                ? gst_caps_new_simple("video/x-raw", "width", G_TYPE_INT, w, "height", G_TYPE_INT,
+                                      h, "pixel-aspect-ratio", GST_TYPE_FRACTION, 1, 1, nullptr)
+                : gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "BGRx", "width",
+                                      G_TYPE_INT, w, "height", G_TYPE_INT, h, "pixel-aspect-ratio",
+                                      GST_TYPE_FRACTION, 1, 1, nullptr);
         g_object_set(filter_, "caps", caps, nullptr);
         gst_caps_unref(caps);
         if (overlay_) {
@@ -275,10 +276,11 @@ private:
         if (!stream->closing_ && stream->video_.frame &&
             gst_video_info_from_caps(&info, gst_sample_get_caps(sample)) &&
             gst_video_frame_map(&frame, &info, gst_sample_get_buffer(sample), GST_MAP_READ)) {
-            stream->video_.frame(stream->context_,
-                                 static_cast<const std::uint8_t*>(GST_VIDEO_FRAME_PLANE_DATA(&frame, 0)),
-                                 GST_VIDEO_FRAME_WIDTH(&frame), GST_VIDEO_FRAME_HEIGHT(&frame),
-                                 GST_VIDEO_FRAME_PLANE_STRIDE(&frame, 0));
+            stream->video_.frame(
+                stream->context_,
+                static_cast<const std::uint8_t*>(GST_VIDEO_FRAME_PLANE_DATA(&frame, 0)),
+                GST_VIDEO_FRAME_WIDTH(&frame), GST_VIDEO_FRAME_HEIGHT(&frame),
+                GST_VIDEO_FRAME_PLANE_STRIDE(&frame, 0));
             gst_video_frame_unmap(&frame);
         }
         gst_sample_unref(sample);
@@ -291,7 +293,9 @@ private:
             case GST_MESSAGE_ASYNC_DONE:
                 if (stream->status_ == Status::Opening) stream->setStatus(Status::Ready);
                 break;
-            case GST_MESSAGE_EOS: stream->setStatus(Status::Ended); break;
+            case GST_MESSAGE_EOS:
+                stream->setStatus(Status::Ended);
+                break;
             case GST_MESSAGE_ERROR: {
                 GError* error = nullptr;
                 gst_message_parse_error(message, &error, nullptr);
@@ -300,7 +304,8 @@ private:
                 stream->tell();
                 break;
             }
-            default: break;
+            default:
+                break;
         }
         // A dropped message is the handler's to let go; it holds its source, and with it the
         // whole pipeline.
@@ -353,7 +358,9 @@ const char* audioOutput() {
     return audioOutputName();
 }
 
-int countLivePipelines() { return livePipelines; }
+int countLivePipelines() {
+    return livePipelines;
+}
 
 const Api kApi{kApiVersion, &setUp, &open, &audioOutput, &countLivePipelines};
 

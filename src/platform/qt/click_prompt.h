@@ -14,18 +14,18 @@ class SceneWidget;
 
 class ClickPrompt : public QWidget {
     Q_OBJECT
-public:
+  public:
     // The scene's window starts or stops waiting for a click; the note comes after `delayMs`
     // without input.
     static void set(SceneWidget& window, bool waiting, int delayMs);
     // The note of a window that waits, or nullptr.
     static ClickPrompt* find(const QWidget& window);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     ClickPrompt(SceneWidget& window, int delayMs);
     void restart();
     // At the bottom in the middle, or as near it as no clickable control lies.

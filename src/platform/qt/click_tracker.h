@@ -9,7 +9,7 @@
 namespace kyrvo::qt {
 
 class ClickTracker {
-public:
+  public:
     // What the mouse is over: a control's place in its design, or the background.
     using Target = long;
     static constexpr Target kBackground = -1;
@@ -20,7 +20,7 @@ public:
     // The thing clicked, if this release ends a click.
     std::optional<Target> release(Target target);
 
-private:
+  private:
     Target pressed_ = -2;
     bool pressValid_ = false;
     bool swallowRelease_ = false;

@@ -1,13 +1,12 @@
 #include "platform/qt/control_widgets.h"
 
-#include <algorithm>
-
 #include <QFontMetricsF>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 
 #include "platform/qt/game_text.h"
 #include "platform/qt/pictures.h"
@@ -71,14 +70,14 @@ QWidget* makeControlWidget(const Control& c, QWidget& parent, std::function<void
         }
         case ControlKind::TextField: {
             auto* e = new QLineEdit(&parent);
-            QObject::connect(e, &QLineEdit::textEdited, &parent,
-                             [edited = std::move(edited)](const QString& text) {
-                                 edited(text.toStdString());
-                             });
+            QObject::connect(
+                e, &QLineEdit::textEdited, &parent,
+                [edited = std::move(edited)](const QString& text) { edited(text.toStdString()); });
             w = e;
             break;
         }
-        default: return nullptr;
+        default:
+            return nullptr;
     }
     w->setObjectName(QString::fromStdString(c.name()));
     w->setFont(gameFont(c.design->font));

@@ -47,7 +47,7 @@ std::string accountHome();
 bool canCreateFilesIn(const std::filesystem::path& folder);
 
 class DataFolder {
-public:
+  public:
     using Probe = std::function<bool(const std::filesystem::path&)>;
 
     DataFolder(ProgramPlace program, std::filesystem::path playerFolder,
@@ -59,7 +59,7 @@ public:
     // writable half-way must not scatter its saves over two folders.
     const std::filesystem::path& get();
 
-private:
+  private:
     ProgramPlace program_;
     std::filesystem::path player_;
     Probe writable_;

@@ -15,7 +15,9 @@ namespace kyrvo::qt {
 namespace {
 
 // The buttons speak the game's language, from the game's own catalogue.
-QString buttonText(const char* czech) { return QString::fromStdString(kyrvo::tr(czech)); }
+QString buttonText(const char* czech) {
+    return QString::fromStdString(kyrvo::tr(czech));
+}
 
 QString titleOf(const std::string& title) {
     return QString::fromStdString(title.empty() ? std::string(kGameTitle) : title);
@@ -23,10 +25,14 @@ QString titleOf(const std::string& title) {
 
 QMessageBox::Icon iconOf(Icon icon) {
     switch (icon) {
-        case Icon::Information: return QMessageBox::Information;
-        case Icon::Exclamation: return QMessageBox::Warning;
-        case Icon::Critical: return QMessageBox::Critical;
-        case Icon::None: break;
+        case Icon::Information:
+            return QMessageBox::Information;
+        case Icon::Exclamation:
+            return QMessageBox::Warning;
+        case Icon::Critical:
+            return QMessageBox::Critical;
+        case Icon::None:
+            break;
     }
     return QMessageBox::NoIcon;
 }
@@ -34,12 +40,12 @@ QMessageBox::Icon iconOf(Icon icon) {
 // Qt centres a box over the top-level window of its parent. A window of the stage is part of
 // one: its box goes over it, not over the middle of the stage.
 class CentreOver : public QObject {
-public:
+  public:
     CentreOver(QWidget& box, QWidget* over) : QObject(&box), over_(over) {
         if (over_ && !over_->isWindow()) box.installEventFilter(this);
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() != QEvent::Show || !over_) return false;
         auto* box = static_cast<QWidget*>(object);
@@ -51,7 +57,7 @@ protected:
         return true;
     }
 
-private:
+  private:
     QPointer<QWidget> over_;
 };
 

@@ -11,7 +11,7 @@
 namespace kyrvo::qt {
 
 class FramePacer {
-public:
+  public:
     explicit FramePacer(int frameMs) : frameMs_(frameMs) {}
 
     enum class Step {
@@ -33,7 +33,7 @@ public:
     int frameMs() const { return frameMs_; }
     bool frameBooked() const { return booked_; }
 
-private:
+  private:
     int frameMs_;
     std::optional<std::int64_t> lastPaint_;
     bool passOpen_ = false;

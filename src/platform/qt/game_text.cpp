@@ -32,8 +32,7 @@ QString displayText(const std::string& text) {
 
 void fitButtonText(QPushButton& button, QFont font) {
     const int room = button.width() - 6;
-    while (font.pixelSize() > 8 &&
-           QFontMetrics(font).horizontalAdvance(button.text()) > room) {
+    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(button.text()) > room) {
         font.setPixelSize(font.pixelSize() - 1);
     }
     button.setFont(font);

@@ -19,12 +19,18 @@ constexpr int kIconSize = 24;
 
 const char* cursorPicture(CursorKind kind) {
     switch (kind) {
-        case CursorKind::Look: return "cursors/look";
-        case CursorKind::Take: return "cursors/take";
-        case CursorKind::Talk: return "cursors/talk";
-        case CursorKind::Call: return "cursors/call";
-        case CursorKind::Go: return "cursors/go";
-        case CursorKind::Normal: break;
+        case CursorKind::Look:
+            return "cursors/look";
+        case CursorKind::Take:
+            return "cursors/take";
+        case CursorKind::Talk:
+            return "cursors/talk";
+        case CursorKind::Call:
+            return "cursors/call";
+        case CursorKind::Go:
+            return "cursors/go";
+        case CursorKind::Normal:
+            break;
     }
     return "";
 }
@@ -75,9 +81,9 @@ void paintHotspots(QPainter& p, const Scene& scene, QSize window) {
         // The pointer's picture just left of the hotspot, on a disc that sets it off any
         // background: in the middle it would hide the very thing (or the name) it marks.
         const QRect r = SceneWidget::pixelRect(h.control->rect);
-        const QRect icon = within(QRect(r.left() - kIconSize - 5, r.center().y() - kIconSize / 2,
-                                        kIconSize, kIconSize),
-                                  window);
+        const QRect icon = within(
+            QRect(r.left() - kIconSize - 5, r.center().y() - kIconSize / 2, kIconSize, kIconSize),
+            window);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 150));
@@ -112,10 +118,9 @@ void paintNewMarks(QPainter& p, const Scene& scene, QSize window) {
         const int textWidth = QFontMetrics(gameFont(c->design->font))
                                   .horizontalAdvance(QString::fromStdString(c->text));
         const QRect box(0, 0, markMetrics.horizontalAdvance(word) + 10, markMetrics.height() + 2);
-        const QRect placed = within(
-            box.translated(r.left() + std::min(textWidth, r.width()) + 6,
-                           r.center().y() - box.height() / 2 + 1),
-            window);
+        const QRect placed = within(box.translated(r.left() + std::min(textWidth, r.width()) + 6,
+                                                   r.center().y() - box.height() / 2 + 1),
+                                    window);
         // A soft glow first, so the mark catches the eye on the dark skyline.
         p.setRenderHint(QPainter::Antialiasing);
         QPainterPath glow;

@@ -96,7 +96,9 @@ const media::Api* mediaApi() {
     return api;
 }
 
-bool mediaSettled() { return settled; }
+bool mediaSettled() {
+    return settled;
+}
 
 void whenMediaSettled(QObject* context, std::function<void(const media::Api*)> ready) {
     struct Waiting {

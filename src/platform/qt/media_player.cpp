@@ -15,7 +15,7 @@ namespace kyrvo::qt {
 // The players, on the sound thread. Everything here runs there, but for the one callback that
 // GStreamer makes on its own threads, which only posts a check to this thread.
 class MediaPlayer::Desk : public QObject {
-public:
+  public:
     void play(const QString& path, SoundKind kind) {
         auto it = players_.find(path);
         if (it == players_.end()) {
@@ -52,7 +52,7 @@ public:
         for (auto& [path, player] : players_) player->stream->setVolume(levels_.gain(player->kind));
     }
 
-private:
+  private:
     struct Player {
         Desk* desk;
         QString path;
@@ -126,22 +126,22 @@ void MediaPlayer::stop(const std::string& gamePath) {
 
 void MediaPlayer::stopAll() {
     if (!thread_.isRunning()) return;
-    QMetaObject::invokeMethod(desk_, [desk = desk_] { desk->stopAll(); },
-                              Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        desk_, [desk = desk_] { desk->stopAll(); }, Qt::BlockingQueuedConnection);
 }
 
 MediaPlayer::Track MediaPlayer::track(const QString& absolutePath) {
     Track t;
-    QMetaObject::invokeMethod(desk_, [&t, desk = desk_, absolutePath] {
-        t = desk->track(absolutePath);
-    }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        desk_, [&t, desk = desk_, absolutePath] { t = desk->track(absolutePath); },
+        Qt::BlockingQueuedConnection);
     return t;
 }
 
 int MediaPlayer::heldPlayers() {
     int n = 0;
-    QMetaObject::invokeMethod(desk_, [&n, desk = desk_] { n = desk->held(); },
-                              Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        desk_, [&n, desk = desk_] { n = desk->held(); }, Qt::BlockingQueuedConnection);
     return n;
 }
 

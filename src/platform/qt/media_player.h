@@ -14,13 +14,12 @@
 #include <string>
 
 #include "core/sound_levels.h"
-
 #include "platform/gst/media_module.h"
 
 namespace kyrvo::qt {
 
 class MediaPlayer {
-public:
+  public:
     explicit MediaPlayer(QString folder);
     ~MediaPlayer();
     MediaPlayer(const MediaPlayer&) = delete;
@@ -53,13 +52,13 @@ public:
     // The thread the players live on (for tests).
     QThread* soundThread() { return &thread_; }
 
-private:
+  private:
     class Desk;
     void levelsChanged();
 
     QString folder_;
     QThread thread_;
-    Desk* desk_;  // lives on thread_, deleted there
+    Desk* desk_;        // lives on thread_, deleted there
     QObject follower_;  // on the main thread: follows the levels while this lives
 };
 

@@ -22,7 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool set(const char* value) { return value && *value; }
+bool set(const char* value) {
+    return value && *value;
+}
 
 // Whether the warm-up process runs. Never destroyed: the thread that waits for the process may
 // still be waiting while the game exits.
@@ -71,8 +73,7 @@ bool warmUpMediaIfNeeded() {
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     for (int fd = 0; fd <= 2; ++fd) {
-        posix_spawn_file_actions_addopen(&files, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY,
-                                         0);
+        posix_spawn_file_actions_addopen(&files, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
     }
     // Nothing of ours but the three above (the X connection, the sound thread's pipes).
     posix_spawn_file_actions_addclosefrom_np(&files, 3);

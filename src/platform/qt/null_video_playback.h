@@ -7,7 +7,7 @@
 namespace kyrvo::qt {
 
 class NullVideoPlayback : public VideoPlayback {
-public:
+  public:
     bool showIn(Window&) override { return false; }
     bool play() override { return false; }
     bool stop() override { return false; }

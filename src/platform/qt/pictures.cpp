@@ -2,10 +2,10 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QHash>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QScreen>
 #include <QSvgRenderer>
 
 #include "core/translate.h"
@@ -18,11 +18,15 @@ namespace {
 // when a window reopens, so it holds a few backgrounds, not every picture of the game.
 constexpr int kCacheKilobytes = 8 * 1024;
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 }  // namespace
 
-QString picturePath(const std::string& id) { return ":/pictures/" + qs(id) + ".svg"; }
+QString picturePath(const std::string& id) {
+    return ":/pictures/" + qs(id) + ".svg";
+}
 
 bool hasPicture(const std::string& id) {
     static QHash<QString, bool> known;
@@ -48,10 +52,8 @@ QPixmap picture(const std::string& czechId, QSize size, qreal devicePixelRatio) 
     // Rendered at the screen's own density, so pictures stay crisp on HiDPI screens.
     const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     const QSize device = (QSizeF(size) * dpr).toSize();
-    const QString key = QStringLiteral("kyrvo:%1@%2x%3")
-                            .arg(qs(id))
-                            .arg(device.width())
-                            .arg(device.height());
+    const QString key =
+        QStringLiteral("kyrvo:%1@%2x%3").arg(qs(id)).arg(device.width()).arg(device.height());
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap)) return pixmap;
 
@@ -71,12 +73,18 @@ QPixmap picture(const std::string& czechId, QSize size, qreal devicePixelRatio) 
 QPoint cursorHotSpot(CursorKind kind) {
     // From assets/pictures/cursors/LIST.txt: the point of each picture that does the pointing.
     switch (kind) {
-        case CursorKind::Look: return {16, 16};
-        case CursorKind::Take: return {14, 2};
-        case CursorKind::Talk: return {16, 16};
-        case CursorKind::Call: return {16, 16};
-        case CursorKind::Go: return {16, 1};
-        case CursorKind::Normal: break;
+        case CursorKind::Look:
+            return {16, 16};
+        case CursorKind::Take:
+            return {14, 2};
+        case CursorKind::Talk:
+            return {16, 16};
+        case CursorKind::Call:
+            return {16, 16};
+        case CursorKind::Go:
+            return {16, 1};
+        case CursorKind::Normal:
+            break;
     }
     return {0, 0};
 }
@@ -84,12 +92,23 @@ QPoint cursorHotSpot(CursorKind kind) {
 QCursor cursorFor(CursorKind kind) {
     const char* name = nullptr;
     switch (kind) {
-        case CursorKind::Look: name = "cursors/look"; break;
-        case CursorKind::Take: name = "cursors/take"; break;
-        case CursorKind::Talk: name = "cursors/talk"; break;
-        case CursorKind::Call: name = "cursors/call"; break;
-        case CursorKind::Go: name = "cursors/go"; break;
-        case CursorKind::Normal: break;
+        case CursorKind::Look:
+            name = "cursors/look";
+            break;
+        case CursorKind::Take:
+            name = "cursors/take";
+            break;
+        case CursorKind::Talk:
+            name = "cursors/talk";
+            break;
+        case CursorKind::Call:
+            name = "cursors/call";
+            break;
+        case CursorKind::Go:
+            name = "cursors/go";
+            break;
+        case CursorKind::Normal:
+            break;
     }
     if (!name) return QCursor(Qt::ArrowCursor);
     // One for each scale the game is shown at: the stage zooms while the game runs.
@@ -101,10 +120,9 @@ QCursor cursorFor(CursorKind kind) {
     if (it == made.end()) {
         const QPixmap pixmap = picture(name, QSize(32, 32), ratio);
         // Without its picture a hotspot still shows that it is one.
-        const QCursor cursor = pixmap.isNull()
-                                   ? QCursor(Qt::PointingHandCursor)
-                                   : QCursor(pixmap, cursorHotSpot(kind).x(),
-                                             cursorHotSpot(kind).y());
+        const QCursor cursor =
+            pixmap.isNull() ? QCursor(Qt::PointingHandCursor)
+                            : QCursor(pixmap, cursorHotSpot(kind).x(), cursorHotSpot(kind).y());
         it = made.insert(key, cursor);
     }
     return it.value();

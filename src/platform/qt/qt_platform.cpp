@@ -8,8 +8,8 @@
 #include <QUrl>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 
 #include "core/scene.h"
 #include "platform/qt/click_prompt.h"
@@ -24,7 +24,9 @@
 namespace kyrvo::qt {
 
 namespace {
-const char* environment(const char* name) { return std::getenv(name); }
+const char* environment(const char* name) {
+    return std::getenv(name);
+}
 }  // namespace
 
 QtPlatform::QtPlatform()
@@ -174,9 +176,13 @@ void QtPlatform::waitForClick(Scene& scene, bool waiting) {
     }
 }
 
-void QtPlatform::play(Sound sound) { sound_.play(soundFile(sound), soundKind(sound)); }
+void QtPlatform::play(Sound sound) {
+    sound_.play(soundFile(sound), soundKind(sound));
+}
 
-void QtPlatform::stop(Sound sound) { sound_.stop(soundFile(sound)); }
+void QtPlatform::stop(Sound sound) {
+    sound_.stop(soundFile(sound));
+}
 
 std::unique_ptr<VideoPlayback> QtPlatform::createVideoPlayback(Video video) {
     auto playback = std::make_unique<QtVideoPlayback>(programFolder());
@@ -201,15 +207,15 @@ DateTime QtPlatform::now() {
     // the C library's reentrant conversion reads it once.
     const auto t = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(t);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        t.time_since_epoch()).count() % 1000;
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count() % 1000;
     std::tm local{};
 #ifdef _WIN32
     localtime_s(&local, &seconds);
 #else
     localtime_r(&seconds, &local);
 #endif
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,       local.tm_hour,
             local.tm_min,         local.tm_sec,     static_cast<int>(ms)};
 }
 
@@ -240,8 +246,12 @@ std::string QtPlatform::decimalSeparator() {
     return QLocale::system().decimalPoint().toStdString();
 }
 
-std::filesystem::path QtPlatform::programFolder() { return program_.folder; }
+std::filesystem::path QtPlatform::programFolder() {
+    return program_.folder;
+}
 
-std::filesystem::path QtPlatform::dataFolder() { return dataFolder_.get(); }
+std::filesystem::path QtPlatform::dataFolder() {
+    return dataFolder_.get();
+}
 
 }  // namespace kyrvo::qt

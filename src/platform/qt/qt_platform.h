@@ -18,7 +18,7 @@ namespace kyrvo::qt {
 class SceneWidget;
 
 class QtPlatform : public Platform {
-public:
+  public:
     // Needs a QApplication. The program folder is where the game's Files/ lies: beside the
     // executable, or where an install put it.
     QtPlatform();
@@ -66,11 +66,11 @@ public:
     void useStage(Stage* stage) { stage_ = stage; }
     Stage* stage() const { return stage_; }
 
-protected:
+  protected:
     // The window a box belongs over: the one the player works in.
     QWidget* dialogParent() const;
 
-private:
+  private:
     struct ModalWait {
         Scene* scene;
         QEventLoop* loop;

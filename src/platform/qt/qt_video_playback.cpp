@@ -11,9 +11,9 @@
 
 #include "core/text.h"
 #include "platform/qt/media_library.h"
-#include "platform/qt/sound_settings.h"
 #include "platform/qt/memory_after_video.h"
 #include "platform/qt/scene_window.h"
+#include "platform/qt/sound_settings.h"
 
 namespace kyrvo::qt {
 
@@ -41,12 +41,14 @@ QtVideoPlayback::~QtVideoPlayback() {
     handBackMemoryWhenGone(owner_.data());
 }
 
-VideoPicture* QtVideoPlayback::picture() const { return owner_ ? picture_.data() : nullptr; }
+VideoPicture* QtVideoPlayback::picture() const {
+    return owner_ ? picture_.data() : nullptr;
+}
 
 bool QtVideoPlayback::open(const std::string& path) {
-    const QString absolute = QDir::cleanPath(
-        QDir(QString::fromStdString(folder_.string()))
-            .absoluteFilePath(QString::fromStdString(toPortablePath(path))));
+    const QString absolute =
+        QDir::cleanPath(QDir(QString::fromStdString(folder_.string()))
+                            .absoluteFilePath(QString::fromStdString(toPortablePath(path))));
     if (opened_ || !QFileInfo(absolute).isFile()) return false;
     picture_ = new VideoPicture;
     picture_->setObjectName(QStringLiteral("video"));
@@ -103,8 +105,8 @@ void QtVideoPlayback::start() {
         });
         out.window = static_cast<std::uintptr_t>(picture_->winId());
     }
-    stream_.reset(api->open(QFile::encodeName(file_).constData(), &out, &QtVideoPlayback::onChanged,
-                            this));
+    stream_.reset(
+        api->open(QFile::encodeName(file_).constData(), &out, &QtVideoPlayback::onChanged, this));
     // The video's sound at the player's level, now and whenever it changes.
     const auto level = [this] {
         if (stream_) stream_->setVolume(SoundLevelsNow::instance().levels().gain(kVideoSound));
@@ -135,11 +137,12 @@ bool QtVideoPlayback::cannotPlay() {
 // On a GStreamer thread; the stream, which calls, goes before this object does.
 void QtVideoPlayback::onChanged(void* self) {
     auto* playback = static_cast<QtVideoPlayback*>(self);
-    QMetaObject::invokeMethod(playback, [playback] { playback->place(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        playback, [playback] { playback->place(); }, Qt::QueuedConnection);
 }
 
 void QtVideoPlayback::onFrame(void* self, const std::uint8_t* pixels, int width, int height,
-                           int stride) {
+                              int stride) {
     auto* playback = static_cast<QtVideoPlayback*>(self);
     QImage frame = QImage(pixels, width, height, stride, QImage::Format_RGB32).copy();
     frame.setDevicePixelRatio(playback->pixelRatio_);
@@ -212,7 +215,8 @@ bool QtVideoPlayback::eventFilter(QObject* watched, QEvent* event) {
     if (watched == owner_.data() && event->type() == QEvent::Paint && !ownerPainted_) {
         ownerPainted_ = true;
         // Once this paint has reached the screen.
-        QMetaObject::invokeMethod(this, [this] { startWhenShown(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { startWhenShown(); }, Qt::QueuedConnection);
         return false;
     }
     if (watched != picture_.data()) return false;

@@ -27,7 +27,7 @@ class SceneWidget;
 
 class QtVideoPlayback : public QObject, public VideoPlayback {
     Q_OBJECT
-public:
+  public:
     // Game paths are resolved against the program folder.
     explicit QtVideoPlayback(std::filesystem::path programFolder);
     ~QtVideoPlayback() override;
@@ -47,10 +47,10 @@ public:
     // For tests: whether GStreamer has been given the file.
     bool started() const { return stream_ != nullptr; }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     // GStreamer starts on the file once the picture has its window, or at the first question
     // asked without one.
     void start();
@@ -62,8 +62,7 @@ private:
     // Says why the stream failed, once.
     void sayWhenFailed();
     static void onChanged(void* self);
-    static void onFrame(void* self, const std::uint8_t* pixels, int width, int height,
-                        int stride);
+    static void onFrame(void* self, const std::uint8_t* pixels, int width, int height, int stride);
 
     std::filesystem::path folder_;
     QString file_;
@@ -74,8 +73,8 @@ private:
     bool opened_ = false;
     bool pressed_ = false;
     bool failureSaid_ = false;
-    bool ownerPainted_ = false;   // the window has been on screen
-    bool playWanted_ = false;     // play() came before the start
+    bool ownerPainted_ = false;  // the window has been on screen
+    bool playWanted_ = false;    // play() came before the start
 };
 
 }  // namespace kyrvo::qt

@@ -6,7 +6,9 @@
 
 namespace kyrvo::qt {
 
-int toPixels(int twips) { return static_cast<int>(std::lround(twips / double(kTwipsPerPixel))); }
+int toPixels(int twips) {
+    return static_cast<int>(std::lround(twips / double(kTwipsPerPixel)));
+}
 
 QRect pixelRect(const Rect& r) {
     const int x0 = toPixels(r.left), y0 = toPixels(r.top);
@@ -25,8 +27,10 @@ QRect paintedRect(const Control& c) {
             return QRect(a, b).normalized().adjusted(-w, -w, w, w);
         }
         case ControlKind::Picture:
-        case ControlKind::Label: return pixelRect(c.rect);
-        default: return {};
+        case ControlKind::Label:
+            return pixelRect(c.rect);
+        default:
+            return {};
     }
 }
 

@@ -13,15 +13,16 @@ namespace kyrvo::qt {
 
 namespace {
 
-QColor qcolor(const Color& c) { return QColor(c.r, c.g, c.b); }
+QColor qcolor(const Color& c) {
+    return QColor(c.r, c.g, c.b);
+}
 
 }  // namespace
 
 ScenePainter::ScenePainter(std::size_t controls)
     : pictures_(controls), labelFonts_(controls), labelTexts_(controls) {}
 
-const QPixmap& ScenePainter::hold(HeldPicture& held, const std::string& id, QSize size,
-                                  qreal dpr) {
+const QPixmap& ScenePainter::hold(HeldPicture& held, const std::string& id, QSize size, qreal dpr) {
     if (held.id != id || held.pixmap.deviceIndependentSize() != QSizeF(size) ||
         held.pixmap.devicePixelRatio() != dpr) {
         held.id = id;
@@ -64,17 +65,20 @@ void ScenePainter::paintControl(QPainter& p, const Control& c, std::size_t i) {
             }
             return;
         }
-        case ControlKind::Label: paintLabel(p, c, i); return;
+        case ControlKind::Label:
+            paintLabel(p, c, i);
+            return;
         case ControlKind::Line: {
             QPen pen(qcolor(c.design->color));
             pen.setWidth(std::max(1, c.design->lineWidth));
             p.setPen(pen);
-            p.drawLine(QPoint(toPixels(c.rect.left), toPixels(c.rect.top)),
-                       QPoint(toPixels(c.rect.left + c.rect.width),
-                              toPixels(c.rect.top + c.rect.height)));
+            p.drawLine(
+                QPoint(toPixels(c.rect.left), toPixels(c.rect.top)),
+                QPoint(toPixels(c.rect.left + c.rect.width), toPixels(c.rect.top + c.rect.height)));
             return;
         }
-        default: return;  // areas are invisible, the rest are widgets or have no view
+        default:
+            return;  // areas are invisible, the rest are widgets or have no view
     }
 }
 

@@ -19,12 +19,12 @@ class QPainter;
 namespace kyrvo::qt {
 
 class ScenePainter {
-public:
+  public:
     explicit ScenePainter(std::size_t controls);
     // Paints what lies inside `region` of a window of `size`.
     void paint(QPainter& painter, const Scene& scene, const QRegion& region, QSize size);
 
-private:
+  private:
     // The pictures a window shows stay with it while it is open (the sewer's wall is painted
     // every frame); the shared cache only spares the rendering when a window opens again.
     struct HeldPicture {

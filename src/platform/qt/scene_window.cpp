@@ -33,7 +33,9 @@ int frameInterval() {
 
 }  // namespace
 
-QRect SceneWidget::pixelRect(const Rect& r) { return qt::pixelRect(r); }
+QRect SceneWidget::pixelRect(const Rect& r) {
+    return qt::pixelRect(r);
+}
 
 SceneWidget::SceneWidget(Scene& scene, QtPlatform& platform)
     : QWidget(nullptr),
@@ -172,7 +174,9 @@ void SceneWidget::markDirty(const QRegion& region) {
             // Part of the changes that one handler is making: Qt paints them all at once.
             update(region);
             return;
-        case FramePacer::Step::Hold: dirty_ += region; return;
+        case FramePacer::Step::Hold:
+            dirty_ += region;
+            return;
         case FramePacer::Step::BookFrame:
             dirty_ += region;
             frame_.start(decision.wakeInMs);

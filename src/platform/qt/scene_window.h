@@ -26,7 +26,7 @@ class QtPlatform;
 
 class SceneWidget : public QWidget {
     Q_OBJECT
-public:
+  public:
     SceneWidget(Scene& scene, QtPlatform& platform);
     ~SceneWidget() override;
 
@@ -43,7 +43,7 @@ public:
     // The pixel rectangle of a control, as drawn.
     static QRect pixelRect(const Rect& twips);
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -54,7 +54,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     std::size_t indexOf(const Control& control) const;
     void buildChild(const Control& control);
     void syncChild(const Control& control);
@@ -78,7 +78,7 @@ private:
         bool operator==(const Look&) const = default;
     };
     std::vector<Look> painted_;
-    std::vector<std::string> childPicture_;    // the picture an item button shows now
+    std::vector<std::string> childPicture_;  // the picture an item button shows now
     ScenePainter painter_;
     QRegion dirty_;
     bool hoverDirty_ = false;
@@ -86,7 +86,7 @@ private:
     // asking the display server instead would cost a round trip on every timer tick.
     std::optional<QPoint> mouse_;
     FramePacer pacer_;
-    QTimer frame_;      // wakes the window for a frame the pacer booked
+    QTimer frame_;  // wakes the window for a frame the pacer booked
     QElapsedTimer clock_;
     bool passQueued_ = false;
     CursorKind hoverCursor_ = CursorKind::Normal;
@@ -97,7 +97,7 @@ private:
 // The core's handle on a SceneWidget. Destroyed by Scene::close(), possibly from inside one of
 // the widget's own handlers, so it only hides the widget and lets Qt delete it later.
 class QtWindow : public Window {
-public:
+  public:
     QtWindow(Scene& scene, QtPlatform& platform);
     ~QtWindow() override;
     void show(bool modal) override;
@@ -105,7 +105,7 @@ public:
     void controlChanged(const Control& control) override;
     SceneWidget* widget() const { return widget_; }
 
-private:
+  private:
     QtPlatform& platform_;
     QPointer<SceneWidget> widget_;
 };

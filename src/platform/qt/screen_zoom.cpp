@@ -1,13 +1,14 @@
 #include "platform/qt/screen_zoom.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QScreen>
-#include <QWindow>
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <qpa/qplatformscreen.h>
 #include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QScreen>
+#include <QWindow>
 
 namespace kyrvo::qt {
 

@@ -15,7 +15,7 @@
 namespace kyrvo::qt {
 
 class ScreenZoom {
-public:
+  public:
     explicit ScreenZoom(QWidget& window);
     // Puts back the screen's factor as it was.
     ~ScreenZoom();
@@ -29,7 +29,7 @@ public:
     // The window's size in logical pixels, before Qt rounds it to whole ones.
     QSizeF exactSize() const;
 
-private:
+  private:
     void relayOut();
 
     QPointer<QWidget> window_;

@@ -14,7 +14,9 @@ namespace kyrvo::qt {
 
 namespace {
 
-QString words(const char* czech) { return QString::fromStdString(kyrvo::tr(czech)); }
+QString words(const char* czech) {
+    return QString::fromStdString(kyrvo::tr(czech));
+}
 
 struct Row {
     SoundKind kind;

@@ -16,7 +16,7 @@ namespace kyrvo::qt {
 
 class SettingsWindow : public QDialog {
     Q_OBJECT
-public:
+  public:
     struct Hooks {
         // The levels chosen: heard and kept by the platform.
         std::function<void(const SoundLevels&)> setLevels;
@@ -33,7 +33,7 @@ public:
     QCheckBox* muteSwitch() const { return mute_; }
     QCheckBox* fullScreenSwitch() const { return fullScreen_; }
 
-private:
+  private:
     void levelsChanged();
 
     Hooks hooks_;

@@ -20,15 +20,15 @@ void keepSoundLevels(const QString& settingsFile, const SoundLevels& levels);
 // videos follow `changed`.
 class SoundLevelsNow : public QObject {
     Q_OBJECT
-public:
+  public:
     static SoundLevelsNow& instance();
     const SoundLevels& levels() const { return levels_; }
     void set(const SoundLevels& levels);
 
-signals:
+  signals:
     void changed();
 
-private:
+  private:
     SoundLevels levels_;
 };
 

@@ -30,7 +30,7 @@ const QColor kBackdrop(24, 26, 30);
 // Eats the input meant for the windows behind a modal one. It paints nothing: what lies
 // behind it stays visible, as windows behind a modal window always do.
 class Veil : public QWidget {
-public:
+  public:
     explicit Veil(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("modalVeil"));
         setAttribute(Qt::WA_NoSystemBackground);
@@ -38,7 +38,7 @@ public:
         hide();
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {}
     void mousePressEvent(QMouseEvent*) override {}
     void mouseReleaseEvent(QMouseEvent*) override {}
@@ -87,11 +87,14 @@ Stage::Stage(QString settingsFile, double startScale)
 
 Stage::~Stage() = default;
 
-QRect Stage::screenRect() const { return screen_->geometry(); }
+QRect Stage::screenRect() const {
+    return screen_->geometry();
+}
 
 double Stage::fittingScale() const {
     const QSizeF size = zoom_->exactSize();
-    const double fits = std::min(size.width() / kScreenWidth, size.height() / kScreenHeight) * scale_;
+    const double fits =
+        std::min(size.width() / kScreenWidth, size.height() / kScreenHeight) * scale_;
     // A stage made to fit a scale exactly must not come out a step smaller.
     return std::clamp(std::floor(fits * 16.0 + 1e-6) / 16.0, smallest_, kMaxScale);
 }
@@ -196,7 +199,9 @@ void Stage::toggleFullScreen() {
     remember(full);
 }
 
-void Stage::setModal(QWidget& window, bool modal) { window.setProperty(kModalProperty, modal); }
+void Stage::setModal(QWidget& window, bool modal) {
+    window.setProperty(kModalProperty, modal);
+}
 
 QWidget* Stage::modalWindow() const {
     // The screen's children stand in their stacking order, the front one last.

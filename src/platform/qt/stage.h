@@ -18,7 +18,7 @@ class ScreenZoom;
 
 class Stage : public QWidget {
     Q_OBJECT
-public:
+  public:
     // The size of the screen the game's windows were placed on, in the game's pixels.
     static constexpr int kScreenWidth = 1024;
     static constexpr int kScreenHeight = 768;
@@ -60,16 +60,16 @@ public:
     // Marks a window of the screen modal or not; restack() then follows.
     static void setModal(QWidget& window, bool modal);
 
-signals:
+  signals:
     // The player closed the stage from its title bar: the game is to end.
     void closeRequested();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void placeScreen();
     void remember(bool fullScreen);
     // The largest scale at which the screen fits the stage, in steps of a sixteenth so the

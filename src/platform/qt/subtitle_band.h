@@ -12,7 +12,7 @@ namespace kyrvo::qt {
 
 class SubtitleBand : public QWidget {
     Q_OBJECT
-public:
+  public:
     // The band of a scene's window, made with its first words.
     static SubtitleBand& of(QWidget& window);
     // The band of a scene's window if it ever showed words, else nullptr.
@@ -30,10 +30,10 @@ public:
     // The words up now, or an empty text.
     QString words() const { return isVisible() ? words_ : QString(); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     explicit SubtitleBand(QWidget& window);
     QRect textRect() const;
 

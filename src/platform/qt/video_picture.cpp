@@ -32,7 +32,9 @@ void VideoPicture::setImage(const QImage& image) {
     update();
 }
 
-void VideoPicture::clear() { image_ = QImage(); }
+void VideoPicture::clear() {
+    image_ = QImage();
+}
 
 void VideoPicture::paintEvent(QPaintEvent*) {
     if (exposed_) {

@@ -12,7 +12,7 @@ namespace kyrvo::qt {
 
 class VideoPicture : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit VideoPicture(QWidget* parent = nullptr);
     // Hands the area over to a video sink: from now on the widget is a native window and Qt
     // does not paint it; `exposed` runs whenever it needs drawing again.
@@ -29,10 +29,10 @@ public:
 
     QPaintEngine* paintEngine() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QImage image_;
     std::function<void()> exposed_;
 };

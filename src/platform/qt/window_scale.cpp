@@ -82,8 +82,8 @@ void chooseWindowScale(double scale) {
     qputenv(kScaleVariable, QByteArray::fromStdString(scaleText(playersFactor() * scale)));
 }
 
-std::unique_ptr<QApplication> startApplication(int& argc, char** argv,
-                                               std::optional<double>* scale, Shape shape) {
+std::unique_ptr<QApplication> startApplication(int& argc, char** argv, std::optional<double>* scale,
+                                               Shape shape) {
     if (*scale && shape == Shape::Windows) {
         chooseWindowScale(**scale);
         return std::make_unique<QApplication>(argc, argv);
@@ -94,7 +94,8 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv,
     const auto screen = primaryScreen();
     double chosen = *scale ? **scale : 1.0;
     if (screen) {
-        if (!*scale) chosen = shape == Shape::FullStage ? stageScale(*screen) : defaultScale(*screen);
+        if (!*scale)
+            chosen = shape == Shape::FullStage ? stageScale(*screen) : defaultScale(*screen);
         if (shape != Shape::Windows) chosen = std::min(chosen, stageScale(*screen));
     }
     *scale = chosen;

@@ -46,11 +46,11 @@ void chooseWindowScale(double scale);
 
 // Starts the application at the game's window scale: `scale`, or else defaultScale() of the
 // primary screen (stageScale() when the stage starts in full screen). The stage never takes
-// more than stageScale(); `*scale` tells what was taken. The application measures the screen itself; only when that asks for a scale
-// other than 1 is it started once more with it, as Qt reads its factor only when an
-// application starts. A screen up to full HD at a usual density costs one start, not two.
-std::unique_ptr<QApplication> startApplication(int& argc, char** argv,
-                                               std::optional<double>* scale,
+// more than stageScale(); `*scale` tells what was taken. The application measures the screen
+// itself; only when that asks for a scale other than 1 is it started once more with it, as Qt reads
+// its factor only when an application starts. A screen up to full HD at a usual density costs one
+// start, not two.
+std::unique_ptr<QApplication> startApplication(int& argc, char** argv, std::optional<double>* scale,
                                                Shape shape = Shape::Windows);
 
 // Puts back QT_SCALE_FACTOR as the player had it, once the application has read it, so that

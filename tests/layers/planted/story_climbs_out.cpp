@@ -1,3 +1,3 @@
 // Beside this file, one folder up, live the rooms.
-#include "core/game.h"
 #include "../town/house.h"  // planted
+#include "core/game.h"
