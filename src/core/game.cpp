@@ -78,13 +78,8 @@ void Game::storyReplaced() {
     if (watcher_) watcher_->storyReplaced(*this);
 }
 
-std::filesystem::path Game::programPath(std::string_view gamePath) {
-    return platform_.programFolder() / toPortablePath(gamePath);
-}
-
 bool Game::programFileExists(std::string_view gamePath) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(programPath(gamePath), ec);
+    return platform_.programFileExists(gamePath);
 }
 
 void Game::reseedFromClock() {

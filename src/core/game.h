@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <exception>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -106,8 +105,7 @@ class Game {
     // A new game or a loaded one has replaced the state: tells every scene (Scene::storyReplaced).
     void storyReplaced();
 
-    // Paths of the game ("Files\call.mp3", "save1.saw") resolved against the program folder.
-    std::filesystem::path programPath(std::string_view gamePath);
+    // Whether a file of the game ("Files\call.mp3") is there in the program folder.
     bool programFileExists(std::string_view gamePath);
 
     // What F1 does in a window: the game's hints, installed by the program's wiring, so that

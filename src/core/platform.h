@@ -93,6 +93,9 @@ class Platform {
     virtual std::string decimalSeparator() = 0;               // the user's decimal separator
     // Where the game's own files are read from: Files/ with its sounds and videos.
     virtual std::filesystem::path programFolder() = 0;
+    // Whether a file the game names ("Files\call.mp3") is there in the program folder, as a
+    // file: a folder of that name is none.
+    virtual bool programFileExists(std::string_view gamePath) = 0;
     // Where the game writes what outlives a run: the save slots and the videos file.
     virtual std::filesystem::path dataFolder() { return programFolder(); }
 

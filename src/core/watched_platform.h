@@ -58,6 +58,9 @@ class WatchedPlatform final : public Platform {
     std::string shortDate(const DateTime& when) override { return inner_.shortDate(when); }
     std::string decimalSeparator() override { return inner_.decimalSeparator(); }
     std::filesystem::path programFolder() override { return inner_.programFolder(); }
+    bool programFileExists(std::string_view gamePath) override {
+        return inner_.programFileExists(gamePath);
+    }
     std::filesystem::path dataFolder() override { return inner_.dataFolder(); }
     void subtitle(Scene& scene, const std::string& words, int ms) override {
         if (!words.empty()) ++answers_;

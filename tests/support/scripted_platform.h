@@ -108,6 +108,9 @@ class ScriptedPlatform : public Platform {
     std::string shortDate(const DateTime& when) override;
     std::string decimalSeparator() override { return ","; }
     std::filesystem::path programFolder() override { return folder_; }
+    bool programFileExists(std::string_view gamePath) override {
+        return files::FolderStore([this] { return folder_; }, files::Flush::No).exists(gamePath);
+    }
     void subtitle(Scene& scene, const std::string& words, int ms) override;
     void line(Scene& scene, const std::string& words, int ms) override;
     void waitForClick(Scene& scene, bool waiting) override;

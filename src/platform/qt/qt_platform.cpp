@@ -250,6 +250,11 @@ std::filesystem::path QtPlatform::programFolder() {
     return program_.folder;
 }
 
+bool QtPlatform::programFileExists(std::string_view gamePath) {
+    return files::FolderStore([this] { return programFolder(); }, files::Flush::No)
+        .exists(gamePath);
+}
+
 std::filesystem::path QtPlatform::dataFolder() {
     return dataFolder_.get();
 }

@@ -37,6 +37,7 @@ class QtPlatform : public Platform {
     std::string shortDate(const DateTime& when) override;
     std::string decimalSeparator() override;
     std::filesystem::path programFolder() override;
+    bool programFileExists(std::string_view gamePath) override;
     // $XDG_DATA_HOME/kyrvo for an installed game; a copy that is not installed keeps its files
     // beside itself when it may write there.
     std::filesystem::path dataFolder() override;
