@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
     window.setWindowTitle(QStringLiteral("Label"));
+    window.setWindowRole(QStringLiteral("label"));
     window.setFixedSize(362, 412);
     window.move(QGuiApplication::primaryScreen()->geometry().center() - QPoint(181, 206));
     QLabel label(&window);

@@ -11,27 +11,42 @@
 #   PARTS="menu video sewer game walk sound"   the parts to run
 #   BENCH_DISPLAY=96   the first X display number to try
 #   KYRVO_BENCH_BUILD  where the yardsticks are built (default ~/.cache/kyrvo-bench)
+#   BENCH_CHECK=1  one short round of the menu, the video and the sewer, without yardsticks or
+#                  figures worth reading: whether every window the bench waits for still comes
+#                  (make test runs it); exits 1 when a part stopped or a round noted a fault
+#
+# A wait that runs out names what it waited for; its part stops there, the others still run,
+# and the run ends with exit status 1.
 set -euo pipefail
+trap 'echo "bench: stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(realpath "${1:-$root/build}")"
-rounds="${ROUNDS:-5}"
-game_rounds="${GAME_ROUNDS:-3}"
-parts=" ${PARTS:-menu video sewer game walk sound} "
+check="${BENCH_CHECK:-0}"
+if [ "$check" = 1 ]; then
+    rounds=1; game_rounds=1; parts=" ${PARTS:-menu video sewer} "
+    settle=1; span=2; dozen=1
+else
+    rounds="${ROUNDS:-5}"; game_rounds="${GAME_ROUNDS:-3}"
+    parts=" ${PARTS:-menu video sewer game walk sound} "
+    settle=5; span=15; dozen=12
+fi
 bench_build="${KYRVO_BENCH_BUILD:-${XDG_CACHE_HOME:-$HOME/.cache}/kyrvo-bench}"
 
 for f in kyrvo kyrvo-walk; do
     [ -x "$build/$f" ] || { echo "no $build/$f: build the game first (make build)" >&2; exit 1; }
 done
 [ -f "$build/Files/32210_0.orxv" ] || { echo "no videos in $build/Files" >&2; exit 1; }
-for tool in Xvfb xdotool gst-launch-1.0 import compare cmake; do
+for tool in Xvfb xdotool xprop gst-launch-1.0 import compare cmake; do
     command -v "$tool" >/dev/null || { echo "missing $tool: run tools/install-deps.sh" >&2; exit 1; }
 done
 
 # The yardsticks, built outside the checkout so that the run leaves it as it was.
-built=$(cmake -S "$root/bench" -B "$bench_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-             -DKYRVO_GAME_BUILD="$build" 2>&1 &&
-         cmake --build "$bench_build" 2>&1) || { echo "$built" >&2; echo "the yardsticks did not build" >&2; exit 1; }
+if [ "$check" != 1 ]; then
+    built=$(cmake -S "$root/bench" -B "$bench_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+                 -DKYRVO_GAME_BUILD="$build" 2>&1 &&
+             cmake --build "$bench_build" 2>&1) || { echo "$built" >&2; echo "the yardsticks did not build" >&2; exit 1; }
+fi
 bare="$bench_build/bare-window"
 label="$bench_build/label-window"
 
@@ -81,7 +96,27 @@ cpu_over() {
     a=$(cpu_ns "$pid"); sleep "$seconds"; b=$(cpu_ns "$pid")
     awk -v d="$((b - a))" -v s="$seconds" 'BEGIN {printf "%.2f", 100 * d / 1e9 / s}'
 }
-visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
+# The windows on screen that are ROLE: every window of the game, its boxes and the yardsticks
+# say what they are in their X role (the game's windows by their form), so the bench finds them
+# whatever their captions say.
+visible() {
+    local w n=0
+    for w in $(xdotool search --onlyvisible . 2>/dev/null); do
+        [ "$(xprop -id "$w" WM_WINDOW_ROLE 2>/dev/null)" = "WM_WINDOW_ROLE(STRING) = \"$1\"" ] &&
+            n=$((n + 1))
+    done
+    echo "$n"
+}
+at_least() { [ "$(visible "$1")" -ge "$2" ]; }
+fewer_than() { [ "$(visible "$1")" -lt "$2" ]; }
+# Every visible window's role and caption, for the message of a wait that ran out.
+on_screen() {
+    local w
+    for w in $(xdotool search --onlyvisible . 2>/dev/null); do
+        printf '%s "%s"; ' "$(xprop -id "$w" WM_WINDOW_ROLE 2>/dev/null | sed -n 's/.*= "\(.*\)"/\1/p')" \
+            "$(xdotool getwindowname "$w" 2>/dev/null)"
+    done
+}
 # Waits (polling 50 times a second, so as not to compete with what it waits for) until a
 # shell condition holds; false after SECONDS.
 wait_for() {
@@ -92,8 +127,16 @@ wait_for() {
         sleep 0.02
     done
 }
-at_least() { [ "$(visible "$1")" -ge "$2" ]; }
-fewer_than() { [ "$(visible "$1")" -lt "$2" ]; }
+# need SECONDS WHAT CONDITION...: wait_for, and when it runs out, says what did not come and
+# what was on screen instead; the part that asked stops (`need ... || return 1`).
+stopped=()
+need() {
+    local seconds="$1" what="$2"; shift 2
+    wait_for "$seconds" "$@" && return 0
+    stopped+=("${part:-setup}: $what did not come within $seconds s (on screen: $(on_screen))")
+    echo "bench: ${stopped[-1]}" >&2
+    return 1
+}
 
 launch() {  # launch LOG PROGRAM ARGS... -> sets $pid
     local log="$1"; shift
@@ -103,13 +146,13 @@ launch() {  # launch LOG PROGRAM ARGS... -> sets $pid
 }
 stop() { kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
 
-# ms from starting the program until a window named PATTERN is mapped
+# ms from starting the program until a window that is ROLE is mapped, into the figure NAME
 start_time() {
-    local pattern="$1"; shift
+    local name="$1" role="$2"; shift 2
     local t0; t0=$(now_ms)
     launch start "$@"
-    wait_for 20 at_least "$pattern" 1 || { echo "$1 showed no window" >&2; exit 1; }
-    echo $(($(now_ms) - t0))
+    need 20 "the $role window of $(basename "$1")" at_least "$role" 1 || { stop "$pid"; return 1; }
+    add "$name" $(($(now_ms) - t0))
     stop "$pid"
 }
 
@@ -141,109 +184,122 @@ picture_moves() {
 notes=()
 
 # ---- the menu -----------------------------------------------------------------------------
-if [[ $parts == *" menu "* ]]; then
+part_menu() {
     fresh_game_folder
-    start_time '^Kyrvo$' "$game" >/dev/null; start_time '^Bare$' "$bare" >/dev/null  # warm caches
+    start_time warm_game Form1 "$game" || return 1  # warm caches
+    [ "$check" = 1 ] || start_time warm_bare bare "$bare" || return 1
     for _ in $(seq "$rounds"); do
         fresh_game_folder
-        add menu_start "$(start_time '^Kyrvo$' "$game")"
-        add bare_start "$(start_time '^Bare$' "$bare")"
+        start_time menu_start Form1 "$game" || return 1
+        [ "$check" = 1 ] || start_time bare_start bare "$bare" || return 1
     done
     for _ in $(seq "$rounds"); do
         fresh_game_folder
         launch menu "$game"; gp=$pid
-        launch bare "$bare"; bp=$pid
-        launch label "$label"; lp=$pid
-        wait_for 20 at_least '^Kyrvo$' 1; wait_for 20 at_least '^Bare$' 1
-        wait_for 20 at_least '^Label$' 1
-        sleep 5
-        add menu_rss "$(status_kb "$gp" VmRSS)"; add bare_rss "$(status_kb "$bp" VmRSS)"
-        add bare_hwm "$(status_kb "$bp" VmHWM)"
-        a=$(cpu_ns "$gp"); b=$(cpu_ns "$bp"); l=$(cpu_ns "$lp"); sleep 10
-        add menu_cpu "$(awk -v d="$(($(cpu_ns "$gp") - a))" 'BEGIN {printf "%.2f", d / 1e8}')"
-        add bare_cpu "$(awk -v d="$(($(cpu_ns "$bp") - b))" 'BEGIN {printf "%.2f", d / 1e8}')"
-        add label_cpu "$(awk -v d="$(($(cpu_ns "$lp") - l))" 'BEGIN {printf "%.2f", d / 1e8}')"
+        need 20 "the main menu" at_least Form1 1 || return 1
+        if [ "$check" != 1 ]; then
+            launch bare "$bare"; bp=$pid
+            launch label "$label"; lp=$pid
+            need 20 "the bare window" at_least bare 1 || return 1
+            need 20 "the label window" at_least label 1 || return 1
+        fi
+        sleep "$settle"
+        add menu_rss "$(status_kb "$gp" VmRSS)"
         add menu_threads "$(threads "$gp")"
-        stop "$gp"; stop "$bp"; stop "$lp"
+        if [ "$check" = 1 ]; then
+            add menu_cpu "$(cpu_over "$gp" 1)"
+        else
+            add bare_rss "$(status_kb "$bp" VmRSS)"; add bare_hwm "$(status_kb "$bp" VmHWM)"
+            # The three side by side over the same ten seconds.
+            a=$(cpu_ns "$gp"); b=$(cpu_ns "$bp"); l=$(cpu_ns "$lp"); sleep 10
+            add menu_cpu "$(awk -v d="$(($(cpu_ns "$gp") - a))" 'BEGIN {printf "%.2f", d / 1e8}')"
+            add bare_cpu "$(awk -v d="$(($(cpu_ns "$bp") - b))" 'BEGIN {printf "%.2f", d / 1e8}')"
+            add label_cpu "$(awk -v d="$(($(cpu_ns "$lp") - l))" 'BEGIN {printf "%.2f", d / 1e8}')"
+            stop "$bp"; stop "$lp"
+        fi
+        stop "$gp"
     done
-fi
+}
 
 # ---- a story video ------------------------------------------------------------------------
-if [[ $parts == *" video "* ]]; then
-    [ -n "${fig[bare_hwm]:-}" ] || {
-        launch bare "$bare"; wait_for 20 at_least '^Bare$' 1; sleep 5
-        add bare_hwm "$(status_kb "$pid" VmHWM)"; stop "$pid"; }
+part_video() {
+    if [ "$check" != 1 ] && [ -z "${fig[bare_hwm]:-}" ]; then
+        launch bare "$bare"; need 20 "the bare window" at_least bare 1 || return 1; sleep 5
+        add bare_hwm "$(status_kb "$pid" VmHWM)"; stop "$pid"
+    fi
     for _ in $(seq "$rounds"); do
         # The game: "Video 1" in the menu plays the intro (36 s) in the player window.
         fresh_game_folder
         echo 1 >"$work/game/save0.saw"
         launch video "$game"; gp=$pid
-        wait_for 20 at_least '^Kyrvo$' 1; sleep 2
+        need 20 "the main menu" at_least Form1 1 || return 1; sleep 2
         click $(menu_at 240 188)
-        wait_for 20 at_least '^Kyrvo$' 2 || { echo "the player window did not open" >&2; exit 1; }
+        need 20 "the player window after \"Video 1\"" at_least Form2 1 || return 1
         sleep 1
-        add video_cpu "$(cpu_over "$gp" 15)"
+        add video_cpu "$(cpu_over "$gp" "$span")"
         add video_hwm "$(status_kb "$gp" VmHWM)"
         picture_moves 320x240+$(player_at 0 0 | tr ' ' '+') || notes+=("the video's picture did not move in a round")
         # Closed with its button: the menu's memory, threads and idle CPU afterwards.
         click $(player_at 296 283)
-        wait_for 10 fewer_than '^Kyrvo$' 2
-        sleep 5
+        need 10 "the player window to close" fewer_than Form2 1 || return 1
+        sleep "$settle"
         add after_rss "$(status_kb "$gp" VmRSS)"; add after_threads "$(threads "$gp")"
-        add after_cpu "$(cpu_over "$gp" 10)"
+        add after_cpu "$(cpu_over "$gp" $((settle * 2)))"
         stop "$gp"
 
-        launch gst gst-launch-1.0 -q playbin "uri=file://$video" video-sink=ximagesink \
-            audio-sink="fakesink sync=true"
-        sleep 1
-        add gst_cpu "$(cpu_over "$pid" 15)"; add gst_hwm "$(status_kb "$pid" VmHWM)"
-        stop "$pid"
-
+        if [ "$check" != 1 ]; then
+            launch gst gst-launch-1.0 -q playbin "uri=file://$video" video-sink=ximagesink \
+                audio-sink="fakesink sync=true"
+            sleep 1
+            add gst_cpu "$(cpu_over "$pid" "$span")"; add gst_hwm "$(status_kb "$pid" VmHWM)"
+            stop "$pid"
+        fi
     done
     # After a dozen videos: the menu must not keep growing.
     fresh_game_folder
     echo 1 >"$work/game/save0.saw"
     launch video "$game"; gp=$pid
-    wait_for 20 at_least '^Kyrvo$' 1; sleep 2
+    need 20 "the main menu" at_least Form1 1 || return 1; sleep 2
     fig[dozen_fresh]="$(status_kb "$gp" VmRSS)"
-    for _ in $(seq 12); do
-        click $(menu_at 240 188); wait_for 20 at_least '^Kyrvo$' 2; sleep 2
-        click $(player_at 296 283); wait_for 10 fewer_than '^Kyrvo$' 2; sleep 0.5
+    for _ in $(seq "$dozen"); do
+        click $(menu_at 240 188); need 20 "the player window" at_least Form2 1 || return 1; sleep 2
+        click $(player_at 296 283); need 10 "the player window to close" fewer_than Form2 1 || return 1
+        sleep 0.5
     done
-    sleep 5
+    sleep "$settle"
     fig[dozen_rss]="$(status_kb "$gp" VmRSS)"; fig[dozen_threads]="$(threads "$gp")"
     stop "$gp"
-fi
+}
 
 # ---- the sewer ----------------------------------------------------------------------------
 # A saved game that has found the sewer: load it, continue, and go there from the map.
 sewer_record="00000000000000000000000000100000000000000000000050100000"
-if [[ $parts == *" sewer "* ]]; then
+part_sewer() {
     for _ in $(seq "$rounds"); do
         fresh_game_folder
         printf %s "$sewer_record" >"$work/game/save1.saw"  # exactly 56 digits, no line end
         launch sewer "$game"; gp=$pid
-        wait_for 20 at_least '^Kyrvo$' 1; sleep 1
+        need 20 "the main menu" at_least Form1 1 || return 1; sleep 1
         click $(menu_at 56 108)                      # Načíst
-        wait_for 10 at_least '^Form22$' 1; sleep 0.5
+        need 10 "the save window after \"Načíst\"" at_least Form22 1 || return 1; sleep 0.5
         click $(form22_at 276 44)                    # Load 1
-        wait_for 10 at_least '^Načteno$' 1; sleep 0.3
+        need 10 "the box saying the game was loaded" at_least box 1 || return 1; sleep 0.3
         xdotool key Return
-        wait_for 10 fewer_than '^Načteno$' 1; sleep 0.3
+        need 10 "the box to close" fewer_than box 1 || return 1; sleep 0.3
         click $(menu_at 184 68)                      # Pokračovat
-        wait_for 10 at_least '^Inventář$' 1; sleep 1
+        need 10 "the inventory after \"Pokračovat\"" at_least Form4 1 || return 1; sleep 1
         click $(location_at 330 364)                 # Kanál
         sleep 2
         picture_moves 639x300+$(location_at 0 100 | tr ' ' '+') ||
             notes+=("the sewer did not scroll in a round")
-        add sewer_cpu "$(cpu_over "$gp" 10)"
+        add sewer_cpu "$(cpu_over "$gp" $((settle * 2)))"
         add sewer_hwm "$(status_kb "$gp" VmHWM)"
         stop "$gp"
     done
-fi
+}
 
 # ---- the whole game through the real windows -----------------------------------------------
-if [[ $parts == *" game "* ]]; then
+part_game() {
     # shellcheck source=bench/story_drive.sh
     source "$root/bench/story_drive.sh"
     for _ in $(seq "$game_rounds"); do
@@ -251,7 +307,7 @@ if [[ $parts == *" game "* ]]; then
         paused_ms=0
         t0=$(now_ms)
         launch game "$game"; gp=$pid
-        wait_for 20 at_least '^Kyrvo$' 1
+        need 20 "the main menu" at_least Form1 1 || return 1
         drive_story
         add game_wall "$(($(now_ms) - t0))"
         add game_paused "$paused_ms"
@@ -264,40 +320,58 @@ if [[ $parts == *" game "* ]]; then
                 sort -rn >"$KYRVO_BENCH_SMAPS/game-$(now_ms).txt"
         fi
         # KONEC writes how many videos the menu offers before it asks: 5 after the victory.
+        need 10 "the main menu after the credits" at_least Form1 1 || return 1
         click $(menu_at 56 324)
-        wait_for 10 at_least '^Jo, nebo ne\?$' 1 || true
+        need 10 "the question after KONEC" at_least box 1 || true
         reached=$(cat "$work/game/save0.saw" 2>/dev/null || echo 0)
         [ "${reached%%[^0-9]*}" = "5" ] || notes+=("a whole game did not reach the victory (videos file: $reached)")
         stop "$gp"
     done
-fi
+}
 
 # ---- the whole story headless -------------------------------------------------------------
-if [[ $parts == *" walk "* ]]; then
-    story="$root/tests/walk/story/victory.walk"
-    "$build/kyrvo-walk" "$story" >/dev/null  # warm
+part_walk() {
+    local story="$root/tests/walk/story/victory.walk"
+    "$build/kyrvo-walk" "$story" >/dev/null || { stopped+=("walk: the victory walkthrough failed"); return 1; }
     for _ in $(seq "$rounds"); do
         t0=$(date +%s%N)
         "$build/kyrvo-walk" "$story" >/dev/null || notes+=("the victory walkthrough failed")
         add walk_ms "$(awk -v d="$(($(date +%s%N) - t0))" 'BEGIN {printf "%.1f", d / 1e6}')"
     done
-fi
+}
 
 # ---- a sound's Play -------------------------------------------------------------------------
-if [[ $parts == *" sound "* ]]; then
+part_sound() {
     mkdir -p "$work/sound/Files"
     cp "$build/Files/h1.mp3" "$build/Files/b1.mp3" "$work/sound/Files/"
     head -c 4096 /dev/urandom >"$work/sound/Files/broken.mp3"
     for _ in $(seq "$rounds"); do
         for how in game direct; do
             read -r first other broken again heard < <(
-                QT_QPA_PLATFORM=offscreen "$bench_build/sound-play" "$how" "$work/sound" 2>/dev/null)
+                QT_QPA_PLATFORM=offscreen "$bench_build/sound-play" "$how" "$work/sound" 2>/dev/null) ||
+                { stopped+=("sound: the sound yardstick printed nothing ($how)"); return 1; }
             add "${how}_first" "$first"; add "${how}_other" "$other"
             add "${how}_broken" "$broken"; add "${how}_again" "$again"
             [ "$how" = game ] && add game_heard "$heard"
         done
     done
-fi
+}
+
+# Every part asked for, each on its own: one that stops leaves the game and its windows behind
+# for the next to clear away.
+for part in $parts; do
+    case "$part" in menu | video | sewer | game | walk | sound) ;; *)
+        stopped+=("no part named $part"); continue ;;
+    esac
+    said=${#stopped[@]}
+    if ! "part_$part"; then
+        [ "${#stopped[@]}" -gt "$said" ] || stopped+=("$part: stopped")
+        for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+        wait "${pids[@]}" 2>/dev/null || true
+        pids=()
+    fi
+done
+unset part
 
 load_after="$(cut -d' ' -f1-3 /proc/loadavg)"
 
@@ -307,6 +381,16 @@ row() {  # row LABEL VALUE UNIT REFERENCE-VALUE REFERENCE-NAME RATIO GOAL SPREAD
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "-"}'; }
 has() { [ -n "${fig[$1]:-}" ]; }
+
+if [ "$check" = 1 ]; then
+    # One short round, no yardsticks: what came and what did not, no figures.
+    echo "bench check: parts$parts: load average before $load_before, after $load_after"
+    for note in "${notes[@]}"; do echo "NOTE: $note"; done
+    for s in "${stopped[@]}"; do echo "STOPPED: $s"; done
+    [ "${#stopped[@]}" -eq 0 ] && [ "${#notes[@]}" -eq 0 ] || exit 1
+    echo "bench check: every window came"
+    exit 0
+fi
 
 echo
 echo "Kyrvo benchmark: $rounds rounds (whole game: $game_rounds), medians; Xvfb $DISPLAY 1024x768x24, $(nproc) cores"
@@ -374,3 +458,6 @@ if has game_first; then
     row "  first sound heard after" "$(med game_heard)" ms "" "" "(sound thread)" "-" "" "$(rng game_heard)"
 fi
 for note in "${notes[@]}"; do echo "NOTE: $note"; done
+for s in "${stopped[@]}"; do echo "STOPPED: $s"; done
+# A part that stopped made the table incomplete: the run says so in its status too.
+[ "${#stopped[@]}" -eq 0 ] || exit 1

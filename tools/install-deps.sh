@@ -20,8 +20,8 @@ packages=(
   # translations: msgfmt compiles po/*.po, xgettext and msgcmp check them
   gettext
   # headless checks and benchmarks (bench/run.sh plays a video with GStreamer alone beside the game;
-  # bench/first_click.cpp reads the screen with Xlib)
-  xvfb xauth xdotool imagemagick gstreamer1.0-tools libx11-dev
+  # bench/first_click.cpp reads the screen with Xlib; the bench finds windows by their X role)
+  xvfb xauth xdotool x11-utils imagemagick gstreamer1.0-tools libx11-dev
   # the installed game: menu entry and AppStream validators, the Debian package and its
   # checker, and the fresh Debian root it is tried in
   desktop-file-utils appstream dpkg-dev file debootstrap lintian

@@ -71,6 +71,7 @@ Answer showMessageBox(const MessageBox& box, QWidget* parent) {
     QMessageBox& mb = *owned;
     new CentreOver(mb, parent);
     mb.setWindowTitle(titleOf(box.title));
+    mb.setWindowRole(QStringLiteral("box"));
     QString text = QString::fromStdString(box.text);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     mb.setTextFormat(Qt::PlainText);
@@ -109,6 +110,7 @@ std::string showInputBox(const std::string& prompt, const std::string& title, QW
     new CentreOver(dialog, parent);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(titleOf(title));
+    dialog.setWindowRole(QStringLiteral("input"));
     dialog.setLabelText(QString::fromStdString(prompt));
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(buttonText(N_("Storno")));

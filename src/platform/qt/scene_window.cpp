@@ -56,6 +56,9 @@ SceneWidget::SceneWidget(Scene& scene, QtPlatform& platform)
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     }
     setObjectName(QString::fromStdString(d.form));
+    // What the window is, for tools that look at the desktop's windows: its caption is the
+    // game's and may be the same for several.
+    if (!stage) setWindowRole(objectName());
     setWindowTitle(QString::fromStdString(scene.caption()));
     setFixedSize(d.width, d.height);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -56,6 +56,7 @@ Stage::Stage(QString settingsFile, double startScale)
       startScale_(startScale),
       scale_(startScale) {
     setObjectName(QStringLiteral("stage"));
+    setWindowRole(objectName());
     setWindowTitle(QString::fromUtf8(kGameTitle.data(), kGameTitle.size()));
     setAttribute(Qt::WA_OpaquePaintEvent);
     screen_->setObjectName(QStringLiteral("stageScreen"));
