@@ -193,9 +193,11 @@ else
   filters+="[speech]anull[aud]"
 fi
 
-ffmpeg -nostdin -hide_banner -loglevel error -y "${inputs[@]}" -filter_complex "$filters" \
-  -map "[vid]" -map "[aud]" -r $fps \
-  -c:v libvpx -b:v 300k -crf 12 -g $((fps * 5)) -deadline good -cpu-used 4 \
+# One thread each: the build runs several videos side by side, and the encoder's and the
+# filters' threads waiting on one another cost four times the work of a 320 x 240 picture.
+ffmpeg -nostdin -hide_banner -loglevel error -y -filter_complex_threads 1 "${inputs[@]}" \
+  -filter_complex "$filters" -map "[vid]" -map "[aud]" -r $fps \
+  -c:v libvpx -threads 1 -b:v 300k -crf 12 -g $((fps * 5)) -deadline good -cpu-used 4 \
   -c:a libvorbis -q:a 1 -ar 22050 -ac 1 \
   -f webm "$tmp/out.webm"
 mv "$tmp/out.webm" "$out"
