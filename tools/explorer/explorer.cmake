@@ -18,6 +18,7 @@ add_library(kyrvo_explore STATIC
 )
 target_include_directories(kyrvo_explore PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(kyrvo_explore PUBLIC kyrvo_testsupport)
+kyrvo_compile_in_units(kyrvo_explore)
 
 add_executable(kyrvo-explore ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(kyrvo-explore PRIVATE kyrvo_explore)
