@@ -30,7 +30,7 @@ done > "$work/videos.cpp"
 find src -name '*.cpp' -o -name '*.h' | LC_ALL=C sort > "$work/files"
 echo "$work/spoken.cpp" >> "$work/files"
 echo "$work/videos.cpp" >> "$work/files"
-xgettext --language=C++ --from-code=UTF-8 --keyword= --keyword=N_ --keyword=tr:1 \
+xgettext --language=C++ --from-code=UTF-8 --keyword= --keyword=N_ --keyword=tr:1 --keyword=counted:1,1 \
   --package-name=kyrvo --msgid-bugs-address= --no-wrap --sort-by-file \
   --files-from="$work/files" -o "$work/kyrvo.pot"
 # Locations of the spoken lines point at the .say files, not at the scratch file.

@@ -59,6 +59,16 @@ std::string tr(std::string_view czech) {
     return dgettext(kDomain, key.c_str());
 }
 
+std::string counted(std::string_view czech, long count) {
+    const std::string number = std::to_string(count);
+    if (isCzech() || czech.empty()) return fill(czech, {number});
+    const std::string key(czech);
+    // A count below zero takes the form of its size: "-1 minute".
+    const unsigned long n =
+        count < 0 ? 0UL - static_cast<unsigned long>(count) : static_cast<unsigned long>(count);
+    return fill(dngettext(kDomain, key.c_str(), key.c_str(), n), {number});
+}
+
 std::string fill(std::string_view text, std::initializer_list<std::string_view> values) {
     std::string out;
     out.reserve(text.size());

@@ -8,7 +8,7 @@
 #include <string_view>
 
 // Marks a Czech text for the catalogue where it is written (a design table, a constant); it is
-// looked up where it reaches the player. xgettext knows the keywords N_ and tr.
+// looked up where it reaches the player. xgettext knows the keywords N_, tr and counted.
 #define N_(text) text
 
 namespace kyrvo {
@@ -22,6 +22,11 @@ bool isCzech();
 // The text in the chosen language; the text itself in Czech, and for a text the catalogue does
 // not know (a name, a number, a text already translated).
 std::string tr(std::string_view czech);
+
+// A text that counts something, "%1 minut", with the count written for "%1" and its words in the
+// form the chosen language gives that count: "1 minute", "2 minutes" in English. The Czech game
+// says its own words whatever the count ("1 minut"). xgettext knows it as a plural (counted:1,1).
+std::string counted(std::string_view czech, long count);
 
 // Fills "%1", "%2"... of a translated text with values, so a translation may move them.
 std::string fill(std::string_view text, std::initializer_list<std::string_view> values);

@@ -198,11 +198,11 @@ void MainMenu::showProgress() {
 
 void MainMenu::writeClock() {
     const DateTime t = platform().now();
-    setText(kClock,
-            fill(tr(N_("Teď je : %1; %2 Hodin a %3 minut.")),
-                 {platform().shortDate(t), std::to_string(t.hour), std::to_string(t.minute)}));
-    setText(kSeconds, fill(tr(N_("Jo, a ješte %1 vteřin, ale to není podstatný.")),
-                           {std::to_string(t.second)}));
+    // The Czech words are the same whatever the count ("1 Hodin a 1 minut"); English counts.
+    setText(kClock, fill(tr(N_("Teď je : %1; %2 a %3.")),
+                         {platform().shortDate(t), counted("%1 Hodin", t.hour),
+                          counted("%1 minut", t.minute)}));
+    setText(kSeconds, counted("Jo, a ješte %1 vteřin, ale to není podstatný.", t.second));
 }
 
 void MainMenu::animateTitle() {

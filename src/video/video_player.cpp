@@ -224,9 +224,8 @@ void VideoPlayer::showLength() {
     // Without a length there is nothing true to say; the waiting text already says it.
     const std::optional<double> length = playback_ ? playback_->length() : std::nullopt;
     if (!length || !std::isfinite(*length)) return;
-    message(fill(tr(N_("Celková délka videosouboru je %1 sekund")),
-                 {numberText(static_cast<float>(roundHalfEven(*length)),
-                             platform().decimalSeparator())}),
+    message(counted("Celková délka videosouboru je %1 sekund",
+                    static_cast<long>(roundHalfEven(*length))),
             N_("Délka videosouboru"), Buttons::Ok, Icon::Information);
 }
 

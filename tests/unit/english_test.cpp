@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/game.h"
 #include "core/scene.h"
@@ -21,6 +22,8 @@ namespace {
 
 struct Entry {
     std::string translation;
+    // A counted text's other forms ("%1 minutes" beside "%1 minute").
+    std::vector<std::string> plurals;
     bool fuzzy = false;
 };
 
@@ -49,17 +52,20 @@ std::string unescape(const std::string& quoted) {
     return out;
 }
 
-// msgid → msgstr of a .po file (the header left out).
+// msgid → msgstr of a .po file (the header left out); a counted text's msgstr[0] is its
+// translation and the further forms its plurals.
 std::map<std::string, Entry> readCatalogue(const std::string& path) {
     std::ifstream in(path);
     EXPECT_TRUE(in) << path;
     std::map<std::string, Entry> entries;
     std::string line, id, str, *field = nullptr;
+    std::vector<std::string> plurals;
     bool fuzzy = false;
     const auto flush = [&] {
-        if (!id.empty()) entries[id] = {str, fuzzy};
+        if (!id.empty()) entries[id] = {str, plurals, fuzzy};
         id.clear();
         str.clear();
+        plurals.clear();
         fuzzy = false;
         field = nullptr;
     };
@@ -73,9 +79,14 @@ std::map<std::string, Entry> readCatalogue(const std::string& path) {
             }
             field = &id;
             *field = unescape(line.substr(6));
-        } else if (line.starts_with("msgstr ")) {
+        } else if (line.starts_with("msgid_plural ")) {
+            field = nullptr;
+        } else if (line.starts_with("msgstr ") || line.starts_with("msgstr[0] ")) {
             field = &str;
-            *field = unescape(line.substr(7));
+            *field = unescape(line.substr(line.find(' ') + 1));
+        } else if (line.starts_with("msgstr[")) {
+            plurals.push_back(unescape(line.substr(line.find(' ') + 1)));
+            field = &plurals.back();
         } else if (line.starts_with("\"") && field) {
             *field += unescape(line);
         } else if (line.empty()) {
@@ -105,15 +116,20 @@ TEST(EnglishCatalogue, TranslatesEveryTextKeepingItsMarkersBreaksAndEdges) {
     const auto catalogue = readCatalogue(kCatalogue);
     ASSERT_GT(catalogue.size(), 0u);
     for (const auto& [czech, entry] : catalogue) {
-        EXPECT_FALSE(entry.translation.empty()) << czech;
         EXPECT_FALSE(entry.fuzzy) << czech;
-        EXPECT_EQ(markers(entry.translation), markers(czech)) << czech;
-        EXPECT_EQ(count(entry.translation, '\n'), count(czech, '\n')) << czech;
-        EXPECT_EQ(count(entry.translation, '\r'), count(czech, '\r')) << czech;
-        // A video caption's line break.
-        EXPECT_EQ(count(entry.translation, '|'), count(czech, '|')) << czech;
-        EXPECT_EQ(entry.translation.front() == ' ', czech.front() == ' ') << czech;
-        EXPECT_EQ(entry.translation.back() == ' ', czech.back() == ' ') << czech;
+        std::vector<std::string> forms{entry.translation};
+        forms.insert(forms.end(), entry.plurals.begin(), entry.plurals.end());
+        for (const std::string& translation : forms) {
+            EXPECT_FALSE(translation.empty()) << czech;
+            if (translation.empty()) continue;
+            EXPECT_EQ(markers(translation), markers(czech)) << czech;
+            EXPECT_EQ(count(translation, '\n'), count(czech, '\n')) << czech;
+            EXPECT_EQ(count(translation, '\r'), count(czech, '\r')) << czech;
+            // A video caption's line break.
+            EXPECT_EQ(count(translation, '|'), count(czech, '|')) << czech;
+            EXPECT_EQ(translation.front() == ' ', czech.front() == ' ') << czech;
+            EXPECT_EQ(translation.back() == ' ', czech.back() == ' ') << czech;
+        }
     }
 }
 
@@ -172,6 +188,37 @@ TEST(EnglishEdition, CzechIsTheGamesOwnWordsAndValuesFillTheirPlaces) {
               "The game from slot 3 cannot be loaded: why");
     setLanguage("cs");
     EXPECT_EQ(fill("%2 a %1, %3", {"x", "y"}), "y a x, %3");
+}
+
+// A counted text takes the English form for its count; the Czech game's words stay as they are
+// for every count, as the original wrote them.
+TEST(EnglishEdition, CountedTextsTakeTheFormOfTheirCount) {
+    struct Case {
+        const char* czech;
+        long count;
+        const char* czechText;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"%1 minut", 1, "1 minut", "1 minute"},
+        {"%1 minut", 0, "0 minut", "0 minutes"},
+        {"%1 minut", 21, "21 minut", "21 minutes"},
+        {"%1 Hodin", 1, "1 Hodin", "1 hour"},
+        {"%1 Hodin", -1, "-1 Hodin", "-1 hour"},
+        {"Jo, a ješte %1 vteřin, ale to není podstatný.", 1,
+         "Jo, a ješte 1 vteřin, ale to není podstatný.",
+         "Oh, and 1 second, but that doesn't matter."},
+        {"Celková délka videosouboru je %1 sekund", 2, "Celková délka videosouboru je 2 sekund",
+         "The video file is 2 seconds long in total"},
+        {"not a text of the game: %1", 3, "not a text of the game: 3", "not a text of the game: 3"},
+    };
+    for (const Case& c : cases) {
+        setLanguage("cs");
+        EXPECT_EQ(counted(c.czech, c.count), c.czechText);
+        setLanguage("en", KYRVO_TEST_LOCALEDIR);
+        EXPECT_EQ(counted(c.czech, c.count), c.english);
+    }
+    setLanguage("cs");
 }
 
 }  // namespace
