@@ -85,7 +85,10 @@ if(TARGET svg2png)
   file(GLOB _cast CONFIGURE_DEPENDS "${KYRVO_ROOT}/assets/pictures/cast/*.svg")
   foreach(n RANGE 0 5)
     set(board "${KYRVO_ROOT}/assets/videos/32210_${n}")
-    file(GLOB slides CONFIGURE_DEPENDS "${board}/*.svg")
+    # A slide's variant in another language (name.en.svg) is drawn only for that language.
+    file(GLOB slides_all CONFIGURE_DEPENDS "${board}/*.svg")
+    set(slides ${slides_all})
+    list(FILTER slides EXCLUDE REGEX "\\.[a-z][a-z]\\.svg$")
     set(out "${KYRVO_FILES_DIR}/32210_${n}.orxv")
     add_custom_command(
       OUTPUT "${out}"
@@ -96,15 +99,16 @@ if(TARGET svg2png)
       COMMENT "Video Files/32210_${n}.orxv"
       VERBATIM)
     list(APPEND _asset_outputs "${out}")
-    # The English video: the same slides, captions and narration from the catalogue.
+    # The English video: the same slides (their English variants where they have words), captions
+    # and narration from the catalogue.
     set(out "${KYRVO_FILES_DIR}/en/32210_${n}.orxv")
     add_custom_command(
       OUTPUT "${out}"
       COMMAND "${_tools}/make_video.sh" "${board}/storyboard.txt" "${out}" $<TARGET_FILE:svg2png>
               "${_sounds}/voices.txt" en "${CMAKE_BINARY_DIR}/locale"
-      DEPENDS "${board}/storyboard.txt" ${slides} "${_sounds}/voices.txt" "${_tools}/make_video.sh"
-              "${_tools}/make_speech.sh" "${CMAKE_BINARY_DIR}/locale/en/LC_MESSAGES/kyrvo.mo"
-              svg2png
+      DEPENDS "${board}/storyboard.txt" ${slides_all} "${_sounds}/voices.txt" "${_tools}/make_video.sh"
+              "${_tools}/make_speech.sh" "${_tools}/compose_svg.sh" ${_cast}
+              "${CMAKE_BINARY_DIR}/locale/en/LC_MESSAGES/kyrvo.mo" svg2png
       COMMENT "Video Files/en/32210_${n}.orxv"
       VERBATIM)
     list(APPEND _asset_outputs "${out}")

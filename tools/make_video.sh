@@ -2,7 +2,8 @@
 # Turns a storyboard into one of the game's story videos.
 #   make_video.sh STORYBOARD OUT SVG2PNG VOICES [LANGUAGE LOCALEDIR]
 # With a LANGUAGE other than cs, captions and spoken words come from the game's catalogue in
-# LOCALEDIR (po/LANGUAGE.po) and the voices speak that language.
+# LOCALEDIR (po/LANGUAGE.po), the voices speak that language, and a slide with words in it is
+# drawn from its variant in that language where there is one (1_titul.en.svg beside 1_titul.svg).
 #
 # The storyboard is a text file beside its SVG slides:
 #   ambience <ffmpeg audio source chain>   quiet bed under the whole video
@@ -94,6 +95,8 @@ concat=""
 total=0
 for i in $(seq 0 $n); do
   svg="$dir/${slide_file[i]}"
+  variant="${svg%.svg}.$language.svg"
+  if [ "$language" != cs ] && [ -f "$variant" ]; then svg=$variant; fi
   # Slides are drawn at twice the video's size so the slow zoom stays smooth.
   "$here/compose_svg.sh" "$svg" "$tmp/slide_$i.svg" || die "cannot compose ${slide_file[i]}"
   svg=$tmp/slide_$i.svg

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/translate.h"
 #include "extras/credits.h"
 #include "fight/boss_fight.h"
 #include "inventory/inventory.h"
@@ -316,20 +317,56 @@ TEST_F(Designs, EveryPictureADesignNamesExists) {
     }
 }
 
-// The credits video rolls the names of the same people as the credits window (its dark lines).
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    EXPECT_TRUE(in) << path;
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The credits video rolls the names of the same people as the credits window (its dark lines),
+// in both editions.
 TEST_F(Designs, TheCreditsVideoNamesThePeopleOfTheCreditsWindow) {
-    const auto slide =
-        std::filesystem::path(KYRVO_SOURCE_DIR) / "assets" / "videos" / "32210_5" / "2_titulky.svg";
-    std::ifstream in(slide);
-    ASSERT_TRUE(in) << slide;
-    const std::string svg{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    int names = 0;
-    for (const auto& c : design("Form0").controls) {
-        if (c.kind != ControlKind::Label || !(c.color == Color{0, 0, 0})) continue;
-        ++names;
-        EXPECT_NE(svg.find(">" + c.text + "</text>"), std::string::npos) << c.text;
+    const auto board = std::filesystem::path(KYRVO_SOURCE_DIR) / "assets" / "videos" / "32210_5";
+    for (const char* edition : {"cs", "en"}) {
+        setLanguage(edition, KYRVO_TEST_LOCALEDIR);
+        const std::string slide = isCzech() ? "2_titulky.svg" : "2_titulky." + language() + ".svg";
+        const std::string svg = readFile(board / slide);
+        int names = 0;
+        for (const auto& c : design("Form0").controls) {
+            if (c.kind != ControlKind::Label || !(c.color == Color{0, 0, 0})) continue;
+            ++names;
+            EXPECT_NE(svg.find(">" + tr(c.text) + "</text>"), std::string::npos)
+                << slide << ": " << tr(c.text);
+        }
+        EXPECT_GT(names, 0);
     }
-    EXPECT_GT(names, 0);
+    setLanguage("cs");
+}
+
+// A picture or slide in the English edition's words (name.en.svg) takes the place of its Czech
+// picture: that one exists, the two are the same size, and no Czech word is left in it.
+TEST_F(Designs, EveryEnglishPictureStandsInForACzechOneOfItsSize) {
+    const auto viewBox = [](const std::string& svg) {
+        const auto at = svg.find("viewBox=\"");
+        return at == std::string::npos ? std::string() : svg.substr(at, svg.find('"', at + 9) - at);
+    };
+    int variants = 0;
+    const auto assets = std::filesystem::path(KYRVO_SOURCE_DIR) / "assets";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.ends_with(".en.svg")) continue;
+        ++variants;
+        const auto czech = entry.path().parent_path() / (name.substr(0, name.size() - 7) + ".svg");
+        ASSERT_TRUE(std::filesystem::exists(czech)) << entry.path();
+        const std::string english = readFile(entry.path());
+        EXPECT_FALSE(viewBox(english).empty()) << entry.path();
+        EXPECT_EQ(viewBox(english), viewBox(readFile(czech))) << entry.path();
+        for (const char* letter : {"á", "č", "ď", "é", "ě", "í", "ň", "ó", "ř", "š", "ť", "ú",
+                                   "ů", "ý", "ž", "Á", "Č", "É", "Í", "Ř", "Š", "Ú", "Ů", "Ž"}) {
+            EXPECT_EQ(english.find(letter), std::string::npos) << entry.path() << ": " << letter;
+        }
+    }
+    EXPECT_GT(variants, 0);
 }
 
 }  // namespace
