@@ -213,19 +213,21 @@ TEST_P(TextFits, EveryCaptionOfTheStoryVideos) {
     EXPECT_TRUE(report.empty()) << "these caption lines are wider than the picture:" << report;
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, TextFits, ::testing::Values("cs", "en"));
-
-TEST(ClickPromptPlace, StandsClearOfTheVideoPicture) {
+// "Klikni pro pokračování" stands where the video's picture does not cover it and no control
+// would catch the click it asks for.
+TEST_P(TextFits, ThePromptStandsClearOfTheVideoPicture) {
     QuietPlatform platform;
     Game game(platform, sceneByForm);
     Scene& player = game.scene<VideoPlayer>();
     player.ensureLoaded();
     qt::SceneWidget* window = qt::QtPlatform::widgetOf(player);
     ASSERT_NE(window, nullptr);
-    // The picture of a 4:3 video, as wide as the player, from its top edge.
+    // The player as it stands while a story video plays: its help offered under the picture,
+    // which is 320 x 240 from the top left corner.
+    player.setVisible("Label7", true);
     auto* video = new QWidget(window);
     video->setObjectName(QStringLiteral("video"));
-    video->setGeometry(0, 0, window->width(), window->width() * 3 / 4);
+    video->setGeometry(0, 0, 320, 240);
     video->show();
     window->show();
     qt::ClickPrompt::set(*window, true, 0);
@@ -235,8 +237,15 @@ TEST(ClickPromptPlace, StandsClearOfTheVideoPicture) {
     EXPECT_FALSE(prompt->geometry().intersects(video->geometry()))
         << "prompt at y " << prompt->y() << ", picture down to " << video->geometry().bottom();
     EXPECT_TRUE(window->rect().contains(prompt->geometry()));
+    for (const Control& c : player.controls()) {
+        if (c.visible && c.enabled && c.isClickable()) {
+            EXPECT_FALSE(prompt->geometry().intersects(qt::pixelRect(c.rect))) << c.name();
+        }
+    }
     player.close();
 }
+
+INSTANTIATE_TEST_SUITE_P(Editions, TextFits, ::testing::Values("cs", "en"));
 
 }  // namespace
 }  // namespace kyrvo::qttest
