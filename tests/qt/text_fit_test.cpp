@@ -1,6 +1,6 @@
 // Every word the windows show fits where it is shown, in the Czech and in the English edition,
-// at the scale this process runs at (ctest runs it at 1, 1.5 and 2: the scale changes how the
-// fonts are hinted, hence how wide a word comes out). Measured as the windows lay them out: a
+// at the window scale this process runs at (ctest runs it at 1, 1.5 and 2, each in a process of
+// its own, as Qt reads its factor only when it starts). Measured as the windows lay them out: a
 // painted label in its font, word-wrapped to its box (hidden ones too, as the story shows them
 // later); a button's caption in what the style leaves inside the button; a box as wide as its
 // title; the note asking for a click clear of the video's picture.
