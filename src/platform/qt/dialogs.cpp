@@ -51,15 +51,16 @@ QFont titleBarFont() {
     return font;
 }
 
-// A message box lays itself out anew whenever it is shown; a row of its grid as wide as the
-// title keeps it from coming out narrower than that.
+// A message box lays itself out anew whenever it is shown; an empty item across the top of its
+// grid, as wide as the title needs, keeps it from coming out narrower than that, and adds no
+// height.
 void keepWidth(QMessageBox& box, int width) {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (!grid) return;
     const int room = width - box.contentsMargins().left() - box.contentsMargins().right() -
                      grid->contentsMargins().left() - grid->contentsMargins().right();
     grid->addItem(new QSpacerItem(std::max(0, room), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
-                  grid->rowCount(), 0, 1, grid->columnCount());
+                  0, 0, 1, grid->columnCount());
 }
 
 // Qt centres a box over the top-level window of its parent. A window of the stage is part of
@@ -78,7 +79,9 @@ class CentreOver : public QObject {
         box->removeEventFilter(this);
         QCoreApplication::sendEvent(box, event);
         const QRect area(over_->mapToGlobal(QPoint(0, 0)), over_->size());
-        box->move(area.center() - QPoint(box->width() / 2, box->height() / 2));
+        // The box with its frame, which the window manager draws around it.
+        const QSize framed = box->frameGeometry().size();
+        box->move(area.center() - QPoint(framed.width() / 2, framed.height() / 2));
         return true;
     }
 
