@@ -36,6 +36,21 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$tmp}
 
 die() { echo "make_video: $board: $*" >&2; exit 1; }
 
+# A caption line of more than 40 letters would run off the picture: it breaks at the space
+# nearest its middle.
+wrap_caption_line() {
+  local LC_ALL=C.UTF-8
+  local l=$1 half best=-1 i
+  if [ ${#l} -gt 40 ]; then
+    half=$((${#l} / 2))
+    for ((i = 0; i < ${#l}; i++)); do
+      [ "${l:i:1}" = " " ] || continue
+      if [ $best -lt 0 ] || [ $(((i - half) * (i - half))) -lt $(((best - half) * (best - half))) ]; then best=$i; fi
+    done
+  fi
+  if [ $best -lt 0 ]; then printf '%s\n' "$l"; else printf '%s\n%s\n' "${l:0:best}" "${l:best+1}"; fi
+}
+
 xml_escape() { sed -e 's/&/\&amp;/g' -e 's/</\&lt;/g' -e 's/>/\&gt;/g'; }
 
 # A caption or spoken words in the video's language; a text the catalogue lacks stops the build.
@@ -110,7 +125,11 @@ for i in $(seq 0 $n); do
   {
     echo "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.2\" baseProfile=\"tiny\" width=\"$W\" height=\"$H\" viewBox=\"0 0 $W $H\">"
     if [ -n "${slide_caption[i]}" ]; then
-      IFS='|' read -r -a lines <<<"${slide_caption[i]}"
+      IFS='|' read -r -a given <<<"${slide_caption[i]}"
+      lines=()
+      for l in "${given[@]}"; do
+        mapfile -t -O ${#lines[@]} lines < <(wrap_caption_line "$(sed 's/^ *//; s/ *$//' <<<"$l")")
+      done
       count=${#lines[@]}
       band=$((10 + 13 * count))
       echo "<rect x=\"0\" y=\"$((H - band))\" width=\"$W\" height=\"$band\" fill=\"#000000\" fill-opacity=\"0.6\"/>"

@@ -23,8 +23,9 @@ const SceneDesign& VictoryCard::designTable() {
                          N_("Poté, co jsi zabil bosse, vzal sis diamant koupil si jachtu a vlastní "
                             "ostrov a "
                             "na ten se odstěhoval...")),
+                // Room for a second line down to the last one.
                 cardLine(
-                    "Label3", Rect{1305, 1320, 6885, 240},
+                    "Label3", Rect{1305, 1320, 6885, 480},
                     N_("O 2 roky později tě uštkl jedovatý had a zemřel jsi na otravu krve...")),
                 cardLine("Label4", Rect{3900, 1800, 1695, 240}, "End of the line..."),
             },

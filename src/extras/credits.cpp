@@ -26,6 +26,10 @@ constexpr std::string_view kProgramFile = kProgramName;
 
 enum class Line { Heading, Name, Footer };
 
+// The night sky beside the paper. The yellow footer lines come to rest half over the paper,
+// where they could not be read without a strip of the sky behind them.
+constexpr Color kNight{20, 27, 48};
+
 // A credits line at its place for scroll position 0; the scroll moves only its top.
 ControlDesign credit(std::string_view name, std::string text, int left, int width, int offset,
                      Line kind) {
@@ -38,6 +42,8 @@ ControlDesign credit(std::string_view name, std::string text, int left, int widt
             .text = std::move(text),
             .font = {.pointSize = 9.75, .bold = true},
             .color = color,
+            .backColor = kNight,
+            .opaque = kind == Line::Footer,
             .align = kind == Line::Footer ? Align::Center : Align::Left};
 }
 
@@ -65,9 +71,10 @@ const SceneDesign& Credits::designTable() {
             credit("Label2", "Aron Vesk", 480, 1365, 240, Name),
             credit("Label3", N_("Programování"), 120, 1485, 720, Heading),
             credit("Label4", "Aron Vesk", 480, 1365, 960, Name),
-            credit("Label5", N_("Grafika"), 120, 765, 1320, Heading),
+            // The two headings on graphics have room across the paper for longer words.
+            credit("Label5", N_("Grafika"), 120, 1500, 1320, Heading),
             credit("Label6", "Aron Vesk", 480, 1365, 1560, Name),
-            credit("Label7", N_("Grafika postav"), 120, 1530, 1920, Heading),
+            credit("Label7", N_("Grafika postav"), 120, 2400, 1920, Heading),
             credit("Label8", "Ilja Trnov", 480, 1260, 2160, Name),
             credit("Label9", N_("Dabing"), 120, 765, 2520, Heading),
             credit("Label10", "Ota Vesk", 480, 1260, 2760, Name),

@@ -79,7 +79,8 @@ const SceneDesign& BossFight::designTable() {
         .controls = {
             // The player's half.
             picture("form19", "Image1", Rect{120, 120, 1095, 1470}),
-            name("Label1", Rect{1920, 120, 345, 300}, N_("Ty")),
+            // As wide as the boss's name, about the same middle: room for a longer word.
+            name("Label1", Rect{1755, 120, 675, 300}, N_("Ty")),
             label("Label3", Rect{1440, 720, 1215, 255}, std::string(kPlayerAttack), kWhite),
             label("Label6", Rect{1440, 1200, 735, 255}, N_("Život :"), kDarkRed),
             label(kPlayerLife, Rect{2160, 1200, 630, 240}, N_("100 %"), kDarkRed),

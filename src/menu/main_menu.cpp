@@ -122,8 +122,9 @@ const SceneDesign& MainMenu::designTable() {
             slot(kEmptySlots[0], 2160, N_("Na pozici 1 není uložena rozehraná hra")),
             slot(kEmptySlots[1], 3420, N_("Na pozici 2 není uložena rozehraná hra")),
             slot(kEmptySlots[2], 4680, N_("Na pozici 3 není uložena rozehraná hra")),
-            titleLabel(kTitle, Rect{1800, 135, 1425, 540}, {192, 64, 0}),
-            titleLabel(kTitleShadow, Rect{1815, 105, 1425, 540}, {255, 128, 0}),
+            // A few pixels wider than the five letters need, so the last is never clipped.
+            titleLabel(kTitle, Rect{1800, 135, 1500, 540}, {192, 64, 0}),
+            titleLabel(kTitleShadow, Rect{1815, 105, 1500, 540}, {255, 128, 0}),
             textLabel(kVersion, Rect{3915, 1080, 1440, 195}, "Verze : 0.0 (000)"),
             textLabel(kClock, Rect{120, 5640, 5175, 255}, N_("Čekej...")),
             textLabel(kSeconds, Rect{120, 5880, 5175, 255}, N_("Čekej...")),

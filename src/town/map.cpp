@@ -65,7 +65,8 @@ const SceneDesign& Map::designTable() {
         destination(kHouse, Rect{4800, 960, 1470, 360}, N_("Tvůj barák")),
         destination(kPub, Rect{2040, 3120, 1275, 360}, N_("Hospoda")),
         // The rest of the town appears as the story reveals it.
-        destination(kMine, Rect{960, 3840, 480, 360}, N_("Důl"), false),
+        // Wider than the short Czech word needs, for longer names of the mine.
+        destination(kMine, Rect{960, 3840, 600, 360}, N_("Důl"), false),
         destination(kPolice, Rect{840, 1440, 1125, 360}, N_("Fízlárna"), false),
         destination(kStreet, Rect{5640, 3360, 2760, 360}, N_("Západní ulice č.259"), false),
         destination(kSewer, Rect{4560, 5280, 795, 360}, N_("Kanál"), false),

@@ -3,6 +3,9 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 #include "core/platform.h"
 #include "core/scene.h"
@@ -15,6 +18,8 @@ namespace {
 
 // Small enough to fit under the last line of the story card, whose text is its picture.
 constexpr int kBottomMargin = 5;
+// Between the note and whatever it keeps clear of.
+constexpr int kGap = 2;
 constexpr int kPadding = 1;
 constexpr int kTextPixels = 11;
 
@@ -58,24 +63,57 @@ void ClickPrompt::restart() {
     idle_.start();
 }
 
-QRect ClickPrompt::place() const {
-    const QRect bottom(
-        QPoint((window_.width() - width()) / 2, window_.height() - kBottomMargin - height()),
-        size());
+std::vector<QRect> ClickPrompt::inTheWay() const {
+    std::vector<QRect> found;
     const Scene* scene = window_.scene();
-    if (!scene) return bottom;
-    QRect r = bottom;
-    while (r.top() >= 0) {
-        const Control* inTheWay = nullptr;
+    if (scene) {
         for (const Control& c : scene->controls()) {
             if (!c.visible || !c.enabled || !c.isClickable()) continue;
-            if (!SceneWidget::pixelRect(c.rect).intersects(r)) continue;
-            if (!inTheWay || c.rect.top < inTheWay->rect.top) inTheWay = &c;
+            found.push_back(SceneWidget::pixelRect(c.rect));
         }
-        if (!inTheWay) return r;
-        r.moveBottom(SceneWidget::pixelRect(inTheWay->rect).top() - kBottomMargin);
     }
-    return bottom;
+    // What the window shows over its controls, such as a video's picture, which the video's
+    // own window draws over everything Qt draws.
+    for (const QWidget* w : window_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w == this || !w->isVisible() || w->testAttribute(Qt::WA_TransparentForMouseEvents) ||
+            (scene && scene->find(w->objectName().toStdString())))
+            continue;
+        found.push_back(w->geometry());
+    }
+    return found;
+}
+
+QRect ClickPrompt::place() const {
+    const QRect area = window_.rect();
+    const QSize s = size();
+    const QPoint wish((area.width() - s.width()) / 2, area.height() - kBottomMargin - s.height());
+    const std::vector<QRect> obstacles = inTheWay();
+    // The places beside each obstacle, and the wished one: the free one nearest that wins,
+    // a step up counting twice a step aside.
+    std::vector<int> xs{wish.x()}, ys{wish.y()};
+    for (const QRect& o : obstacles) {
+        xs.push_back(o.right() + 1 + kGap);
+        xs.push_back(o.left() - kGap - s.width());
+        ys.push_back(o.bottom() + 1 + kGap);
+        ys.push_back(o.top() - kGap - s.height());
+    }
+    std::optional<QRect> best;
+    int bestCost = 0;
+    for (const int x : xs) {
+        for (const int y : ys) {
+            const QRect r(QPoint(x, y), s);
+            if (!area.contains(r)) continue;
+            if (std::any_of(obstacles.begin(), obstacles.end(),
+                            [&](const QRect& o) { return o.intersects(r); }))
+                continue;
+            const int cost = std::abs(x - wish.x()) + 2 * std::abs(y - wish.y());
+            if (!best || cost < bestCost) {
+                best = r;
+                bestCost = cost;
+            }
+        }
+    }
+    return best.value_or(QRect(wish, s));
 }
 
 void ClickPrompt::appear() {

@@ -7,6 +7,7 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <vector>
 
 namespace kyrvo::qt {
 
@@ -28,7 +29,9 @@ class ClickPrompt : public QWidget {
   private:
     ClickPrompt(SceneWidget& window, int delayMs);
     void restart();
-    // At the bottom in the middle, or as near it as no clickable control lies.
+    // What the note must not stand on: the clickable controls and what covers the window.
+    std::vector<QRect> inTheWay() const;
+    // At the bottom in the middle, or as near it as nothing in the way lies.
     QRect place() const;
     void appear();
 

@@ -2,10 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 
 #include "core/scene.h"
 #include "core/translate.h"
@@ -37,6 +42,27 @@ QMessageBox::Icon iconOf(Icon icon) {
     return QMessageBox::NoIcon;
 }
 
+// The caption bar's font as desktops draw it: the system's title font, bold and no smaller than
+// 15 pixels (GNOME's and KDE's defaults), since the window manager does not tell.
+QFont titleBarFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    if (font.pixelSize() < 15 && font.pointSizeF() * 96.0 / 72.0 < 15) font.setPixelSize(15);
+    return font;
+}
+
+// A message box lays itself out anew whenever it is shown; an empty item across the top of its
+// grid, as wide as the title needs, keeps it from coming out narrower than that, and adds no
+// height.
+void keepWidth(QMessageBox& box, int width) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    const int room = width - box.contentsMargins().left() - box.contentsMargins().right() -
+                     grid->contentsMargins().left() - grid->contentsMargins().right();
+    grid->addItem(new QSpacerItem(std::max(0, room), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  0, 0, 1, grid->columnCount());
+}
+
 // Qt centres a box over the top-level window of its parent. A window of the stage is part of
 // one: its box goes over it, not over the middle of the stage.
 class CentreOver : public QObject {
@@ -53,7 +79,9 @@ class CentreOver : public QObject {
         box->removeEventFilter(this);
         QCoreApplication::sendEvent(box, event);
         const QRect area(over_->mapToGlobal(QPoint(0, 0)), over_->size());
-        box->move(area.center() - QPoint(box->width() / 2, box->height() / 2));
+        // The box with its frame, which the window manager draws around it.
+        const QSize framed = box->frameGeometry().size();
+        box->move(area.center() - QPoint(framed.width() / 2, framed.height() / 2));
         return true;
     }
 
@@ -62,6 +90,13 @@ class CentreOver : public QObject {
 };
 
 }  // namespace
+
+int boxWidthForTitle(const QString& title) {
+    // The window manager's icon before the title and its buttons after it.
+    constexpr int kDecoration = 130;
+    return static_cast<int>(std::ceil(QFontMetricsF(titleBarFont()).horizontalAdvance(title))) +
+           kDecoration;
+}
 
 // A box lives on the heap and belongs to the window it stands over: the game may close that
 // window while the box is up (the gunman shoots while his box is still being read), and the
@@ -77,6 +112,8 @@ Answer showMessageBox(const MessageBox& box, QWidget* parent) {
     mb.setTextFormat(Qt::PlainText);
     mb.setText(text);
     mb.setIcon(iconOf(box.icon));
+    // The window manager would cut a longer title short ("Te...ad").
+    keepWidth(mb, boxWidthForTitle(mb.windowTitle()));
 
     if (box.buttons == Buttons::YesNo) {
         QPushButton* yes = mb.addButton(buttonText(N_("Ano")), QMessageBox::YesRole);
@@ -111,6 +148,7 @@ std::string showInputBox(const std::string& prompt, const std::string& title, QW
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(titleOf(title));
     dialog.setWindowRole(QStringLiteral("input"));
+    dialog.setMinimumWidth(boxWidthForTitle(dialog.windowTitle()));
     dialog.setLabelText(QString::fromStdString(prompt));
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(buttonText(N_("Storno")));

@@ -12,6 +12,9 @@ Answer showMessageBox(const MessageBox& box, QWidget* parent);
 // The typed text, or an empty text when the player cancels.
 std::string showInputBox(const std::string& prompt, const std::string& title, QWidget* parent);
 
+// The width a box needs for the window manager to show the whole of its title.
+int boxWidthForTitle(const QString& title);
+
 // The game closed the window: the boxes over it go at once, answered by nobody (OK, no, nothing
 // typed), even while the game goes on to wait for another window before their own waits return.
 void dismissBoxesOver(QWidget& window);

@@ -1,7 +1,9 @@
 #include "platform/qt/game_text.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <cmath>
 
@@ -30,9 +32,24 @@ QString displayText(const std::string& text) {
     return s;
 }
 
+QTextOption labelTextOption(Align align) {
+    QTextOption option(align == Align::Center  ? Qt::AlignHCenter
+                       : align == Align::Right ? Qt::AlignRight
+                                               : Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WordWrap);
+    return option;
+}
+
+int buttonTextRoom(const QPushButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
+}
+
 void fitButtonText(QPushButton& button, QFont font) {
-    const int room = button.width() - 6;
-    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(button.text()) > room) {
+    const int room = buttonTextRoom(button);
+    while (font.pixelSize() > 8 && QFontMetricsF(font).horizontalAdvance(button.text()) > room) {
         font.setPixelSize(font.pixelSize() - 1);
     }
     button.setFont(font);

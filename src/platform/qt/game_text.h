@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QTextOption>
 #include <string>
 
 #include "core/design.h"
@@ -18,6 +19,12 @@ QFont gameFont(const Font& font);
 
 // A text of the game as Qt shows it: the game writes its line breaks the Windows way.
 QString displayText(const std::string& text);
+
+// How a label lays out its text in its box: aligned as designed, broken between words.
+QTextOption labelTextOption(Align align);
+
+// The width a button's style leaves its caption.
+int buttonTextRoom(const QPushButton& button);
 
 // The free fonts run a little wider than the ones the buttons were laid out for; a caption that
 // would be cut off at the button's edge is set a pixel or two smaller instead.

@@ -92,13 +92,11 @@ void ScenePainter::paintLabel(QPainter& p, const Control& c, std::size_t i) {
     if (!font) font = gameFont(d.font);
     p.setFont(*font);
     p.setPen(qcolor(d.color));
-    const Qt::Alignment align = d.align == Align::Center  ? Qt::AlignHCenter
-                                : d.align == Align::Right ? Qt::AlignRight
-                                                          : Qt::AlignLeft;
+    const QTextOption option = labelTextOption(d.align);
     const QString text = displayText(c.text);
     // QStaticText draws the underline of centred text from the left edge.
     if (text.contains(QLatin1Char('\n')) || font->underline()) {
-        p.drawText(r, Qt::AlignTop | Qt::TextWordWrap | align, text);
+        p.drawText(r, Qt::AlignTop | Qt::TextWordWrap | option.alignment(), text);
     } else {
         // Laid out once and kept while the text and the width stay: a title that moves ten
         // times a second is not shaped anew each time.
@@ -109,8 +107,6 @@ void ScenePainter::paintLabel(QPainter& p, const Control& c, std::size_t i) {
             laid.layout = QStaticText(text);
             laid.layout.setTextFormat(Qt::PlainText);
             laid.layout.setTextWidth(r.width());
-            QTextOption option(align);
-            option.setWrapMode(QTextOption::WordWrap);
             laid.layout.setTextOption(option);
         }
         p.drawStaticText(r.topLeft(), laid.layout);
