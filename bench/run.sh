@@ -204,7 +204,7 @@ drawn_time() {  # drawn_time NAME FILE PROGRAM
     ms=$(cd "$(dirname "$3")" && "$drawn" start "${menu_area[@]}" "$2" 0.9 20 -- "$3" 2>>"$work/start.log") ||
         ms=-1
     if [ "${ms%%.*}" -lt 0 ]; then
-        stopped+=("$part: $(basename "$3") was not drawn within 20 s (see the picture it was to show: $2)")
+        stopped+=("$part: $(basename "$3") was not drawn within 20 s ($(tail -n 1 "$work/start.log" 2>/dev/null))")
         return 1
     fi
     add "$1" "$ms"
