@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Percentiles of a probe's rounds, for the bench scripts that print p50 and p95 (sourced).
 
 # Nearest rank among the rounds where it came; -1 (never came) is counted apart.
