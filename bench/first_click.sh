@@ -105,14 +105,8 @@ for _ in $(seq "$rounds"); do
 done
 load_after="$(cut -d' ' -f1-3 /proc/loadavg)"
 
-# Nearest-rank percentiles of the rounds where it came; -1 (never came) is counted apart.
-pct() {  # pct P VALUES...
-    local p="$1"; shift
-    printf '%s\n' "$@" | awk '$1 >= 0' | sort -n | awk -v p="$p" '{a[NR] = $1} END {
-        if (NR == 0) {print "-"; exit}
-        i = int((p * NR + 99) / 100); if (i < 1) i = 1; print a[i]}'
-}
-missed() { printf '%s\n' "$@" | awk '$1 < 0 {n++} END {print n + 0}'; }
+# shellcheck source=bench/percentile.sh
+source "$root/bench/percentile.sh"
 
 echo
 echo "Kyrvo first click: $rounds rounds each, click $click_after s after the menu showed; Xvfb $DISPLAY, $(nproc) cores"

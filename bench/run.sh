@@ -7,8 +7,8 @@
 #                               (default: build/, as `make build` leaves it)
 #
 #   ROUNDS=5       rounds of every figure but the whole game
-#   GAME_ROUNDS=3  rounds of the whole game through the real windows (about a minute each)
-#   PARTS="menu video sewer game walk sound"   the parts to run
+#   GAME_ROUNDS=3  rounds of the whole game, in each display mode (about a minute and a half each)
+#   PARTS="menu stage video sewer game stage-game walk sound"   the parts to run
 #   BENCH_DISPLAY=96   the first X display number to try
 #   KYRVO_BENCH_BUILD  where the yardsticks are built (default ~/.cache/kyrvo-bench)
 #   BENCH_CHECK=1  one short round of the menu, the video and the sewer, without yardsticks or
@@ -28,7 +28,7 @@ if [ "$check" = 1 ]; then
     settle=1; span=2; dozen=1
 else
     rounds="${ROUNDS:-5}"; game_rounds="${GAME_ROUNDS:-3}"
-    parts=" ${PARTS:-menu video sewer game walk sound} "
+    parts=" ${PARTS:-menu stage video sewer game stage-game walk sound} "
     settle=5; span=15; dozen=12
 fi
 bench_build="${KYRVO_BENCH_BUILD:-${XDG_CACHE_HOME:-$HOME/.cache}/kyrvo-bench}"
@@ -41,14 +41,18 @@ for tool in Xvfb xdotool xprop gst-launch-1.0 import compare cmake; do
     command -v "$tool" >/dev/null || { echo "missing $tool: run tools/install-deps.sh" >&2; exit 1; }
 done
 
-# The yardsticks, built outside the checkout so that the run leaves it as it was.
-if [ "$check" != 1 ]; then
+# The yardsticks, built outside the checkout so that the run leaves it as it was. A check builds
+# only the probe that sees whether the stage's menu is drawn, and only when it looks at the stage.
+targets=all
+[ "$check" != 1 ] || case "$parts" in *" stage "* | *" stage-game "*) targets=screen-wait ;; *) targets="" ;; esac
+if [ -n "$targets" ]; then
     built=$(cmake -S "$root/bench" -B "$bench_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
                  -DKYRVO_GAME_BUILD="$build" 2>&1 &&
-             cmake --build "$bench_build" 2>&1) || { echo "$built" >&2; echo "the yardsticks did not build" >&2; exit 1; }
+             cmake --build "$bench_build" --target "$targets" 2>&1) || { echo "$built" >&2; echo "the yardsticks did not build" >&2; exit 1; }
 fi
 bare="$bench_build/bare-window"
 label="$bench_build/label-window"
+drawn="$bench_build/screen-wait"
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/kyrvo-bench.XXXXXX")"
 # The game in a folder of its own: it writes its saves and videos file beside itself.
@@ -59,8 +63,12 @@ ln -s "$build/Files" "$work/game/Files"
 # and click by name, as the yardsticks are.
 game="$work/game/kyrvo-windows"
 printf '#!/bin/sh\nexec "$(dirname "$0")/kyrvo" --windows --lang cs "$@"\n' >"$game"
-chmod +x "$game"
-export XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
+# The stage, as players see the game, at scale 1: on the 1024 x 768 screen it fills the screen
+# from its top left corner, and every game window stands where it stands in the separate windows.
+stage="$work/game/kyrvo-stage"
+printf '#!/bin/sh\nexec "$(dirname "$0")/kyrvo" --scale 1 --lang cs "$@"\n' >"$stage"
+chmod +x "$game" "$stage"
+export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 video="$build/Files/32210_0.orxv"
 
@@ -160,8 +168,8 @@ median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (
 spread() { sort -n | awk 'NR == 1 {lo = $1} {hi = $1} END {printf "%s-%s", lo, hi}'; }
 declare -A fig      # name -> values, one per round
 add() { fig[$1]="${fig[$1]:-} $2"; }
-med() { printf '%s\n' ${fig[$1]} | median; }
-rng() { printf '%s\n' ${fig[$1]} | spread; }
+med() { printf '%s\n' ${fig[$1]:-} | median; }
+rng() { printf '%s\n' ${fig[$1]:-} | spread; }
 mb() { awk -v k="$1" 'BEGIN {printf "%.1f", k / 1024}'; }
 
 fresh_game_folder() { rm -f "$work/game"/save*.saw; }
@@ -172,6 +180,35 @@ player_at() { echo $((347 + $1)) $((233 + $2)); }    # 328 x 301
 form22_at() { echo $((351 + $1)) $((264 + $2)); }    # 321 x 239
 location_at() { echo $((192 + $1)) $((144 + $2)); }  # 639 x 480
 click() { xdotool mousemove "$1" "$2" click 1; }
+
+# The main menu's place on the screen, in the stage as in the separate windows, and the bare
+# window's: X Y W H.
+menu_area=(331 178 362 412)
+# What a settled window of PROGRAM looks like there (the program started, left 3 s after its
+# ROLE window came, its picture kept in FILE): what "drawn" means for it below.
+settled_picture() {  # settled_picture FILE ROLE PROGRAM
+    [ -s "$1" ] && return 0
+    fresh_game_folder
+    launch picture "$3"
+    need 20 "the $2 window of $(basename "$3")" at_least "$2" 1 || { stop "$pid"; return 1; }
+    sleep 3
+    "$drawn" grab "${menu_area[@]}" "$1"
+    stop "$pid"
+}
+# Whether the menu's place shows the picture in FILE: nine pixels in ten as there (the clock and
+# the title move).
+shows() { "$drawn" until "${menu_area[@]}" "$1" 0.9 0; }
+# ms from starting PROGRAM (in its folder) until the menu's place shows FILE, into the figure NAME.
+drawn_time() {  # drawn_time NAME FILE PROGRAM
+    local ms
+    ms=$(cd "$(dirname "$3")" && "$drawn" start "${menu_area[@]}" "$2" 0.9 20 -- "$3" 2>>"$work/start.log") ||
+        ms=-1
+    if [ "${ms%%.*}" -lt 0 ]; then
+        stopped+=("$part: $(basename "$3") was not drawn within 20 s ($(tail -n 1 "$work/start.log" 2>/dev/null))")
+        return 1
+    fi
+    add "$1" "$ms"
+}
 
 # Whether the picture in a screen rectangle (WxH+X+Y) changes within a second.
 picture_moves() {
@@ -213,6 +250,50 @@ part_menu() {
             # The three side by side over the same ten seconds.
             a=$(cpu_ns "$gp"); b=$(cpu_ns "$bp"); l=$(cpu_ns "$lp"); sleep 10
             add menu_cpu "$(awk -v d="$(($(cpu_ns "$gp") - a))" 'BEGIN {printf "%.2f", d / 1e8}')"
+            add bare_cpu "$(awk -v d="$(($(cpu_ns "$bp") - b))" 'BEGIN {printf "%.2f", d / 1e8}')"
+            add label_cpu "$(awk -v d="$(($(cpu_ns "$lp") - l))" 'BEGIN {printf "%.2f", d / 1e8}')"
+            stop "$bp"; stop "$lp"
+        fi
+        stop "$gp"
+    done
+}
+
+# ---- the stage ----------------------------------------------------------------------------
+# The game as players see it: one window, the stage, with the menu inside. Its start is timed
+# until the menu is drawn, beside the separate windows' menu and the bare window timed the same
+# way; then its memory and idle CPU beside the same yardsticks as the menu's.
+part_stage() {
+    settled_picture "$work/stage-menu.px" stage "$stage" || return 1
+    if [ "$check" != 1 ]; then
+        settled_picture "$work/menu.px" Form1 "$game" || return 1
+        settled_picture "$work/bare.px" bare "$bare" || return 1
+    fi
+    for _ in $(seq "$rounds"); do
+        fresh_game_folder
+        drawn_time stage_drawn "$work/stage-menu.px" "$stage" || return 1
+        [ "$check" = 1 ] && continue
+        fresh_game_folder
+        drawn_time menu_drawn "$work/menu.px" "$game" || return 1
+        drawn_time bare_drawn "$work/bare.px" "$bare" || return 1
+    done
+    for _ in $(seq "$rounds"); do
+        fresh_game_folder
+        launch stage "$stage"; gp=$pid
+        need 20 "the stage's menu" shows "$work/stage-menu.px" || return 1
+        if [ "$check" != 1 ]; then
+            launch bare "$bare"; bp=$pid
+            launch label "$label"; lp=$pid
+            need 20 "the bare window" at_least bare 1 || return 1
+            need 20 "the label window" at_least label 1 || return 1
+        fi
+        sleep "$settle"
+        add stage_rss "$(status_kb "$gp" VmRSS)"
+        if [ "$check" = 1 ]; then
+            add stage_cpu "$(cpu_over "$gp" 1)"
+        else
+            add bare_rss "$(status_kb "$bp" VmRSS)"; add bare_hwm "$(status_kb "$bp" VmHWM)"
+            a=$(cpu_ns "$gp"); b=$(cpu_ns "$bp"); l=$(cpu_ns "$lp"); sleep 10
+            add stage_cpu "$(awk -v d="$(($(cpu_ns "$gp") - a))" 'BEGIN {printf "%.2f", d / 1e8}')"
             add bare_cpu "$(awk -v d="$(($(cpu_ns "$bp") - b))" 'BEGIN {printf "%.2f", d / 1e8}')"
             add label_cpu "$(awk -v d="$(($(cpu_ns "$lp") - l))" 'BEGIN {printf "%.2f", d / 1e8}')"
             stop "$bp"; stop "$lp"
@@ -298,35 +379,43 @@ part_sewer() {
     done
 }
 
-# ---- the whole game through the real windows -----------------------------------------------
-part_game() {
+# ---- the whole game, in the separate windows and in the stage ------------------------------
+# whole_game NAME PROGRAM MENU...: MENU is the condition that the main menu is on screen.
+whole_game() {
+    local name="$1" program="$2"; shift 2
     # shellcheck source=bench/story_drive.sh
     source "$root/bench/story_drive.sh"
     for _ in $(seq "$game_rounds"); do
         fresh_game_folder
         paused_ms=0
         t0=$(now_ms)
-        launch game "$game"; gp=$pid
-        need 20 "the main menu" at_least Form1 1 || return 1
+        launch game "$program"; gp=$pid
+        need 20 "the main menu" "$@" || return 1
         drive_story
-        add game_wall "$(($(now_ms) - t0))"
-        add game_paused "$paused_ms"
-        add game_hwm "$(status_kb "$gp" VmHWM)"
+        add "${name}_wall" "$(($(now_ms) - t0))"
+        add "${name}_paused" "$paused_ms"
+        add "${name}_hwm" "$(status_kb "$gp" VmHWM)"
         # Where the memory sits at the end, by mapping (KYRVO_BENCH_SMAPS=FOLDER keeps it).
         if [ -n "${KYRVO_BENCH_SMAPS:-}" ]; then
             mkdir -p "$KYRVO_BENCH_SMAPS"
             awk '/^[0-9a-f]+-/ {name = $6} /^Rss:/ {r[name] += $2}
                  END {for (n in r) print r[n], (n == "" ? "[anonymous]" : n)}' "/proc/$gp/smaps" |
-                sort -rn >"$KYRVO_BENCH_SMAPS/game-$(now_ms).txt"
+                sort -rn >"$KYRVO_BENCH_SMAPS/$name-$(now_ms).txt"
         fi
         # KONEC writes how many videos the menu offers before it asks: 5 after the victory.
-        need 10 "the main menu after the credits" at_least Form1 1 || return 1
+        need 10 "the main menu after the credits" "$@" || return 1
         click $(menu_at 56 324)
         need 10 "the question after KONEC" at_least box 1 || true
         reached=$(cat "$work/game/save0.saw" 2>/dev/null || echo 0)
-        [ "${reached%%[^0-9]*}" = "5" ] || notes+=("a whole game did not reach the victory (videos file: $reached)")
+        [ "${reached%%[^0-9]*}" = "5" ] ||
+            notes+=("a whole game ($part) did not reach the victory (videos file: $reached)")
         stop "$gp"
     done
+}
+part_game() { whole_game game "$game" at_least Form1 1; }
+part_stage_game() {
+    settled_picture "$work/stage-menu.px" stage "$stage" || return 1
+    whole_game stage_game "$stage" shows "$work/stage-menu.px"
 }
 
 # ---- the whole story headless -------------------------------------------------------------
@@ -360,11 +449,11 @@ part_sound() {
 # Every part asked for, each on its own: one that stops leaves the game and its windows behind
 # for the next to clear away.
 for part in $parts; do
-    case "$part" in menu | video | sewer | game | walk | sound) ;; *)
+    case "$part" in menu | stage | video | sewer | game | stage-game | walk | sound) ;; *)
         stopped+=("no part named $part"); continue ;;
     esac
     said=${#stopped[@]}
-    if ! "part_$part"; then
+    if ! "part_${part//-/_}"; then
         [ "${#stopped[@]}" -gt "$said" ] || stopped+=("$part: stopped")
         for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
         wait "${pids[@]}" 2>/dev/null || true
@@ -406,6 +495,16 @@ if has menu_start; then
         "$(ratio "$(med menu_cpu)" "$(med label_cpu)")" "<= 1.2x, 0.5 %" "$(rng menu_cpu) | $(rng label_cpu)"
     row "  bare window: CPU idle over 10 s" "$(med bare_cpu)" % "" "" "" "-" "" "$(rng bare_cpu)"
 fi
+if has stage_drawn; then
+    row "stage: start until the menu is drawn" "$(med stage_drawn)" ms "$(med bare_drawn)" ms "bare, drawn" \
+        "$(ratio "$(med stage_drawn)" "$(med bare_drawn)")" "<= 1.15x" "$(rng stage_drawn) | $(rng bare_drawn)"
+    row "menu: start until drawn" "$(med menu_drawn)" ms "$(med bare_drawn)" ms "bare, drawn" \
+        "$(ratio "$(med menu_drawn)" "$(med bare_drawn)")" "<= 1.15x" "$(rng menu_drawn) | $(rng bare_drawn)"
+    row "stage: memory after 5 s (VmRSS)" "$(mb "$(med stage_rss)")" MB "$(mb "$(med bare_rss)")" MB "bare window" \
+        "$(ratio "$(med stage_rss)" "$(med bare_rss)")" "<= 1.3x" "$(rng stage_rss) | $(rng bare_rss) kB"
+    row "stage: CPU idle over 10 s" "$(med stage_cpu)" % "$(med label_cpu)" % "label 10/s" \
+        "$(ratio "$(med stage_cpu)" "$(med label_cpu)")" "<= 1.2x, 0.5 %" "$(rng stage_cpu) | $(rng label_cpu)"
+fi
 if has video_cpu; then
     floor=$(( $(med bare_hwm | cut -d. -f1) + $(med gst_hwm | cut -d. -f1) ))
     row "video 15 s: CPU" "$(med video_cpu)" % "$(med gst_cpu)" % "GStreamer" \
@@ -431,18 +530,20 @@ if has sewer_cpu; then
     row "sewer: peak memory (VmHWM)" "$(mb "$(med sewer_hwm)")" MB "$(mb "$ref_rss")" MB "idle menu" \
         "$(ratio "$(med sewer_hwm)" "$ref_rss")" "" "$(rng sewer_hwm) kB"
 fi
-if has game_wall; then
-    floor_game="-"; r="-"
+whole_game_rows() {  # whole_game_rows NAME LABEL
+    local floor_game="-" r="-"
     if has gst_hwm; then
         floor_game=$(( $(med bare_hwm | cut -d. -f1) + $(med gst_hwm | cut -d. -f1) ))
-        r="$(ratio "$(med game_hwm)" "$floor_game")"; floor_game="$(mb "$floor_game")"
+        r="$(ratio "$(med "$1_hwm")" "$floor_game")"; floor_game="$(mb "$floor_game")"
     fi
-    row "whole game: wall time" "$(awk -v m="$(med game_wall)" 'BEGIN {printf "%.1f", m / 1000}')" s \
-        "$(awk -v m="$(med game_paused)" 'BEGIN {printf "%.1f", m / 1000}')" s "driver's pauses" \
-        "-" "" "$(rng game_wall) ms"
-    row "whole game: peak memory (VmHWM)" "$(mb "$(med game_hwm)")" MB "$floor_game" MB "bare+GStreamer" \
-        "$r" "<= 1.3x" "$(rng game_hwm) kB"
-fi
+    row "$2: wall time" "$(awk -v m="$(med "$1_wall")" 'BEGIN {printf "%.1f", m / 1000}')" s \
+        "$(awk -v m="$(med "$1_paused")" 'BEGIN {printf "%.1f", m / 1000}')" s "driver's pauses" \
+        "-" "" "$(rng "$1_wall") ms"
+    row "$2: peak memory (VmHWM)" "$(mb "$(med "$1_hwm")")" MB "$floor_game" MB "bare+GStreamer" \
+        "$r" "<= 1.3x" "$(rng "$1_hwm") kB"
+}
+has game_wall && whole_game_rows game "whole game"
+has stage_game_wall && whole_game_rows stage_game "whole game, stage"
 if has walk_ms; then
     row "whole story headless (victory.walk)" "$(med walk_ms)" ms "" "" "" "-" "<= 50 ms" "$(rng walk_ms)"
 fi

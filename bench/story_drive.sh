@@ -4,7 +4,8 @@
 # Sourced by bench/run.sh, which gives it a display, the game started with no saves, and
 # `paused_ms`, to which every pause of the driver's own is added.
 #
-# The windows are centred on a 1024 x 768 screen; the inventory sits at (100, 52).
+# The windows are centred on a 1024 x 768 screen; the inventory sits at (100, 52). So they are
+# in the stage shown at scale 1 over the whole of that screen.
 
 video_seconds="${VIDEO_SECONDS:-3}"
 
@@ -19,7 +20,16 @@ MIX() { xdotool mousemove $((100 + 44)) $((52 + 56)) click 1; pause 0.5; }      
 OK() { xdotool key Return; pause "${1:-0.5}"; }
 F() { xdotool mousemove $((412 + $1)) $((240 + $2)) click 1; pause 0.15; }         # fight window
 
-S() { pause 0.8; }   # where the picture settles before the next step
+# Where the picture settles before the next step. KYRVO_BENCH_SHOTS=FOLDER keeps a picture of the
+# screen there, numbered, to see where the clicks land.
+shots=0
+S() {
+    pause 0.8
+    [ -n "${KYRVO_BENCH_SHOTS:-}" ] || return 0
+    shots=$((shots + 1))
+    mkdir -p "$KYRVO_BENCH_SHOTS"
+    import -window root "$KYRVO_BENCH_SHOTS/$(printf '%s-%03d' "${part:-drive}" "$shots").png"
+}
 # A story video that opened during the pause before: it plays on, and Escape skips the rest.
 VIDEO() { pause "$video_seconds"; xdotool key Escape; pause 1; }
 

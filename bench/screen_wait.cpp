@@ -1,0 +1,107 @@
+// Waits until a rectangle of the screen shows a picture taken before: that a window is not only
+// mapped but drawn. The picture of a settled window is taken once (`grab`); `start` then times a
+// program from its start until its window looks like that again, and `until` only waits.
+//
+//   screen-wait grab  X Y W H FILE
+//   screen-wait start X Y W H FILE SHARE TIMEOUT_S -- PROGRAM ARGS...
+//   screen-wait until X Y W H FILE SHARE TIMEOUT_S
+//
+// SHARE (0 to 1): how many of the pixels must be as in FILE; a little under 1 lets a clock or a
+// moving title there differ. `start` prints the milliseconds from starting PROGRAM until then
+// (-1 when it never came), and ends PROGRAM with whatever it started (its process group).
+// `until` exits 0 once the picture is there, 1 when the time ran out.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "x_screen.h"
+
+namespace {
+
+bool save(const bench::Pixels& p, const char* file) {
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(p.data()),
+              static_cast<std::streamsize>(p.size() * sizeof p[0]));
+    return static_cast<bool>(out);
+}
+
+bench::Pixels load(const char* file, std::size_t count) {
+    bench::Pixels p(count);
+    std::ifstream in(file, std::ios::binary);
+    in.read(reinterpret_cast<char*>(p.data()), static_cast<std::streamsize>(count * sizeof p[0]));
+    if (in.gcount() != static_cast<std::streamsize>(count * sizeof p[0])) return {};
+    return p;
+}
+
+// Milliseconds from t0 until the area matches, or -1 after the timeout (a timeout of 0 looks
+// once).
+double waitFor(const bench::XScreen& screen, const bench::Area& area, const bench::Pixels& ref,
+               double share, double timeout, bench::Clock::time_point t0) {
+    do {
+        const bench::Pixels now = screen.grab(area);
+        const double at = bench::msSince(t0);
+        if (!now.empty() && 1.0 - bench::changedShare(ref, now) >= share) return at;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    } while (bench::msSince(t0) < timeout * 1000);
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto usage = [] {
+        std::fprintf(stderr,
+                     "usage: screen-wait grab X Y W H FILE\n"
+                     "       screen-wait start X Y W H FILE SHARE TIMEOUT_S -- PROGRAM ARGS...\n"
+                     "       screen-wait until X Y W H FILE SHARE TIMEOUT_S\n");
+        return 2;
+    };
+    if (argc < 7) return usage();
+    const std::string mode = argv[1];
+    const bench::Area area{std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
+                           std::atoi(argv[5])};
+    const char* file = argv[6];
+    bench::XScreen screen;
+    if (!screen.display()) return 2;
+    if (mode == "grab") {
+        const bench::Pixels p = screen.grab(area);
+        return !p.empty() && save(p, file) ? 0 : 2;
+    }
+    if (argc < 9) return usage();
+    const double share = std::atof(argv[7]), timeout = std::atof(argv[8]);
+    const bench::Pixels ref = load(file, static_cast<std::size_t>(area.w) * area.h);
+    if (ref.empty()) {
+        std::fprintf(stderr, "screen-wait: %s holds no picture of that size\n", file);
+        return 2;
+    }
+    if (mode == "until") return waitFor(screen, area, ref, share, timeout, bench::Clock::now()) < 0;
+    if (mode != "start" || argc < 11 || std::strcmp(argv[9], "--") != 0) return usage();
+
+    // What a window left there before must not pass for the new one.
+    if (waitFor(screen, area, ref, share, 0, bench::Clock::now()) >= 0) {
+        std::fprintf(stderr, "screen-wait: the picture is on screen before the start\n");
+        return 2;
+    }
+    const bench::Clock::time_point t0 = bench::Clock::now();
+    const pid_t child = fork();
+    if (child < 0) return 2;
+    if (child == 0) {
+        setpgid(0, 0);
+        execvp(argv[10], argv + 10);
+        std::fprintf(stderr, "screen-wait: cannot start %s\n", argv[10]);
+        _exit(127);
+    }
+    setpgid(child, child);
+    const double ms = waitFor(screen, area, ref, share, timeout, t0);
+    kill(-child, SIGTERM);
+    waitpid(child, nullptr, 0);
+    std::printf("%.0f\n", ms);
+    return 0;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// What the bench's probes share: the X server's screen read as fast as it answers, and clicks
+// sent through the XTEST extension (as xdotool does, but with no process to start in between).
+// Plain Xlib; XTEST is looked up at run time, so no headers of it are needed to build.
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point t0);
+
+// A rectangle of the screen, its pixels as 0xRRGGBB, row by row.
+struct Area {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+using Pixels = std::vector<std::uint32_t>;
+
+class XScreen {
+  public:
+    // Opens $DISPLAY; says why on stderr and leaves ok() false when it cannot, or when XTEST
+    // is missing.
+    XScreen();
+    ~XScreen();
+    XScreen(const XScreen&) = delete;
+    XScreen& operator=(const XScreen&) = delete;
+
+    bool ok() const { return display_ && motion_ && button_; }
+    Display* display() const { return display_; }
+
+    // The pixels of the area now; empty when the server refused.
+    Pixels grab(const Area& area) const;
+    // The same as an XImage, for callers that read it pixel by pixel (XDestroyImage it).
+    XImage* image(const Area& area) const;
+
+    // Moves the pointer there and presses the first button, holding it `holdMs` (a quick
+    // click); a button acts on its release, so the time of the release is returned, taken
+    // just before it is sent. `beforeRelease` runs while the button is held.
+    template <typename F>
+    Clock::time_point click(int x, int y, int holdMs, F beforeRelease) {
+        press(x, y, holdMs);
+        beforeRelease();
+        return release();
+    }
+
+  private:
+    void press(int x, int y, int holdMs);
+    Clock::time_point release();
+
+    Display* display_ = nullptr;
+    void* xtest_ = nullptr;
+    using FakeMotion = int (*)(Display*, int screen, int x, int y, unsigned long delay);
+    using FakeButton = int (*)(Display*, unsigned int button, Bool press, unsigned long delay);
+    FakeMotion motion_ = nullptr;
+    FakeButton button_ = nullptr;
+};
+
+// The share (0 to 1) of pixels that differ between two grabs of one area.
+double changedShare(const Pixels& a, const Pixels& b);
+
+}  // namespace bench
