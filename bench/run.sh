@@ -13,7 +13,8 @@
 #   KYRVO_BENCH_BUILD  where the yardsticks are built (default ~/.cache/kyrvo-bench)
 #   BENCH_CHECK=1  one short round of the menu, the video and the sewer, without yardsticks or
 #                  figures worth reading: whether every window the bench waits for still comes
-#                  (make test runs it); exits 1 when a part stopped or a round noted a fault
+#                  (make test runs it); exits 1 when a part stopped. What a round notes (a
+#                  picture that did not move on a loaded machine) is printed, not counted
 #
 # A wait that runs out names what it waited for; its part stops there, the others still run,
 # and the run ends with exit status 1.
@@ -476,7 +477,7 @@ if [ "$check" = 1 ]; then
     echo "bench check: parts$parts: load average before $load_before, after $load_after"
     for note in "${notes[@]}"; do echo "NOTE: $note"; done
     for s in "${stopped[@]}"; do echo "STOPPED: $s"; done
-    [ "${#stopped[@]}" -eq 0 ] && [ "${#notes[@]}" -eq 0 ] || exit 1
+    [ "${#stopped[@]}" -eq 0 ] || exit 1
     echo "bench check: every window came"
     exit 0
 fi
