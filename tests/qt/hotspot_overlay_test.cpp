@@ -54,8 +54,20 @@ TEST(HotspotOverlay, EveryIconSitsOnItsHotspotAndEveryNameStandsClearInsideTheWi
             EXPECT_EQ(layout.icons.size(), outlinedHotspots(scene).size()) << where;
             std::vector<QRect> discs;
             for (const auto& [control, icon] : layout.icons) {
-                EXPECT_TRUE(qt::SceneWidget::pixelRect(control->rect).contains(icon.center()))
-                    << where << control->name() << " icon at " << show(icon).toStdString();
+                const std::string what =
+                    where + control->name() + " icon at " + show(icon).toStdString();
+                // On the thing; for a word, on the place it names or else just before it.
+                const QRect word = qt::SceneWidget::pixelRect(control->rect);
+                if (control->design->alsoAt.width > 0) {
+                    EXPECT_TRUE(
+                        qt::SceneWidget::pixelRect(control->design->alsoAt).contains(icon.center()))
+                        << what;
+                } else if (control->kind() == ControlKind::Label) {
+                    EXPECT_FALSE(icon.intersects(word)) << what;
+                    EXPECT_LE(word.left() - icon.right(), 8) << what;
+                } else {
+                    EXPECT_TRUE(word.contains(icon.center())) << what;
+                }
                 discs.push_back(icon.adjusted(-3, -3, 3, 3));
             }
             const QFontMetrics metrics(qt::hotspotNameFont());

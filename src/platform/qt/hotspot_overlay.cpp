@@ -76,6 +76,24 @@ QRect rectOf(const Box& b) {
     return {b.left, b.top, b.width, b.height};
 }
 
+// Where the pointer's picture goes: on the point a click lands on, the point Tab moves the
+// pointer to, so that it stands on the thing itself and never on a neighbour it overlaps. A word
+// would be hidden under it: the picture of a place on the map takes it, and a word with nothing
+// drawn for it has it just before it.
+QRect iconBox(const Hotspot& h, QSize window) {
+    const Control& c = *h.control;
+    QPoint centre(h.x, h.y);
+    if (c.kind() == ControlKind::Label) {
+        const QRect word = SceneWidget::pixelRect(c.rect);
+        centre = c.design->alsoAt.width > 0
+                     ? SceneWidget::pixelRect(c.design->alsoAt).center()
+                     : QPoint(word.left() - kDiscRim - 2 - kIconSize / 2, word.center().y());
+    }
+    return within(
+        QRect(centre.x() - kIconSize / 2, centre.y() - kIconSize / 2, kIconSize, kIconSize),
+        window);
+}
+
 }  // namespace
 
 QFont hotspotNameFont() {
@@ -86,15 +104,17 @@ OverlayLayout layOutHotspots(const Scene& scene, QSize window, std::vector<QRect
     OverlayLayout out;
     const QFontMetrics metrics(hotspotNameFont());
     const auto hotspots = outlinedHotspots(scene);
-    // The pointer's picture on the point a click lands on, the point Tab moves the pointer to:
-    // on the thing itself, never on a neighbour it overlaps.
     std::vector<Box> markers;
     for (const QRect& r : taken) markers.push_back(boxOf(r));
     for (const Hotspot& h : hotspots) {
-        const QRect icon =
-            within(QRect(h.x - kIconSize / 2, h.y - kIconSize / 2, kIconSize, kIconSize), window);
+        const QRect icon = iconBox(h, window);
         out.icons.push_back({h.control, icon});
         markers.push_back(boxOf(icon.adjusted(-kDiscRim, -kDiscRim, kDiscRim, kDiscRim)));
+    }
+    // The words that are names already stay readable too.
+    for (const Hotspot& h : hotspots) {
+        if (namesItself(*h.control))
+            markers.push_back(boxOf(SceneWidget::pixelRect(h.control->rect)));
     }
     // Each name beside its icon, where it covers no other name or icon.
     std::vector<BadgeWish> wishes;
