@@ -30,7 +30,7 @@ class NobodyThere : public qt::QtPlatform {
     void openUrl(const std::string&) override {}
 };
 
-QString show(const QRect& r) {
+QString shown(const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
@@ -55,7 +55,7 @@ TEST(HotspotOverlay, EveryIconSitsOnItsHotspotAndEveryNameStandsClearInsideTheWi
             std::vector<QRect> discs;
             for (const auto& [control, icon] : layout.icons) {
                 const std::string what =
-                    where + control->name() + " icon at " + show(icon).toStdString();
+                    where + control->name() + " icon at " + shown(icon).toStdString();
                 // On the thing; for a word, on the place it names or else just before it.
                 const QRect word = qt::SceneWidget::pixelRect(control->rect);
                 if (control->design->alsoAt.width > 0) {
@@ -74,7 +74,7 @@ TEST(HotspotOverlay, EveryIconSitsOnItsHotspotAndEveryNameStandsClearInsideTheWi
             for (std::size_t i = 0; i < layout.names.size(); ++i) {
                 const auto& [name, box] = layout.names[i];
                 const std::string what =
-                    where + name.toStdString() + " at " + show(box).toStdString();
+                    where + name.toStdString() + " at " + shown(box).toStdString();
                 EXPECT_TRUE(window.contains(box)) << what;
                 EXPECT_GE(box.width(), metrics.horizontalAdvance(name)) << what;
                 for (const QRect& disc : discs) EXPECT_FALSE(box.intersects(disc)) << what;

@@ -12,7 +12,7 @@
 namespace kyrvo {
 namespace {
 
-constexpr int kWidth = 200, kHeight = 100;
+constexpr int kLayoutWidth = 200, kLayoutHeight = 100;
 
 std::string show(const Box& b) {
     return std::to_string(b.left) + "," + std::to_string(b.top) + " " + std::to_string(b.width) +
@@ -22,7 +22,7 @@ std::string show(const Box& b) {
 // What every layout must hold: inside the window, clear of the markers and of each other.
 void expectClear(const std::vector<Box>& placed, const std::vector<Box>& taken) {
     for (std::size_t i = 0; i < placed.size(); ++i) {
-        EXPECT_TRUE(placed[i].inside(kWidth, kHeight)) << i << ": " << show(placed[i]);
+        EXPECT_TRUE(placed[i].inside(kLayoutWidth, kLayoutHeight)) << i << ": " << show(placed[i]);
         for (const Box& t : taken) {
             EXPECT_FALSE(placed[i].overlaps(t))
                 << i << ": " << show(placed[i]) << " on " << show(t);
@@ -40,7 +40,7 @@ TEST(BadgeLayout, NeighboursWhoseNamesWouldCollideBelowGetTheNextSideFree) {
     const std::vector<Box> markers{{40, 40, 10, 10}, {55, 40, 10, 10}, {70, 40, 10, 10}};
     std::vector<BadgeWish> wishes;
     for (const Box& m : markers) wishes.push_back({m, 40, 12});
-    const auto placed = placeBadges(wishes, markers, kWidth, kHeight);
+    const auto placed = placeBadges(wishes, markers, kLayoutWidth, kLayoutHeight);
     ASSERT_EQ(placed.size(), 3u);
     expectClear(placed, markers);
     EXPECT_EQ(placed[0], (Box{25, 52, 40, 12})) << "the first is written below its marker";
@@ -66,7 +66,7 @@ TEST(BadgeLayout, AtTheWindowsEdgeANameTurnsToTheSideThatHasRoom) {
     for (const Case& c : cases) {
         std::vector<Box> taken = c.others;
         taken.push_back(c.marker);
-        const auto placed = placeBadges({{c.marker, 40, 12}}, taken, kWidth, kHeight);
+        const auto placed = placeBadges({{c.marker, 40, 12}}, taken, kLayoutWidth, kLayoutHeight);
         ASSERT_EQ(placed.size(), 1u);
         EXPECT_EQ(placed[0], c.expected) << c.where << ": " << show(placed[0]);
         expectClear(placed, taken);
@@ -81,7 +81,7 @@ TEST(BadgeLayout, ANameWithNoSideFreeIsNudgedToTheNearestFreePlace) {
                                  {60, 24, 70, 14},   // above
                                  {102, 30, 50, 30},  // right
                                  {38, 30, 50, 30}};  // left
-    const auto placed = placeBadges({{marker, 40, 12}}, taken, kWidth, kHeight);
+    const auto placed = placeBadges({{marker, 40, 12}}, taken, kLayoutWidth, kLayoutHeight);
     ASSERT_EQ(placed.size(), 1u);
     expectClear(placed, taken);
     EXPECT_LE(std::abs(placed[0].top - 52), 20) << show(placed[0]) << " strayed far off";
@@ -89,10 +89,10 @@ TEST(BadgeLayout, ANameWithNoSideFreeIsNudgedToTheNearestFreePlace) {
 
 TEST(BadgeLayout, AWindowWithNoRoomLeftStillKeepsTheNameInside) {
     const Box marker{190, 90, 10, 10};
-    const std::vector<Box> taken{{0, 0, kWidth, kHeight}};
-    const auto placed = placeBadges({{marker, 40, 12}}, taken, kWidth, kHeight);
+    const std::vector<Box> taken{{0, 0, kLayoutWidth, kLayoutHeight}};
+    const auto placed = placeBadges({{marker, 40, 12}}, taken, kLayoutWidth, kLayoutHeight);
     ASSERT_EQ(placed.size(), 1u);
-    EXPECT_TRUE(placed[0].inside(kWidth, kHeight)) << show(placed[0]);
+    EXPECT_TRUE(placed[0].inside(kLayoutWidth, kLayoutHeight)) << show(placed[0]);
 }
 
 }  // namespace
