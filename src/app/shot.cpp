@@ -1,8 +1,11 @@
-// kyrvo-shot FORM OUT.png [--hotspots] [--stage [--with FORM]...]
+// kyrvo-shot FORM OUT.png [--hotspots] [--overlay] [--show CONTROL]... [--hide CONTROL]...
+//           [--stage [--with FORM]...]
 // Renders one window offscreen as it looks once its design is built and its load handler ran;
 // with --hotspots every clickable control is outlined and named (hidden ones dashed), so
-// pictures can be checked against the places the game clicks. With --stage the whole stage is
-// taken instead, with the window shown in it over the windows named by --with.
+// pictures can be checked against the places the game clicks; with --overlay it shows what a
+// player holding Space sees, after --show and --hide have set the controls the story would. With
+// --stage the whole stage is taken instead, with the window shown in it over the windows named by
+// --with.
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/hotspot_guide.h"
 #include "core/translate.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/scene_window.h"
@@ -66,8 +70,8 @@ void drawHotspots(QPixmap& pixmap, const Scene& scene) {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: kyrvo-shot FORM OUT.png [--hotspots] [--stage [--with FORM]...] [--lang "
-                 "en]\nforms:");
+                 "usage: kyrvo-shot FORM OUT.png [--hotspots] [--overlay] [--show CONTROL]... "
+                 "[--hide CONTROL]... [--stage [--with FORM]...] [--lang en]\nforms:");
     for (const auto& form : allForms()) std::fprintf(stderr, " %s", form.c_str());
     std::fprintf(stderr, "\n");
     return 2;
@@ -103,12 +107,18 @@ int main(int argc, char** argv) {
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 
     std::string form, out;
-    bool hotspots = false, onStage = false;
-    std::vector<std::string> behind;
+    bool hotspots = false, onStage = false, overlay = false;
+    std::vector<std::string> behind, shown, hidden;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--hotspots") {
             hotspots = true;
+        } else if (arg == "--overlay") {
+            overlay = true;
+        } else if (arg == "--show" && i + 1 < argc) {
+            shown.push_back(argv[++i]);
+        } else if (arg == "--hide" && i + 1 < argc) {
+            hidden.push_back(argv[++i]);
         } else if (arg == "--stage") {
             onStage = true;
         } else if (arg == "--with" && i + 1 < argc) {
@@ -146,6 +156,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kyrvo-shot: %s closed itself while loading\n", form.c_str());
         return 1;
     }
+    for (const std::string& name : shown) scene->setVisible(name, true);
+    for (const std::string& name : hidden) scene->setVisible(name, false);
+    if (overlay) showHotspots(*scene, true);
     widget->ensurePolished();
     QPixmap pixmap = widget->grab();
     if (hotspots) drawHotspots(pixmap, *scene);

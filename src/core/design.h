@@ -70,6 +70,9 @@ struct ControlDesign {
     Rect rect{};
     std::string text{};
     std::string tooltip{};
+    // What the hotspot overlay calls a hotspot that has no tooltip: a short name of our own, in
+    // Czech like every text. Shown nowhere else: the tooltips stay the window's own.
+    std::string guideName{};
     CursorKind cursor = CursorKind::Normal;
     std::string picture{};  // picture id, for example "house/Image1"; empty for none
     Font font{};
@@ -82,6 +85,9 @@ struct ControlDesign {
     int value = 0;      // item buttons: 1 while selected
     int interval = 0;   // timers: milliseconds
     int lineWidth = 1;  // lines: pixels
+    // A second place that answers the mouse as this control does, with its pointer: the map's
+    // picture of a place under the place's name. Empty for none.
+    Rect alsoAt{};
 };
 
 enum class WindowKind {

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "core/scene.h"
+#include "core/translate.h"
 
 namespace kyrvo {
 
@@ -70,9 +71,11 @@ std::optional<Hotspot> reach(const Scene& scene, std::size_t index) {
     if (isEmpty(open.front())) return std::nullopt;
     for (std::size_t above = 0; above < index && !open.empty(); ++above) {
         if (!coversClicks(controls[above])) continue;
-        std::vector<Rect> rest;
-        for (const Rect& r : open) subtract(r, controls[above].rect, rest);
-        open = std::move(rest);
+        for (const Rect& cover : {controls[above].rect, controls[above].design->alsoAt}) {
+            std::vector<Rect> rest;
+            for (const Rect& r : open) subtract(r, cover, rest);
+            open = std::move(rest);
+        }
     }
     auto landsOn = [&](int x, int y) {
         return std::any_of(open.begin(), open.end(),
@@ -158,6 +161,18 @@ bool focusAt(Scene& scene, int x, int y) {
     if (now == scene.guide().focus) return false;
     scene.guide().focus = std::move(now);
     return true;
+}
+
+std::string hotspotName(const Control& c) {
+    if (!c.tooltip.empty()) return c.tooltip;
+    if (!c.design->guideName.empty()) return tr(c.design->guideName);
+    if (c.kind() == ControlKind::Label) return c.text;
+    return {};
+}
+
+bool namesItself(const Control& c) {
+    return c.tooltip.empty() && c.design->guideName.empty() && c.kind() == ControlKind::Label &&
+           !c.text.empty();
 }
 
 bool clickFocus(Scene& scene) {

@@ -52,6 +52,14 @@ bool moveFocus(Scene& scene, int step);
 // is no focus. False when the focus stayed as it was.
 bool focusAt(Scene& scene, int x, int y);
 
+// What the overlay calls a hotspot: its tooltip; for one without, the short name its window's
+// table gives it; for a label without either, the words it shows. In the player's language;
+// empty only for a hotspot nobody named.
+std::string hotspotName(const Control& c);
+// Whether a hotspot is a label that shows its own name, so that the overlay need not write it
+// again.
+bool namesItself(const Control& c);
+
 // Clicks the focused hotspot the way the mouse would; false when there is none to click.
 bool clickFocus(Scene& scene);
 

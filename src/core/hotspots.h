@@ -40,6 +40,12 @@ inline ControlDesign arrow(std::string_view folder, std::string name, Rect rect,
     return picture(folder, std::move(name), rect, CursorKind::Go, std::move(tooltip));
 }
 
+// A hotspot without a tooltip, with the short name the hotspot overlay writes beside it.
+inline ControlDesign named(ControlDesign c, std::string guideName) {
+    c.guideName = std::move(guideName);
+    return c;
+}
+
 // For the hotspots the story reveals later; the table still says where they will stand.
 inline ControlDesign hidden(ControlDesign c) {
     c.visible = false;

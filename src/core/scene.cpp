@@ -150,7 +150,8 @@ const Control* Scene::controlAt(int xPixels, int yPixels) const {
     const int x = px(xPixels);
     const int y = px(yPixels);
     for (const auto& c : controls_) {
-        if (c.visible && c.enabled && c.isClickable() && c.rect.contains(x, y)) return &c;
+        if (!c.visible || !c.enabled || !c.isClickable()) continue;
+        if (c.rect.contains(x, y) || c.design->alsoAt.contains(x, y)) return &c;
     }
     return nullptr;
 }

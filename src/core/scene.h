@@ -81,7 +81,8 @@ class Scene {
     const std::vector<Control>& controls() const { return controls_; }
     const Control* find(std::string_view control) const;
     // The topmost visible, enabled, clickable control under a point given in pixels of the
-    // client area, or nullptr for the window's own background.
+    // client area (on its own place or on the second place it answers at), or nullptr for the
+    // window's own background.
     const Control* controlAt(int xPixels, int yPixels) const;
     Window* window() const { return window_.get(); }
 

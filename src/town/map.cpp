@@ -12,8 +12,10 @@ namespace kyrvo {
 
 namespace {
 
-// The destinations are white bold words over the skyline; each one leads somewhere.
-ControlDesign destination(std::string name, Rect rect, std::string text, bool revealed = true) {
+// The destinations are white bold words over the skyline; each one leads somewhere. The place
+// drawn under a word answers a click as the word does.
+ControlDesign destination(std::string name, Rect rect, std::string text, Rect drawnAt,
+                          bool revealed = true) {
     return {.name = std::move(name),
             .kind = ControlKind::Label,
             .rect = rect,
@@ -21,7 +23,8 @@ ControlDesign destination(std::string name, Rect rect, std::string text, bool re
             .cursor = CursorKind::Go,
             .font = {.pointSize = 12, .bold = true},
             .color = {255, 255, 255},
-            .visible = revealed};
+            .visible = revealed,
+            .alsoAt = drawnAt};
 }
 
 // The places the story reveals, with the flag that reveals each.
@@ -62,14 +65,17 @@ Map::Map(Game& game) : Scene(game, designTable()) {
 const SceneDesign& Map::designTable() {
     static const LocationArt art("Form5");
     static const SceneDesign design = art.design({
-        destination(kHouse, Rect{4800, 960, 1470, 360}, N_("Tvůj barák")),
-        destination(kPub, Rect{2040, 3120, 1275, 360}, N_("Hospoda")),
+        destination(kHouse, Rect{4800, 960, 1470, 360}, N_("Tvůj barák"), pxRect(336, 94, 70, 56)),
+        destination(kPub, Rect{2040, 3120, 1275, 360}, N_("Hospoda"), pxRect(138, 222, 84, 64)),
         // The rest of the town appears as the story reveals it.
         // Wider than the short Czech word needs, for longer names of the mine.
-        destination(kMine, Rect{960, 3840, 600, 360}, N_("Důl"), false),
-        destination(kPolice, Rect{840, 1440, 1125, 360}, N_("Fízlárna"), false),
-        destination(kStreet, Rect{5640, 3360, 2760, 360}, N_("Západní ulice č.259"), false),
-        destination(kSewer, Rect{4560, 5280, 795, 360}, N_("Kanál"), false),
+        destination(kMine, Rect{960, 3840, 600, 360}, N_("Důl"), pxRect(52, 272, 60, 74), false),
+        destination(kPolice, Rect{840, 1440, 1125, 360}, N_("Fízlárna"), pxRect(58, 128, 76, 54),
+                    false),
+        destination(kStreet, Rect{5640, 3360, 2760, 360}, N_("Západní ulice č.259"),
+                    pxRect(384, 250, 178, 60), false),
+        destination(kSewer, Rect{4560, 5280, 795, 360}, N_("Kanál"), pxRect(310, 382, 40, 18),
+                    false),
         {.name = kMenu,
          .kind = ControlKind::Label,
          .rect = Rect{8280, 6720, 1140, 435},

@@ -25,12 +25,15 @@ const SceneDesign& MineEntrance::designTable() {
     static const LocationArt art("Form8");
     static const SceneDesign design = art.design({
         // The paper and the used bandage only appear once the man has been treated.
-        hidden(art.picture(kPaper, Rect{6600, 4920, 795, 780}, C::Take)),
-        art.arrow(kExit, Rect{0, 6720, 480, 480}),
-        area(kDyingMan, Rect{4800, 3360, 495, 615}, C::Talk),
-        area(kControlCentre, Rect{6120, 360, 3375, 4215}, C::Look),
-        hidden(art.picture(kUsedBandage, Rect{5100, 4560, 315, 195}, C::Look)),
-        area(kControlCentreSide, Rect{5760, 840, 375, 3375}, C::Look),
+        hidden(
+            named(art.picture(kPaper, Rect{6600, 4920, 795, 780}, C::Take), N_("Vohořelej papír"))),
+        named(art.arrow(kExit, Rect{0, 6720, 480, 480}), N_("Jít pryč")),
+        named(area(kDyingMan, Rect{4800, 3360, 495, 615}, C::Talk), N_("Umírající horník")),
+        named(area(kControlCentre, Rect{6120, 360, 3375, 4215}, C::Look), N_("Řídící středisko")),
+        hidden(named(art.picture(kUsedBandage, Rect{5100, 4560, 315, 195}, C::Look),
+                     N_("Použitej obvaz"))),
+        named(area(kControlCentreSide, Rect{5760, 840, 375, 3375}, C::Look),
+              N_("Řídící středisko")),
     });
     return design;
 }

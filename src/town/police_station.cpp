@@ -35,13 +35,14 @@ const SceneDesign& PoliceStation::designTable() {
     static const SceneDesign design = art.design({
         art.picture(kKnife, Rect{465, 3495, 870, 990}, C::Take, N_("Vzít si nůž")),
         // The burnt paper lies on the desk only while the player does not carry it.
-        hidden(art.picture(kPaperOnDesk, Rect{6600, 3075, 945, 630}, C::Look)),
+        hidden(named(art.picture(kPaperOnDesk, Rect{6600, 3075, 945, 630}, C::Look),
+                     N_("Vohořelej papír"))),
         area(kMobile, Rect{2520, 3480, 615, 375}, C::Take, N_("Vzít si mobil")),
         area(kPapers, Rect{3840, 3360, 1695, 735}, C::Look, N_("Kouknout na papír")),
         area(kWallPicture, Rect{6000, 0, 3615, 2655}, C::Look, N_("Kouknout na obraz")),
         art.arrow(kExit, Rect{0, 6720, 480, 480}, N_("Jít pryč")),
-        area(kPenPot, Rect{7920, 3000, 735, 1215}, C::Look),
-        art.picture(kCop, Rect{2760, 75, 3585, 3180}, C::Talk),
+        named(area(kPenPot, Rect{7920, 3000, 735, 1215}, C::Look), N_("Pixla s tužkama")),
+        named(art.picture(kCop, Rect{2760, 75, 3585, 3180}, C::Talk), kCopTitle),
     });
     return design;
 }

@@ -43,7 +43,7 @@ ControlDesign beer(const LocationArt& art, std::string name, Rect rect) {
 const SceneDesign& PubBar::designTable() {
     static const LocationArt art("Form7");
     static const SceneDesign design = art.design({
-        art.arrow(kExit, Rect{0, 6720, 480, 480}),
+        named(art.arrow(kExit, Rect{0, 6720, 480, 480}), N_("Jít pryč")),
         beer(art, kBeer1, Rect{120, 4095, 840, 1170}),
         beer(art, kBeer2, Rect{4965, 4005, 765, 1200}),
         beer(art, kBeer3, Rect{5880, 4125, 795, 1260}),
@@ -51,7 +51,7 @@ const SceneDesign& PubBar::designTable() {
         art.picture(kPencil, Rect{6960, 4920, 375, 885}, C::Take, N_("Vzít si tužku")),
         art.picture(kCigarettes, Rect{8490, 5220, 840, 705}, C::Take, N_("Koupit cíga (60 Kč)")),
         // The barman is part of the room, not a picture of his own.
-        area(kBarman, Rect{1920, 2400, 1455, 975}, C::Talk),
+        named(area(kBarman, Rect{1920, 2400, 1455, 975}, C::Talk), N_("Hospodský")),
     });
     return design;
 }

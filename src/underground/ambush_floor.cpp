@@ -14,7 +14,7 @@ const SceneDesign& AmbushFloor::designTable() {
     static const LocationArt art("Form15");
     static const SceneDesign design = art.design({
         // No way out: the gunman is the only thing to click before the shot lands.
-        area(kGunman, Rect{4800, 3360, 1095, 2295}, CursorKind::Look),
+        named(area(kGunman, Rect{4800, 3360, 1095, 2295}, CursorKind::Look), N_("Střelec")),
         {.name = kShotTimer, .kind = ControlKind::Timer, .interval = 100},
     });
     return design;

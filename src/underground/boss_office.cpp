@@ -21,10 +21,10 @@ using C = CursorKind;
 const SceneDesign& BossOffice::designTable() {
     static const LocationArt art("Form17");
     static const SceneDesign design = art.design({
-        area(kWallPicture, Rect{2760, 600, 1815, 1935}, C::Look),
-        area(kDesk, Rect{2160, 3480, 3135, 375}, C::Look),
-        area(kBoss, Rect{6360, 2520, 1800, 3075}, C::Take),
-        art.arrow(kTurnAway, Rect{0, 6720, 480, 480}),
+        named(area(kWallPicture, Rect{2760, 600, 1815, 1935}, C::Look), N_("Obraz s čertem")),
+        named(area(kDesk, Rect{2160, 3480, 3135, 375}, C::Look), N_("Stůl")),
+        named(area(kBoss, Rect{6360, 2520, 1800, 3075}, C::Take), N_("Boss")),
+        named(art.arrow(kTurnAway, Rect{0, 6720, 480, 480}), N_("Jít pryč")),
     });
     return design;
 }

@@ -21,9 +21,9 @@ const SceneDesign& Cellar::designTable() {
     static const SceneDesign design = art.design({
         // Once shown, the cut pipe lies over the intact one and takes its clicks.
         hidden(art.picture(kCutPipe, Rect{3720, 490, 5685, 5160})),
-        art.picture(kPipe, Rect{3960, 600, 375, 4935}, C::Take),
-        art.arrow(kExit, Rect{0, 6720, 480, 480}),
-        area(kRedLight, Rect{2640, 5280, 375, 255}, C::Look),
+        named(art.picture(kPipe, Rect{3960, 600, 375, 4935}, C::Take), N_("Trubka")),
+        named(art.arrow(kExit, Rect{0, 6720, 480, 480}), N_("Jít nahoru")),
+        named(area(kRedLight, Rect{2640, 5280, 375, 255}, C::Look), N_("Červený světlo")),
     });
     return design;
 }

@@ -20,11 +20,11 @@ using C = CursorKind;
 const SceneDesign& FirstFloor::designTable() {
     static const LocationArt art("Form16");
     static const SceneDesign design = art.design({
-        art.arrow(kDownstairs, Rect{9120, 6720, 480, 480}),
-        area(kDeadGunman, Rect{4080, 4560, 2655, 1575}, C::Look),
-        area(kWasteBin, Rect{8520, 4440, 735, 1215}, C::Look),
-        area(kWallLight, Rect{7080, 1200, 495, 735}, C::Look),
-        area(kBossDoor, Rect{1680, 3840, 375, 375}, C::Go),
+        named(art.arrow(kDownstairs, Rect{9120, 6720, 480, 480}), N_("Jít dolů")),
+        named(area(kDeadGunman, Rect{4080, 4560, 2655, 1575}, C::Look), N_("Mrtvej střelec")),
+        named(area(kWasteBin, Rect{8520, 4440, 735, 1215}, C::Look), N_("Koš na odpadky")),
+        named(area(kWallLight, Rect{7080, 1200, 495, 735}, C::Look), N_("Nástěnný světlo")),
+        named(area(kBossDoor, Rect{1680, 3840, 375, 375}, C::Go), N_("Dveře kanceláře")),
     });
     return design;
 }

@@ -22,15 +22,16 @@ using C = CursorKind;
 const SceneDesign& GuardedStreet::designTable() {
     static const LocationArt art("Form14");
     static const SceneDesign design = art.design({
-        art.picture(kMatches, Rect{7740, 5900, 585, 405}, C::Take),
-        area(kBollard, Rect{8520, 4680, 855, 975}, C::Look),
+        named(art.picture(kMatches, Rect{7740, 5900, 585, 405}, C::Take), N_("Sirky")),
+        named(area(kBollard, Rect{8520, 4680, 855, 975}, C::Look), N_("Patník")),
         // The guard stands in the doorway: while he lives, a click on him never reaches
         // the door behind him.
-        art.picture(kGuard, Rect{5040, 2040, 1455, 4485}, C::Take),
-        area(kDoorway, Rect{3240, 1320, 2895, 3855}, C::Go),
-        area(kCartridges, Rect{2880, 5760, 1455, 375}, C::Look),
-        art.arrow(kExit, Rect{0, 6720, 480, 480}),
-        hidden(art.picture(kBody, Rect{4560, 4680, 2550, 2280}, C::Look)),
+        named(art.picture(kGuard, Rect{5040, 2040, 1455, 4485}, C::Take), N_("Hlídač")),
+        named(area(kDoorway, Rect{3240, 1320, 2895, 3855}, C::Go), N_("Vchod")),
+        named(area(kCartridges, Rect{2880, 5760, 1455, 375}, C::Look), N_("Náboje")),
+        named(art.arrow(kExit, Rect{0, 6720, 480, 480}), N_("Jít pryč")),
+        hidden(
+            named(art.picture(kBody, Rect{4560, 4680, 2550, 2280}, C::Look), N_("Mrtvej hlídač"))),
     });
     return design;
 }

@@ -20,11 +20,11 @@ const SceneDesign& Hallway::designTable() {
         art.arrow(kUpstairs, Rect{0, 6720, 480, 480}, N_("Jít do prvního patra")),
         art.arrow(kExit, Rect{4680, 6720, 480, 480}, N_("Jít pryč")),
         art.arrow(kCellar, Rect{9120, 6720, 480, 480}, N_("Jít do sklepa")),
-        area(kGlassCube, Rect{9000, 2880, 495, 495}, C::Look),
-        area(kWasteBin, Rect{6840, 3720, 855, 1215}, C::Look),
-        area(kWallLight1, Rect{2400, 1560, 375, 615}, C::Look),
-        area(kWallLight2, Rect{5400, 1800, 375, 495}, C::Look),
-        area(kWallLight3, Rect{6480, 2160, 255, 375}, C::Look),
+        named(area(kGlassCube, Rect{9000, 2880, 495, 495}, C::Look), N_("Skleněná krychle")),
+        named(area(kWasteBin, Rect{6840, 3720, 855, 1215}, C::Look), N_("Koš na odpadky")),
+        named(area(kWallLight1, Rect{2400, 1560, 375, 615}, C::Look), N_("Nástěnný světlo")),
+        named(area(kWallLight2, Rect{5400, 1800, 375, 495}, C::Look), N_("Nástěnný světlo")),
+        named(area(kWallLight3, Rect{6480, 2160, 255, 375}, C::Look), N_("Nástěnný světlo")),
     });
     return design;
 }

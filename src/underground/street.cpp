@@ -18,10 +18,10 @@ const SceneDesign& Street::designTable() {
     static const SceneDesign design = art.design({
         art.arrow(kExit, Rect{0, 6720, 480, 480}, N_("Jít pryč")),
         // The matches can be taken, so they are a picture of their own.
-        art.picture(kMatches, Rect{7740, 5900, 585, 405}, C::Take),
-        area(kBollard, Rect{8520, 4560, 855, 1095}, C::Look),
-        area(kDoorHandle, Rect{3360, 3600, 375, 375}, C::Take),
-        area(kCartridges, Rect{2880, 5760, 1455, 375}, C::Look),
+        named(art.picture(kMatches, Rect{7740, 5900, 585, 405}, C::Take), N_("Sirky")),
+        named(area(kBollard, Rect{8520, 4560, 855, 1095}, C::Look), N_("Patník")),
+        named(area(kDoorHandle, Rect{3360, 3600, 375, 375}, C::Take), N_("Klika")),
+        named(area(kCartridges, Rect{2880, 5760, 1455, 375}, C::Look), N_("Náboje")),
     });
     return design;
 }

@@ -21,6 +21,7 @@
 #include "support/no_driver.h"
 #include "support/scripted_platform.h"
 #include "town/house.h"
+#include "town/map.h"
 #include "underground/cellar.h"
 #include "underground/guarded_street.h"
 
@@ -186,6 +187,27 @@ TEST_F(Designs, CoveringPicturesTakeTheClicksOfWhatLiesBehindThem) {
     EXPECT_EQ(hit(cellar, 270, 200), "Image2") << "the intact pipe while nothing is cut";
     cellar.setVisible("Image1", true);
     EXPECT_EQ(hit(cellar, 270, 200), "Image1") << "the cut pipe lies over it";
+}
+
+// Each place on the map is drawn under its name, and a click on the drawing goes where the name
+// does, once the name is there to read.
+TEST_F(Designs, EveryPlaceOnTheMapAnswersOnItsPictureAsOnItsName) {
+    struct Case {
+        const char* label;
+        int x, y;  // on the place's picture, away from its name
+    };
+    const Case cases[] = {{"Label1", 370, 120}, {"Label3", 180, 260}, {"Label2", 80, 310},
+                          {"Label5", 95, 155},  {"Label4", 470, 280}, {"Label6", 330, 390}};
+    Map& map = game.scene<Map>();
+    map.ensureLoaded();
+    for (const Case& c : cases) {
+        const bool shown = map.visible(c.label);
+        EXPECT_EQ(hit(map, c.x, c.y), shown ? c.label : "") << c.label;
+        map.setVisible(c.label, true);
+        EXPECT_EQ(hit(map, c.x, c.y), c.label);
+        EXPECT_EQ(map.find(c.label)->cursor, CursorKind::Go);
+    }
+    EXPECT_EQ(hit(map, 250, 400), "") << "the land between the places is no place";
 }
 
 TEST_F(Designs, TwipTablesKeepTheirNumbers) {

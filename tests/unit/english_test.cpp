@@ -168,6 +168,7 @@ TEST(EnglishEdition, EveryWindowSpeaksEnglish) {
         for (const ControlDesign& c : d.controls) {
             texts.push_back(c.text);
             texts.push_back(c.tooltip);
+            texts.push_back(c.guideName);
         }
         for (const std::string& text : texts) {
             if (text.empty() || sameInBoth(text)) continue;

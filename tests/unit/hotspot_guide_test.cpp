@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/translate.h"
 #include "shell/scene_directory.h"
 #include "support/fresh_folder.h"
 #include "support/no_driver.h"
@@ -190,6 +191,47 @@ TEST_F(HotspotGuideTest, ThePointerTakesTheFocusToTheHotspotUnderIt) {
     for (const Case& c : cases) {
         focusAt(room, c.x, c.y);
         EXPECT_EQ(room.guide().focus, c.focus) << c.x << "," << c.y;
+    }
+}
+
+// Whatever the story has shown or hidden, a hotspot is one of its window's controls, and its
+// pointer never changes: so every control that could ever be outlined is named, in both
+// editions, or the overlay would write nothing beside it.
+TEST_F(HotspotGuideTest, EveryHotspotOfEveryWindowHasANameInBothEditions) {
+    for (const char* language : {"cs", "en"}) {
+        setLanguage(language, KYRVO_TEST_LOCALEDIR);
+        for (const std::string& form : allForms()) {
+            for (const ControlDesign& d : sceneByForm(game, form)->design().controls) {
+                const Control c(d);
+                if (!c.isClickable() || c.cursor == C::Normal) continue;
+                EXPECT_FALSE(hotspotName(c).empty()) << language << " " << form << " " << d.name;
+            }
+        }
+    }
+    setLanguage("cs");
+}
+
+TEST_F(HotspotGuideTest, AHotspotIsCalledByItsTooltipElseByItsOwnNameElseByItsWords) {
+    struct Case {
+        ControlDesign design;
+        const char* name;
+        bool writtenAgain;  // whether the overlay writes the name beside it
+    };
+    const Case cases[] = {
+        {{.name = "Spot", .kind = ControlKind::Area, .tooltip = "Vzít klíč", .guideName = "Klíč"},
+         "Vzít klíč",
+         true},
+        {{.name = "Spot", .kind = ControlKind::Area, .guideName = "Klíč"}, "Klíč", true},
+        {{.name = "Spot", .kind = ControlKind::Label, .text = "Hospoda"}, "Hospoda", false},
+        {{.name = "Spot", .kind = ControlKind::Label, .text = "MENU", .tooltip = "Jít do menu"},
+         "Jít do menu",
+         true},
+        {{.name = "Spot", .kind = ControlKind::Area}, "", true},
+    };
+    for (const Case& k : cases) {
+        const Control c(k.design);
+        EXPECT_EQ(hotspotName(c), k.name);
+        EXPECT_EQ(!namesItself(c), k.writtenAgain) << k.name;
     }
 }
 
