@@ -9,6 +9,14 @@ namespace kyrvo {
 
 namespace {
 
+// A card or a finished video waits for a click anywhere: with no hotspot to press, Return is
+// that click.
+bool clickWaitingWindow(Scene& s) {
+    if (!s.isLoaded() || !s.waitingForClick() || focusedHotspot(s)) return false;
+    s.clickWindow();
+    return true;
+}
+
 const KeyAction kKeys[] = {
     {"Escape",
      [](Scene& s) {
@@ -47,7 +55,7 @@ const KeyAction kKeys[] = {
      }},
     {"Tab", [](Scene& s) { return moveFocus(s, 1); }},
     {"Shift+Tab", [](Scene& s) { return moveFocus(s, -1); }},
-    {"Return", [](Scene& s) { return clickFocus(s); }},
+    {"Return", [](Scene& s) { return clickFocus(s) || clickWaitingWindow(s); }},
 };
 
 }  // namespace
