@@ -47,8 +47,8 @@ std::vector<RingStop> ringStops(std::span<Scene* const> windows) {
         std::vector<std::pair<Place, RingStop>> inWindow;
         for (const Hotspot& h : reachableHotspots(*scene)) {
             if (isKeyboardWidget(*h.control)) continue;
-            inWindow.push_back({placeOf(windows, *scene, *h.control),
-                                RingStop{scene, h.control->name(), true}});
+            inWindow.push_back(
+                {placeOf(windows, *scene, *h.control), RingStop{scene, h.control->name(), true}});
         }
         for (const Control& c : scene->controls()) {
             if (!takesKeyboard(c)) continue;
@@ -61,8 +61,7 @@ std::vector<RingStop> ringStops(std::span<Scene* const> windows) {
     return stops;
 }
 
-std::optional<RingStop> stepRing(std::span<Scene* const> windows, const RingStop& from,
-                                 int step) {
+std::optional<RingStop> stepRing(std::span<Scene* const> windows, const RingStop& from, int step) {
     const std::vector<RingStop> stops = ringStops(windows);
     if (stops.empty()) return std::nullopt;
     const long count = static_cast<long>(stops.size());
@@ -78,8 +77,8 @@ std::optional<RingStop> stepRing(std::span<Scene* const> windows, const RingStop
         const auto after = std::find_if(stops.begin(), stops.end(),
                                         [&](const RingStop& s) { return placeOfStop(s) >= place; });
         const long at = after - stops.begin();
-        const bool onIt = after != stops.end() && after->scene == from.scene &&
-                          after->control == from.control;
+        const bool onIt =
+            after != stops.end() && after->scene == from.scene && after->control == from.control;
         next = step > 0 ? (onIt ? at + 1 : at) : at - 1;
         next = (next % count + count) % count;
     }

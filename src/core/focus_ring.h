@@ -36,8 +36,7 @@ std::vector<RingStop> ringStops(std::span<Scene* const> windows);
 // (no control) the next stop is that window's first. From a control that can no longer be
 // reached the ring goes on from where it stood; from a window outside the ring, at its start.
 // Nothing when no window of the ring has a stop.
-std::optional<RingStop> stepRing(std::span<Scene* const> windows, const RingStop& from,
-                                 int step);
+std::optional<RingStop> stepRing(std::span<Scene* const> windows, const RingStop& from, int step);
 
 // Puts every window's hotspot guide in line with the stop: the hotspot focused in its window,
 // no hotspot focused anywhere else, so that Return clicks only what the ring stands on.

@@ -57,6 +57,25 @@ look() {
     import -window root "$(printf '%s/%03d-%s.png' "$KEEP_SHOTS" "$shot" "$1")"
 }
 press() { xdotool key --delay 60 "$@"; }
+# How many windows titled TITLE are up; the stage itself is one "Kyrvo".
+titled() {
+    local pattern
+    pattern="^$(printf '%s' "$1" | sed 's/[][\\.*^$?+(){}|/]/\\&/g')\$"
+    xdotool search --onlyvisible --name "$pattern" 2>/dev/null | wc -l
+}
+# A box comes when the game has done what comes before it (a line said, a sound played): the
+# key waits for it, and the next step for it to go.
+answer() {
+    local title="$1" typed="${2-}" before=0 n
+    [ "$title" != Kyrvo ] || before=1
+    for n in $(seq 300); do [ "$(titled "$title")" -gt "$before" ] && break; sleep 0.05; done
+    [ "$(titled "$title")" -gt "$before" ] || { echo "no box \"$title\" came" >&2; cat "$work/err.log" >&2; exit 1; }
+    sleep 0.2
+    [ -z "${KEEP_SHOTS:-}" ] || import -window root "$KEEP_SHOTS/box-$(date +%s%N).png"
+    [ -z "$typed" ] || xdotool type --delay 40 "$typed"
+    press Return
+    for n in $(seq 100); do [ "$(titled "$title")" -le "$before" ] && break; sleep 0.05; done
+}
 
 # The steps of the walkthrough as keys. What it expects the headless runner checks; here only
 # the keys go in, each given the time a player would give the window to answer.
@@ -82,10 +101,13 @@ while IFS= read -r line; do
                 Escape) [ "${w[1]}" != Form2 ] || sleep "$video_seconds"; press Escape; sleep 1 ;;
                 *) press "${w[2]}"; sleep 0.3 ;;
             esac ;;
-        box) sleep 0.3; press Return; sleep 0.5 ;;
+        box)
+            [[ $line =~ ^box[[:space:]]+\"([^\"]*)\" ]] || { echo "cannot read: $line" >&2; exit 1; }
+            answer "${BASH_REMATCH[1]}" ;;
         input)
-            [[ $line =~ \"([^\"]*)\"[[:space:]]*$ ]] || { echo "cannot read: $line" >&2; exit 1; }
-            sleep 0.3; xdotool type --delay 40 "${BASH_REMATCH[1]}"; press Return; sleep 0.5 ;;
+            [[ $line =~ ^input[[:space:]]+\"[^\"]*\"[[:space:]]+\"([^\"]*)\"[[:space:]]+\"([^\"]*)\" ]] || {
+                echo "cannot read: $line" >&2; exit 1; }
+            answer "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" ;;
         advance) sleep 0.3 ;;
         *) continue ;;
     esac

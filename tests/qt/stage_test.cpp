@@ -229,9 +229,9 @@ TEST_F(StageTest, TabGoesRoundTheLocationAndTheInventoryAsOneRing) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ring.push_back(standing());
     }
-    const std::vector<std::string> expected{
-        "Form3 Image7", "Form3 Image4", "Form3 Image6", "Form3 Image8",  "Form3 Image5",
-        "Form3 Image1", "Form4 Command2", "Form4 Command1", "Form3 Image7"};
+    const std::vector<std::string> expected{"Form3 Image7",   "Form3 Image4",   "Form3 Image6",
+                                            "Form3 Image8",   "Form3 Image5",   "Form3 Image1",
+                                            "Form4 Command2", "Form4 Command1", "Form3 Image7"};
     EXPECT_EQ(ring, expected);
     // Back over the edge the other way, and Return on the inventory's button is its click.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);

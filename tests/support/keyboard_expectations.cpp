@@ -94,16 +94,14 @@ void ringStopsAre(RunnerState& s, const Step& step) {
     }
     std::istringstream in(quoted(step, 3, "stops"));
     const std::vector<std::string> expected{std::istream_iterator<std::string>(in), {}};
-    if (names != expected) fail(step, "expected the stops " + quoteText(joined(expected)) + ", found " + quoteText(joined(names)));
+    if (names != expected)
+        fail(step, "expected the stops " + quoteText(joined(expected)) + ", found " +
+                       quoteText(joined(names)));
 }
 
 const StepKind kKeyboardExpectations[] = {
-    {"stops", ringStopsAre},
-    {"ring", ringStands},
-    {"hotspots", keyboard<hotspots>},
-    {"focus", keyboard<focus>},
-    {"new", keyboard<markedNew>},
-    {"not-new", keyboard<notMarkedNew>},
+    {"stops", ringStopsAre},    {"ring", ringStands},         {"hotspots", keyboard<hotspots>},
+    {"focus", keyboard<focus>}, {"new", keyboard<markedNew>}, {"not-new", keyboard<notMarkedNew>},
 };
 
 }  // namespace

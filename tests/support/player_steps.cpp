@@ -79,8 +79,8 @@ void pressKey(RunnerState& s, const Step& step) {
     key->press(scene);
 }
 
-// ring "FORM FORM..." Tab|Shift+Tab|Return [TIMES]: the keyboard's ring through the windows named, in
-// the order the desktop goes round them (the window in front, then the inventory). Return
+// ring "FORM FORM..." Tab|Shift+Tab|Return [TIMES]: the keyboard's ring through the windows named,
+// in the order the desktop goes round them (the window in front, then the inventory). Return
 // presses what the ring stands on, or is the key of the window itself when on no control.
 void ringKey(RunnerState& s, const Step& step) {
     if (step.tokens.size() != 3 && step.tokens.size() != 4) {
@@ -190,11 +190,11 @@ void advance(RunnerState& s, const Step& step) {
 }
 
 const StepKind kPlayerSteps[] = {
-    {verb::kClick, click},       {verb::kDoubleClick, doubleClick},
-    {verb::kClickAt, clickAt},   {verb::kClickWindow, clickWindow},
-    {verb::kKey, pressKey},      {verb::kRing, ringKey},
-    {verb::kBox, answerBox},
-    {verb::kInput, answerInput}, {verb::kAdvance, advance},
+    {verb::kClick, click},     {verb::kDoubleClick, doubleClick},
+    {verb::kClickAt, clickAt}, {verb::kClickWindow, clickWindow},
+    {verb::kKey, pressKey},    {verb::kRing, ringKey},
+    {verb::kBox, answerBox},   {verb::kInput, answerInput},
+    {verb::kAdvance, advance},
 };
 
 }  // namespace

@@ -121,9 +121,8 @@ class FocusRingTest : public ::testing::Test {
 
 TEST_F(FocusRingTest, GoesRoundTheLocationThenTheInventoryAndBackBothWays) {
     const std::vector<std::string> forward{
-        "FormRoom Lamp",        "FormRoom Bell",       "FormRoom Door",
-        "FormPockets Knife",    "FormPockets Beer",    "FormPockets Mix",
-        "FormPockets Note",     "FormRoom Lamp"};
+        "FormRoom Lamp",    "FormRoom Bell",   "FormRoom Door",    "FormPockets Knife",
+        "FormPockets Beer", "FormPockets Mix", "FormPockets Note", "FormRoom Lamp"};
     EXPECT_EQ(walk({&room, {}, false}, 1, 8), forward);
     // Backwards from the location's own place: round into the inventory's last stop.
     const std::vector<std::string> backward{"FormPockets Note", "FormPockets Mix",

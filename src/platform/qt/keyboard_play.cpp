@@ -72,9 +72,8 @@ RingStop standing() {
     if (!window || !window->scene()) return {};
     Scene* scene = window->scene();
     if (focus != window) return {scene, focus->objectName().toStdString(), false};
-    const auto hotspot = focusedHotspot(*scene);
-    if (!hotspot) return {scene, {}, false};
-    return {scene, hotspot->control->name(), true};
+    // A hotspot taken or covered since: the ring goes on from where it stood.
+    return {scene, scene->guide().focus, !scene->guide().focus.empty()};
 }
 
 void takeKeyboard(QWidget& w) {
