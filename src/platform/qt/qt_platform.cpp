@@ -110,16 +110,27 @@ SceneWidget* QtPlatform::latestWindow() const {
     return tool;
 }
 
-void QtPlatform::activateLatest() {
+void QtPlatform::activateLatest(bool keepInRing) {
     // Without this the window behind a closed box stays inactive until clicked: no keys, and
     // no tooltips on some desktops.
     SceneWidget* w = latestWindow();
     if (!w) return;
     if (w->window() != QApplication::activeWindow()) w->activateWindow();
-    // In the stage the window is part of one: the keyboard goes to it, unless it already has it.
-    if (!w->isAncestorOf(QApplication::focusWidget()) && QApplication::focusWidget() != w) {
-        w->setFocus(Qt::ActiveWindowFocusReason);
+    // Right after a box, the window behind it may not be active again yet: what has the
+    // keyboard is then the one that will have it once it is.
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) focus = w->window()->focusWidget();
+    if (w == focus || w->isAncestorOf(focus)) return;
+    // A box answered over the inventory's button gives the keyboard back to that button, so
+    // that Tab goes on from where it was.
+    if (keepInRing && focus && focus->isVisible()) {
+        for (Scene* scene : ringWindows(nullptr)) {
+            SceneWidget* ring = widgetOf(*scene);
+            if (ring && (ring == focus || ring->isAncestorOf(focus))) return;
+        }
     }
+    // In the stage the window is part of one: the keyboard goes to it.
+    w->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 std::vector<Scene*> QtPlatform::ringWindows(const SceneWidget* current) const {

@@ -62,8 +62,9 @@ class QtPlatform : public Platform {
     // whenever a box or a modal window in front of it closes.
     void windowShown(SceneWidget* widget);
     // The keyboard goes to the latest window shown that the player works in (a location rather
-    // than the inventory beside it), unless it is there already.
-    void activateLatest();
+    // than the inventory beside it), unless it is there already or, with `keepInRing`, on
+    // another window Tab goes round with it (the inventory's button a box was answered over).
+    void activateLatest(bool keepInRing = true);
     // The windows Tab goes round, in order: a modal window in front alone; else the window
     // `current` when the player works in it (or else the latest one shown), then the windows
     // beside it, the inventory.

@@ -233,7 +233,7 @@ void SceneWidget::showScene(bool modal) {
         stage->activateWindow();
         // The keyboard goes to the window the player works in: a window shown in front, but
         // not the inventory shown beside it.
-        platform_.activateLatest();
+        platform_.activateLatest(false);
         return;
     }
     const Qt::WindowModality wanted = modal ? Qt::ApplicationModal : Qt::NonModal;
@@ -245,7 +245,7 @@ void SceneWidget::showScene(bool modal) {
     show();
     raise();
     platform_.windowShown(this);
-    platform_.activateLatest();
+    platform_.activateLatest(false);
 }
 
 void SceneWidget::detach() {
