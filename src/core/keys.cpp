@@ -53,6 +53,8 @@ const KeyAction kKeys[] = {
          showHotspots(s, false);
          return true;
      }},
+    // Within one window. The desktop goes round the location and the inventory together
+    // (focus_ring.h), as a script's `ring` step does.
     {"Tab", [](Scene& s) { return moveFocus(s, 1); }},
     {"Shift+Tab", [](Scene& s) { return moveFocus(s, -1); }},
     {"Return", [](Scene& s) { return clickFocus(s) || clickWaitingWindow(s); }},

@@ -199,11 +199,11 @@ void Stage::toggleFullScreen() {
         showFullScreen();
     } else {
         // The size and place kept for the window are in the game's pixels of the scale it had
-        // then: back at that scale first, they are the size and place it had on the desktop.
-        // A window manager that keeps none (a game started in full screen) gets the size the
-        // stage starts at.
-        zoomTo(normalScale_);
+        // then: back at that scale, they are the size and place it had on the desktop. A window
+        // manager that keeps none (a game started in full screen) gets the size the stage
+        // starts at.
         showNormal();
+        zoomTo(normalScale_);
         if (normalGeometry_.isValid()) {
             setGeometry(normalGeometry_);
         } else {
