@@ -9,6 +9,14 @@ namespace kyrvo {
 
 namespace {
 
+// A card or a finished video waits for a click anywhere: with no hotspot to press, Return is
+// that click.
+bool clickWaitingWindow(Scene& s) {
+    if (!s.isLoaded() || !s.waitingForClick() || focusedHotspot(s)) return false;
+    s.clickWindow();
+    return true;
+}
+
 const KeyAction kKeys[] = {
     {"Escape",
      [](Scene& s) {
@@ -45,9 +53,11 @@ const KeyAction kKeys[] = {
          showHotspots(s, false);
          return true;
      }},
+    // Within one window. The desktop goes round the location and the inventory together
+    // (focus_ring.h), as a script's `ring` step does.
     {"Tab", [](Scene& s) { return moveFocus(s, 1); }},
     {"Shift+Tab", [](Scene& s) { return moveFocus(s, -1); }},
-    {"Return", [](Scene& s) { return clickFocus(s); }},
+    {"Return", [](Scene& s) { return clickFocus(s) || clickWaitingWindow(s); }},
 };
 
 }  // namespace

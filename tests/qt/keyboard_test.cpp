@@ -1,9 +1,10 @@
 // The keyboard in the real window: Space paints the outlines and letting go takes them away,
 // Tab puts the pointer (and its tooltip) on the next hotspot, Return clicks there, and a
-// button that has the keyboard keeps its own keys.
+// button that has the keyboard keeps Space and Return while Tab goes on from it.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCursor>
 #include <QTest>
 #include <QToolButton>
@@ -62,15 +63,22 @@ TEST_F(KeyboardView, TabPutsThePointerOnTheNextHotspotAndReturnClicksThere) {
     EXPECT_EQ(probe.events, (std::vector<std::string>{"click Image2", "escape"}));
 }
 
-TEST_F(KeyboardView, AButtonWithTheKeyboardKeepsSpaceAndTab) {
+TEST_F(KeyboardView, AButtonWithTheKeyboardKeepsSpaceAndReturnAndTabGoesOnRoundTheRing) {
     auto* item = widget->findChild<QToolButton*>(QStringLiteral("Check1"));
     ASSERT_NE(item, nullptr);
     item->setFocus();
     QTest::keyClick(item, Qt::Key_Space);
-    EXPECT_EQ(probe.events, std::vector<std::string>{"click Check1"});
+    QTest::keyClick(item, Qt::Key_Return);
+    EXPECT_EQ(probe.events, (std::vector<std::string>{"click Check1", "click Check1"}));
     EXPECT_FALSE(probe.guide().shown);
+    // The item is the last stop of the window: Tab goes round to its first hotspot, and the
+    // window takes the keyboard so that Return clicks there.
     QTest::keyClick(item, Qt::Key_Tab);
-    EXPECT_TRUE(probe.guide().focus.empty());
+    EXPECT_EQ(probe.guide().focus, "Image1");
+    EXPECT_EQ(QApplication::focusWidget(), widget.data());
+    QTest::keyClick(widget, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), item);
+    EXPECT_TRUE(probe.guide().focus.empty()) << "Return now belongs to the item alone";
 }
 
 }  // namespace

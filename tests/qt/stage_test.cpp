@@ -206,23 +206,54 @@ TEST_F(StageTest, F11SwitchesToFullScreenForTheStageAloneAndIsKeptForTheNextStar
     EXPECT_TRUE(static_cast<Probe&>(probe).events.empty());
 }
 
-TEST_F(StageTest, TabGoesRoundTheButtonsOfOneWindowOnly) {
-    show("Form1");
+TEST_F(StageTest, TabGoesRoundTheLocationAndTheInventoryAsOneRing) {
+    Scene& house = show("Form3");
     Scene& inventory = show("Form4");
-    QWidget* window = qt::QtPlatform::widgetOf(inventory);
+    QWidget* houseWindow = qt::QtPlatform::widgetOf(house);
+    QWidget* inventoryWindow = qt::QtPlatform::widgetOf(inventory);
     stage.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&stage));
-    auto* first = window->findChild<QPushButton*>();
-    ASSERT_NE(first, nullptr);
-    first->setFocus();
-    QSet<QWidget*> visited;
-    for (int i = 0; i < 12; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    // The inventory shown beside the house leaves the keyboard with the house.
+    EXPECT_EQ(QApplication::focusWidget(), houseWindow);
+    // Where the keyboard stands: a button of a window, or a window and its hotspot.
+    const auto standing = [&] {
         QWidget* now = QApplication::focusWidget();
-        ASSERT_TRUE(now && window->isAncestorOf(now)) << "left the inventory after " << i + 1;
-        visited.insert(now);
+        if (now == houseWindow) return "Form3 " + house.guide().focus;
+        if (now && inventoryWindow->isAncestorOf(now)) {
+            return "Form4 " + now->objectName().toStdString();
+        }
+        return std::string("elsewhere");
+    };
+    std::vector<std::string> ring;
+    for (int i = 0; i < 9; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ring.push_back(standing());
     }
-    EXPECT_GE(visited.size(), 2);  // it does go round
+    const std::vector<std::string> expected{"Form3 Image7",   "Form3 Image4",   "Form3 Image6",
+                                            "Form3 Image8",   "Form3 Image5",   "Form3 Image1",
+                                            "Form4 Command2", "Form4 Command1", "Form3 Image7"};
+    EXPECT_EQ(ring, expected);
+    // Back over the edge the other way, and Return on the inventory's button is its click.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(standing(), "Form4 Command1");
+    EXPECT_TRUE(house.guide().focus.empty());
+}
+
+TEST_F(StageTest, FullScreenAndBackGivesTheStageTheSizeItHad) {
+    stage.resize(1100, 830);
+    ASSERT_TRUE(pumpUntil([&] { return stage.size() == QSize(1100, 830); }, 1000));
+    // Settled at the scale that fits it.
+    QTest::qWait(qt::Stage::kFitDelayMs * 2);
+    const QRect before = stage.geometry();
+    const double scaleBefore = stage.scale();
+    stage.toggleFullScreen();
+    ASSERT_TRUE(pumpUntil([&] { return stage.isFullScreen(); }, 1000));
+    QTest::qWait(qt::Stage::kFitDelayMs * 2);
+    stage.toggleFullScreen();
+    ASSERT_TRUE(pumpUntil([&] { return !stage.isFullScreen(); }, 1000));
+    QTest::qWait(qt::Stage::kFitDelayMs * 2);
+    EXPECT_EQ(stage.scale(), scaleBefore);
+    EXPECT_EQ(stage.geometry().size(), before.size());
 }
 
 TEST_F(StageTest, ClosingTheStageEndsTheGameInsteadOfHidingIt) {

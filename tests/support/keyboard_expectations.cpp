@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 
+#include "core/focus_ring.h"
 #include "core/hotspot_guide.h"
 #include "support/expectations.h"
 #include "support/step_words.h"
@@ -67,11 +68,40 @@ void keyboard(RunnerState& s, const Step& step) {
     }
 }
 
+// expect ring FORM CONTROL|none: where the keyboard's ring stands (`none`: on the window itself).
+void ringStands(RunnerState& s, const Step& step) {
+    requireCount(step, 4);
+    const std::string& form = word(step, 2, "form");
+    const std::string& control = word(step, 3, "control");
+    const std::string wanted = control == "none" ? std::string() : control;
+    const RingStop& at = s.ring;
+    if (at.scene && at.scene->form() == form && at.control == wanted) return;
+    const std::string found =
+        at.scene ? at.scene->form() + " " + (at.control.empty() ? "none" : at.control) : "nothing";
+    fail(step, "expected the ring on " + form + " " + control + ", found " + found);
+}
+
+// expect stops "FORM FORM..." "FORM.CONTROL FORM.CONTROL ...": the ring's stops through the
+// windows named, in the order Tab visits them.
+void ringStopsAre(RunnerState& s, const Step& step) {
+    requireCount(step, 4);
+    std::vector<Scene*> windows;
+    std::istringstream forms(quoted(step, 2, "forms"));
+    for (std::string form; forms >> form;) windows.push_back(&s.loadedScene(step, form));
+    std::vector<std::string> names;
+    for (const RingStop& stop : ringStops(windows)) {
+        names.push_back(stop.scene->form() + "." + stop.control);
+    }
+    std::istringstream in(quoted(step, 3, "stops"));
+    const std::vector<std::string> expected{std::istream_iterator<std::string>(in), {}};
+    if (names != expected)
+        fail(step, "expected the stops " + quoteText(joined(expected)) + ", found " +
+                       quoteText(joined(names)));
+}
+
 const StepKind kKeyboardExpectations[] = {
-    {"hotspots", keyboard<hotspots>},
-    {"focus", keyboard<focus>},
-    {"new", keyboard<markedNew>},
-    {"not-new", keyboard<notMarkedNew>},
+    {"stops", ringStopsAre},    {"ring", ringStands},         {"hotspots", keyboard<hotspots>},
+    {"focus", keyboard<focus>}, {"new", keyboard<markedNew>}, {"not-new", keyboard<notMarkedNew>},
 };
 
 }  // namespace

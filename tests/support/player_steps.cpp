@@ -1,5 +1,9 @@
 #include "support/player_steps.h"
 
+#include <sstream>
+#include <vector>
+
+#include "core/focus_ring.h"
 #include "core/keys.h"
 #include "support/step_line.h"
 #include "support/step_words.h"
@@ -75,6 +79,44 @@ void pressKey(RunnerState& s, const Step& step) {
     key->press(scene);
 }
 
+// ring "FORM FORM..." Tab|Shift+Tab|Return [TIMES]: the keyboard's ring through the windows named,
+// in the order the desktop goes round them (the window in front, then the inventory). Return
+// presses what the ring stands on, or is the key of the window itself when on no control.
+void ringKey(RunnerState& s, const Step& step) {
+    if (step.tokens.size() != 3 && step.tokens.size() != 4) {
+        fail(step, "ring \"FORM FORM...\" Tab|Shift+Tab|Return [TIMES]");
+    }
+    const int times = step.tokens.size() == 4 ? integer(step, 3, "times") : 1;
+    if (times < 1) fail(step, "a key is pressed at least once");
+    std::vector<Scene*> windows;
+    std::istringstream forms(quoted(step, 1, "forms"));
+    for (std::string form; forms >> form;) {
+        Scene& scene = s.openScene(step, form);
+        s.requireTakesInput(step, scene);
+        s.platform.touched(scene);
+        windows.push_back(&scene);
+    }
+    const std::string& key = word(step, 2, "key");
+    if (key == "Tab" || key == "Shift+Tab") {
+        for (int i = 0; i < times; ++i) {
+            const auto next = stepRing(windows, s.ring, key == "Tab" ? 1 : -1);
+            if (!next) return;
+            s.ring = *next;
+            focusStop(windows, *next);
+        }
+    } else if (times != 1) {
+        fail(step, "only Tab and Shift+Tab are pressed several times in one step");
+    } else if (key == "Return") {
+        if (!s.ring.control.empty()) {
+            pressStop(s.ring);
+        } else if (s.ring.scene && s.ring.scene->isLoaded()) {
+            keyNamed("Return")->press(*s.ring.scene);
+        }
+    } else {
+        fail(step, "a ring takes Tab, Shift+Tab or Return");
+    }
+}
+
 // box "TITLE" "TEXT" [ok|yes|no] [ICON]: the box in front is the one named, and is answered.
 void answerBox(RunnerState& s, const Step& step) {
     if (step.tokens.size() < 3 || step.tokens.size() > 5) {
@@ -148,10 +190,11 @@ void advance(RunnerState& s, const Step& step) {
 }
 
 const StepKind kPlayerSteps[] = {
-    {verb::kClick, click},       {verb::kDoubleClick, doubleClick},
-    {verb::kClickAt, clickAt},   {verb::kClickWindow, clickWindow},
-    {verb::kKey, pressKey},      {verb::kBox, answerBox},
-    {verb::kInput, answerInput}, {verb::kAdvance, advance},
+    {verb::kClick, click},     {verb::kDoubleClick, doubleClick},
+    {verb::kClickAt, clickAt}, {verb::kClickWindow, clickWindow},
+    {verb::kKey, pressKey},    {verb::kRing, ringKey},
+    {verb::kBox, answerBox},   {verb::kInput, answerInput},
+    {verb::kAdvance, advance},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/focus_ring.h"
 #include "core/game.h"
 #include "support/script.h"
 #include "support/scripted_platform.h"
@@ -20,6 +21,8 @@ struct RunnerState {
     size_t urlSeen = 0;
     size_t subtitleSeen = 0;
     size_t lineSeen = 0;
+    // Where the keyboard's ring through the windows stands (`ring` steps).
+    RingStop ring{};
 
     // FORM's window, which must be loaded (and for `open`, shown); the step fails otherwise.
     Scene& loadedScene(const Step& step, const std::string& form);

@@ -19,6 +19,7 @@ inline constexpr std::string_view kDoubleClick = "dblclick";
 inline constexpr std::string_view kClickAt = "click-at";
 inline constexpr std::string_view kClickWindow = "click-window";
 inline constexpr std::string_view kKey = "key";
+inline constexpr std::string_view kRing = "ring";
 inline constexpr std::string_view kBox = "box";
 inline constexpr std::string_view kInput = "input";
 inline constexpr std::string_view kAdvance = "advance";

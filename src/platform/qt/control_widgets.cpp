@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -37,7 +38,48 @@ QPixmap withCount(QPixmap pixmap, const std::string& count) {
     return pixmap;
 }
 
+// A button of a game window as the keyboard finds it: Return presses it as Space does, and
+// while it has the keyboard a bright ring round it says so, plain on any picture and apart from
+// the yellow frame of a selected item.
+template <class Button>
+class KeyboardButton : public Button {
+  public:
+    using Button::Button;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+            event->modifiers() == Qt::NoModifier) {
+            if (!event->isAutoRepeat()) this->click();
+            return;
+        }
+        Button::keyPressEvent(event);
+    }
+    void paintEvent(QPaintEvent* event) override {
+        Button::paintEvent(event);
+        if (this->hasFocus()) drawFocusRing(*this);
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        Button::focusInEvent(event);
+        this->update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        Button::focusOutEvent(event);
+        this->update();
+    }
+};
+
 }  // namespace
+
+void drawFocusRing(QWidget& w) {
+    QPainter p(&w);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(w.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    p.setPen(QPen(QColor(0x10, 0x10, 0x10), 3.0));
+    p.drawRoundedRect(r, 2, 2);
+    p.setPen(QPen(kFocusRingColour, 2.0, Qt::SolidLine));
+    p.drawRoundedRect(r, 2, 2);
+}
 
 bool isWidgetKind(ControlKind kind) {
     return kind == ControlKind::Button || kind == ControlKind::ItemButton ||
@@ -49,13 +91,13 @@ QWidget* makeControlWidget(const Control& c, QWidget& parent, std::function<void
     QWidget* w = nullptr;
     switch (c.kind()) {
         case ControlKind::Button: {
-            auto* b = new QPushButton(&parent);
+            auto* b = new KeyboardButton<QPushButton>(&parent);
             QObject::connect(b, &QPushButton::clicked, &parent, std::move(clicked));
             w = b;
             break;
         }
         case ControlKind::ItemButton: {
-            auto* b = new QToolButton(&parent);
+            auto* b = new KeyboardButton<QToolButton>(&parent);
             b->setCheckable(true);
             b->setToolButtonStyle(Qt::ToolButtonIconOnly);
             // The item in hand must be plain to see: raised while free, sunk in, darker and

@@ -3,6 +3,7 @@
 // (checkable QToolButton with the item's picture) and text fields (QLineEdit). Every other
 // control the window paints itself.
 
+#include <QColor>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -12,6 +13,10 @@
 namespace kyrvo::qt {
 
 bool isWidgetKind(ControlKind kind);
+
+// The ring drawn round a control that has the keyboard.
+inline const QColor kFocusRingColour{0x1e, 0x90, 0xff};
+void drawFocusRing(QWidget& widget);
 
 // The widget of a control, a child of `parent`, not yet in line with the control; nullptr for a
 // control the window paints. A button calls `clicked`; a text field hands each edit to `edited`.

@@ -135,6 +135,26 @@ Answer showMessageBox(const MessageBox& box, QWidget* parent) {
     return Answer::Ok;
 }
 
+void showAddressBox(const std::string& address, QWidget* parent) {
+    QPointer<QMessageBox> owned = new QMessageBox(parent);
+    QMessageBox& mb = *owned;
+    new CentreOver(mb, parent);
+    mb.setWindowTitle(QString::fromStdString(kyrvo::tr(N_("Webový prohlížeč"))));
+    mb.setIcon(QMessageBox::Information);
+    mb.setTextFormat(Qt::PlainText);
+    mb.setText(QString::fromStdString(
+        fill(kyrvo::tr(N_("Webový prohlížeč se nepodařilo spustit. Tuto adresu si můžete "
+                          "zkopírovat a otevřít sami:\n\n%1")),
+             {address})));
+    // By mouse or keyboard, and Ctrl+C copies it.
+    mb.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QPushButton* ok = mb.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    mb.setDefaultButton(ok);
+    mb.setEscapeButton(ok);
+    mb.exec();
+    delete owned;
+}
+
 void dismissBoxesOver(QWidget& window) {
     for (QDialog* box : window.findChildren<QDialog*>()) {
         if (box->isVisible()) box->reject();

@@ -110,17 +110,49 @@ SceneWidget* QtPlatform::latestWindow() const {
     return tool;
 }
 
-void QtPlatform::activateLatest() {
+void QtPlatform::activateLatest(bool keepInRing) {
     // Without this the window behind a closed box stays inactive until clicked: no keys, and
     // no tooltips on some desktops.
     SceneWidget* w = latestWindow();
     if (!w) return;
-    w->activateWindow();
-    // In the stage the window is part of one: the keyboard goes to it, unless it already has it.
-    if (!w->isWindow() && !w->isAncestorOf(QApplication::focusWidget()) &&
-        QApplication::focusWidget() != w) {
-        w->setFocus();
+    if (w->window() != QApplication::activeWindow()) w->activateWindow();
+    // Right after a box, the window behind it may not be active again yet: what has the
+    // keyboard is then the one that will have it once it is.
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) focus = w->window()->focusWidget();
+    if (w == focus || w->isAncestorOf(focus)) return;
+    // A box answered over the inventory's button gives the keyboard back to that button, so
+    // that Tab goes on from where it was.
+    if (keepInRing && focus && focus->isVisible()) {
+        for (Scene* scene : ringWindows(nullptr)) {
+            SceneWidget* ring = widgetOf(*scene);
+            if (ring && (ring == focus || ring->isAncestorOf(focus))) return;
+        }
     }
+    // In the stage the window is part of one: the keyboard goes to it.
+    w->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+std::vector<Scene*> QtPlatform::ringWindows(const SceneWidget* current) const {
+    const auto takesInput = [](const SceneWidget* w) {
+        return w && w->scene() && w->isVisible() && w->scene()->isShown();
+    };
+    // The latest modal window shown takes every key.
+    for (auto it = shown_.rbegin(); it != shown_.rend(); ++it) {
+        if (takesInput(*it) && (*it)->scene()->isModal()) return {(*it)->scene()};
+    }
+    const SceneWidget* main = latestWindow();
+    if (takesInput(current) && current->scene()->design().kind != WindowKind::Tool) main = current;
+    std::vector<Scene*> ring;
+    if (takesInput(main) && main->scene()->design().kind != WindowKind::Tool) {
+        ring.push_back(main->scene());
+    }
+    for (const QPointer<SceneWidget>& w : shown_) {
+        if (takesInput(w) && w->scene()->design().kind == WindowKind::Tool) {
+            ring.push_back(w->scene());
+        }
+    }
+    return ring;
 }
 
 void QtPlatform::windowGone() {
@@ -191,7 +223,10 @@ std::unique_ptr<VideoPlayback> QtPlatform::createVideoPlayback(Video video) {
 }
 
 void QtPlatform::openUrl(const std::string& address) {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+    if (QDesktopServices::openUrl(QUrl(QString::fromStdString(address)))) return;
+    // Without a browser the button would seem dead: the player gets the address instead.
+    showAddressBox(address, dialogParent());
+    activateLatest();
 }
 
 void QtPlatform::quit() {

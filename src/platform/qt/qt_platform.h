@@ -61,6 +61,14 @@ class QtPlatform : public Platform {
     // A scene window came to the front; the latest one still there gets the keyboard back
     // whenever a box or a modal window in front of it closes.
     void windowShown(SceneWidget* widget);
+    // The keyboard goes to the latest window shown that the player works in (a location rather
+    // than the inventory beside it), unless it is there already or, with `keepInRing`, on
+    // another window Tab goes round with it (the inventory's button a box was answered over).
+    void activateLatest(bool keepInRing = true);
+    // The windows Tab goes round, in order: a modal window in front alone; else the window
+    // `current` when the player works in it (or else the latest one shown), then the windows
+    // beside it, the inventory.
+    std::vector<Scene*> ringWindows(const SceneWidget* current) const;
     MediaPlayer& sound() { return sound_; }
     // The game's windows go into the stage's screen from now on; without a stage each is a
     // window of the desktop.
@@ -90,7 +98,6 @@ class QtPlatform : public Platform {
     std::vector<ModalWait> modal_;
     std::vector<QPointer<SceneWidget>> shown_;  // oldest first
     SceneWidget* latestWindow() const;
-    void activateLatest();
 };
 
 }  // namespace kyrvo::qt

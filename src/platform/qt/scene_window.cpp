@@ -123,6 +123,7 @@ void SceneWidget::buildChild(const Control& c) {
         [this, name](const std::string& text) {
             if (scene_) scene_->setText(name, text);
         });
+    children_[i]->installEventFilter(this);
     syncChild(c);
 }
 
@@ -228,9 +229,11 @@ void SceneWidget::showScene(bool modal) {
         show();
         raise();
         stage->restack();
-        if (!isAncestorOf(QApplication::focusWidget())) setFocus();
-        stage->activateWindow();
         platform_.windowShown(this);
+        stage->activateWindow();
+        // The keyboard goes to the window the player works in: a window shown in front, but
+        // not the inventory shown beside it.
+        platform_.activateLatest(false);
         return;
     }
     const Qt::WindowModality wanted = modal ? Qt::ApplicationModal : Qt::NonModal;
@@ -241,8 +244,8 @@ void SceneWidget::showScene(bool modal) {
     }
     show();
     raise();
-    activateWindow();
     platform_.windowShown(this);
+    platform_.activateLatest(false);
 }
 
 void SceneWidget::detach() {
@@ -291,6 +294,14 @@ bool SceneWidget::event(QEvent* e) {
         return true;
     }
     return QWidget::event(e);
+}
+
+bool SceneWidget::eventFilter(QObject*, QEvent* e) {
+    if (e->type() != QEvent::KeyPress || !scene_) return false;
+    auto* key = static_cast<QKeyEvent*>(e);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) return false;
+    return moveRing(*this, key->key() == Qt::Key_Tab ? 1 : -1);
 }
 
 void SceneWidget::updateHover(const QPoint& pos) {

@@ -32,6 +32,7 @@ class SceneWidget : public QWidget {
 
     // The scene, or nullptr once the scene has closed this window.
     Scene* scene() const { return scene_; }
+    QtPlatform& platform() const { return platform_; }
     void showScene(bool modal);
     void controlChanged(const Control& control);
     // The scene has closed: stop every timer and forward nothing more. The widget itself goes
@@ -45,6 +46,8 @@ class SceneWidget : public QWidget {
 
   protected:
     bool event(QEvent* event) override;
+    // Tab on one of its buttons goes round the ring, as it does on the window itself.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;

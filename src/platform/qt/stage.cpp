@@ -54,7 +54,8 @@ Stage::Stage(QString settingsFile, double startScale)
       screen_(new QWidget(this)),
       veil_(nullptr),
       startScale_(startScale),
-      scale_(startScale) {
+      scale_(startScale),
+      normalScale_(startScale) {
     setObjectName(QStringLiteral("stage"));
     setWindowRole(objectName());
     setWindowTitle(QString::fromUtf8(kGameTitle.data(), kGameTitle.size()));
@@ -193,9 +194,21 @@ void Stage::showAs(bool fullScreen) {
 void Stage::toggleFullScreen() {
     const bool full = !isFullScreen();
     if (full) {
+        normalScale_ = scale_;
+        normalGeometry_ = geometry();
         showFullScreen();
     } else {
+        // The size and place kept for the window are in the game's pixels of the scale it had
+        // then: back at that scale, they are the size and place it had on the desktop. A window
+        // manager that keeps none (a game started in full screen) gets the size the stage
+        // starts at.
         showNormal();
+        zoomTo(normalScale_);
+        if (normalGeometry_.isValid()) {
+            setGeometry(normalGeometry_);
+        } else {
+            resize(kScreenWidth, kScreenHeight);
+        }
     }
     remember(full);
 }

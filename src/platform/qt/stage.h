@@ -83,6 +83,10 @@ class Stage : public QWidget {
     QWidget* veil_;
     double startScale_;
     double scale_;
+    // The scale, size and place of the window before it went full screen; no place when it
+    // started in full screen.
+    double normalScale_;
+    QRect normalGeometry_;
     double smallest_ = kMinScale;
     // A stage being dragged larger zooms once it comes to rest, not at every step.
     QTimer fit_;
