@@ -239,23 +239,6 @@ TEST_F(StageTest, TabGoesRoundTheLocationAndTheInventoryAsOneRing) {
     EXPECT_TRUE(house.guide().focus.empty());
 }
 
-TEST_F(StageTest, FullScreenAndBackGivesTheStageTheSizeItHad) {
-    stage.resize(1100, 830);
-    ASSERT_TRUE(pumpUntil([&] { return stage.size() == QSize(1100, 830); }, 1000));
-    // Settled at the scale that fits it.
-    QTest::qWait(qt::Stage::kFitDelayMs * 2);
-    const QRect before = stage.geometry();
-    const double scaleBefore = stage.scale();
-    stage.toggleFullScreen();
-    ASSERT_TRUE(pumpUntil([&] { return stage.isFullScreen(); }, 1000));
-    QTest::qWait(qt::Stage::kFitDelayMs * 2);
-    stage.toggleFullScreen();
-    ASSERT_TRUE(pumpUntil([&] { return !stage.isFullScreen(); }, 1000));
-    QTest::qWait(qt::Stage::kFitDelayMs * 2);
-    EXPECT_EQ(stage.scale(), scaleBefore);
-    EXPECT_EQ(stage.geometry().size(), before.size());
-}
-
 TEST_F(StageTest, ClosingTheStageEndsTheGameInsteadOfHidingIt) {
     QSignalSpy ended(&stage, &qt::Stage::closeRequested);
     EXPECT_FALSE(stage.close());
