@@ -39,11 +39,9 @@ ln -s "$build/Files" "$work/game/Files"
 export XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
-n="${BENCH_DISPLAY:-96}"
-while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-export DISPLAY=":$n"
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
+# shellcheck source=bench/own_display.sh
+source "$root/bench/own_display.sh"
+start_display
 game_pid=""
 # The game and whatever it started (a warm-up process), by their ids.
 stop_game() {
@@ -60,8 +58,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getdisplaygeometry >/dev/null || { echo "Xvfb $DISPLAY did not start" >&2; exit 1; }
+wait_for_display
 load_before="$(cut -d' ' -f1-3 /proc/loadavg)"
 
 menus() { xdotool search --onlyvisible --name '^Kyrvo$' 2>/dev/null | wc -l; }

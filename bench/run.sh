@@ -73,13 +73,9 @@ export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 video="$build/Files/32210_0.orxv"
 
-# A display of our own. Without -noreset the server resets when its last client leaves and
-# refuses the next one for a moment, which failed whole runs.
-n="${BENCH_DISPLAY:-96}"
-while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-export DISPLAY=":$n"
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
+# shellcheck source=bench/own_display.sh
+source "$root/bench/own_display.sh"
+start_display
 pids=()
 cleanup() {
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
@@ -88,8 +84,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getdisplaygeometry >/dev/null || { echo "Xvfb $DISPLAY did not start" >&2; exit 1; }
+wait_for_display
 load_before="$(cut -d' ' -f1-3 /proc/loadavg)"
 
 # ---- measuring ----------------------------------------------------------------------------
