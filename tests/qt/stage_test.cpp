@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -237,6 +238,30 @@ TEST_F(StageTest, TabGoesRoundTheLocationAndTheInventoryAsOneRing) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(standing(), "Form4 Command1");
     EXPECT_TRUE(house.guide().focus.empty());
+}
+
+TEST_F(StageTest, FullScreenAndBackGivesTheStageTheSizeItHad) {
+    // A screen smaller than the stage's smallest size cannot hold it in full screen: the stage
+    // grows back to that size and leaves full screen. Qt's offscreen screen is 800 x 800 unless
+    // the run gives it another (ctest's stage_full_screen_and_back does).
+    const QSize desktop = stage.windowHandle()->screen()->geometry().size();
+    if (desktop.width() < stage.minimumWidth() || desktop.height() < stage.minimumHeight()) {
+        GTEST_SKIP() << "the screen is smaller than the stage";
+    }
+    stage.resize(1100, 830);
+    ASSERT_TRUE(pumpUntil([&] { return stage.size() == QSize(1100, 830); }, 1000));
+    // Settled at the scale that fits it.
+    QTest::qWait(qt::Stage::kFitDelayMs * 2);
+    const QRect before = stage.geometry();
+    const double scaleBefore = stage.scale();
+    stage.toggleFullScreen();
+    ASSERT_TRUE(pumpUntil([&] { return stage.isFullScreen(); }, 1000));
+    QTest::qWait(qt::Stage::kFitDelayMs * 2);
+    stage.toggleFullScreen();
+    ASSERT_TRUE(pumpUntil([&] { return !stage.isFullScreen(); }, 1000));
+    QTest::qWait(qt::Stage::kFitDelayMs * 2);
+    EXPECT_EQ(stage.scale(), scaleBefore);
+    EXPECT_EQ(stage.geometry().size(), before.size());
 }
 
 TEST_F(StageTest, ClosingTheStageEndsTheGameInsteadOfHidingIt) {
