@@ -3,7 +3,8 @@
 #   core       the standard library only: no story, no room, no Qt
 #   story      the core and the story steps
 #   rooms      the core, the story steps and the save record; no other room, no Qt
-#   platform   the core and the platform's own folders (platform/qt, platform/gst, platform/files);
+#   platform   the core and the platform's own folders (platform/qt, platform/gst, platform/files,
+#              platform/player);
 #              no story, no room
 #   wiring     the scene directory and the start of the program: everything
 #   app        the desktop program: everything
@@ -26,7 +27,7 @@ endfunction()
 kyrvo_include_view(core core)
 kyrvo_include_view(story story)
 kyrvo_include_view(save_record persistence/save_record.h)
-kyrvo_include_view(platform platform/qt platform/gst platform/files)
+kyrvo_include_view(platform platform/qt platform/gst platform/files platform/player)
 
 # One door stays open to the compiler whatever the include roots: a quoted include is looked up
 # beside the including file first, so a room could reach a neighbour in its own folder

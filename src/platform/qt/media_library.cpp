@@ -1,6 +1,6 @@
 #include "platform/qt/media_library.h"
 
-#include <dlfcn.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,59 +11,69 @@
 #include <QThread>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <mutex>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/player/module_loader.h"
+#include "platform/player/remote_media.h"
 #include "platform/qt/media_warm_up.h"
 
 namespace kyrvo::qt {
 
 namespace {
 
-// Where the module lies: beside the executable (a build, or a game unpacked in one folder), and
-// where an install puts it, relative to the executable. Never a path from outside.
-QStringList moduleCandidates() {
-    const QString name = QStringLiteral("kyrvo-media.so");
+// Where the module and the media player lie: beside the executable (a build, or a game unpacked
+// in one folder), and where an install puts them, relative to the executable. Never a path from
+// outside.
+std::vector<std::string> candidates(const char* name) {
     if (!QCoreApplication::instance()) return {};
     const QDir here(QCoreApplication::applicationDirPath());
-    return {here.filePath(name),
-            QDir::cleanPath(here.filePath(QStringLiteral(KYRVO_INSTALLED_MODULES "/") + name))};
+    const QString file = QString::fromLatin1(name);
+    std::vector<std::string> places;
+    for (const QString& path :
+         {here.filePath(file),
+          QDir::cleanPath(here.filePath(QStringLiteral(KYRVO_INSTALLED_MODULES "/") + file))}) {
+        places.push_back(QFile::encodeName(path).toStdString());
+    }
+    return places;
 }
 
-const media::Api* load() {
-    // What went wrong with the first module that is there (in an install there is mostly none
-    // beside the executable), else with the last place looked at. dlerror() names the file.
-    std::string fault, last;
-    const QStringList candidates = moduleCandidates();
-    for (const QString& path : candidates) {
-        const std::string file = QFile::encodeName(path).toStdString();
-        void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-        std::string why;
-        if (!module) {
-            const char* error = dlerror();
-            why = error ? error : file + ": cannot be opened";
-        } else {
-            using Entry = const media::Api* (*)();
-            auto entry = reinterpret_cast<Entry>(dlsym(module, "kyrvo_media_api"));
-            const media::Api* api = entry ? entry() : nullptr;
-            // GStreamer registers types and threads for the rest of the process: the module
-            // stays.
-            if (api && api->version == media::kApiVersion) return api;
-            why = file + ": " +
-                  (api ? "version " + std::to_string(api->version) + " of the media module, not " +
-                             std::to_string(media::kApiVersion)
-                       : std::string("not the game's media module"));
-        }
-        if (fault.empty() && QFileInfo::exists(path)) fault = why;
-        last = why;
-    }
-    if (fault.empty()) fault = last.empty() ? "no media module (kyrvo-media.so)" : last;
+void sayNoMedia(const std::string& fault) {
     std::fprintf(stderr, "kyrvo: no sound and no videos: %s\n", fault.c_str());
     std::fflush(stderr);
-    return nullptr;
+}
+
+// The module opened in this process, GStreamer started.
+const media::Api* inThisProcess() {
+    std::string fault;
+    const media::Api* api = player::loadMediaModule(candidates("kyrvo-media.so"), fault);
+    if (!api) {
+        sayNoMedia(fault);
+        return nullptr;
+    }
+    api->start();
+    return api;
+}
+
+// The media player process, where there is one to start; else the module in this process.
+// KYRVO_MEDIA_IN_PROCESS=1 plays here all the same (to measure one against the other).
+const media::Api* load() {
+    const char* here = std::getenv("KYRVO_MEDIA_IN_PROCESS");
+    if (!(here && std::string_view(here) == "1")) {
+        for (const std::string& program : candidates("kyrvo-media-player")) {
+            if (access(program.c_str(), X_OK) != 0) continue;
+            std::string fault;
+            const media::Api* api = player::remoteMediaApi(program, fault);
+            if (!api) sayNoMedia(fault);
+            return api;
+        }
+    }
+    return inThisProcess();
 }
 
 // Long enough for a slow machine's first registry; a warm-up that hangs holds nothing longer.
@@ -90,9 +100,13 @@ const media::Api* mediaApi() {
         // GStreamer would build the same registry a second time beside the warm-up process.
         waitForMediaWarmUp(kLongestWarmUp);
         api = load();
-        if (api) api->start();
         settled = true;
     });
+    return api;
+}
+
+const media::Api* mediaApiInThisProcess() {
+    static const media::Api* api = inThisProcess();
     return api;
 }
 

@@ -21,6 +21,11 @@ void sayCannotPlay(const std::string& file, const std::string& cause);
 // first start.
 const media::Api* mediaApi();
 
+// The module opened in this very process, GStreamer started: what the warm-up process uses.
+// mediaApi() plays in a media player process of the game's own instead (remote_media.h)
+// wherever that program lies beside the module. Said on stderr when it cannot be opened.
+const media::Api* mediaApiInThisProcess();
+
 // Whether mediaApi() has been answered: it then returns at once.
 bool mediaSettled();
 

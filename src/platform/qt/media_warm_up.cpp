@@ -108,7 +108,7 @@ void waitForMediaWarmUp(std::chrono::milliseconds limit) {
 int runMediaWarmUp(int argc, char** argv) {
     // Only to find the module beside the executable, as the game does.
     QCoreApplication app(argc, argv);
-    return mediaApi() ? 0 : 1;
+    return mediaApiInThisProcess() ? 0 : 1;
 }
 
 }  // namespace kyrvo::qt
