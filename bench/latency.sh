@@ -34,6 +34,7 @@ built=$(cmake -S "$root/bench" -B "$bench_build" -G Ninja -DCMAKE_BUILD_TYPE=Rel
 work="$(mktemp -d "${TMPDIR:-/tmp}/kyrvo-latency.XXXXXX")"
 mkdir "$work/game"
 cp "$build/kyrvo" "$build/kyrvo-media.so" "$work/game/"
+[ ! -x "$build/kyrvo-media-player" ] || cp "$build/kyrvo-media-player" "$work/game/"
 ln -s "$build/Files" "$work/game/Files"
 export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
 export XDG_RUNTIME_DIR="$work/runtime"

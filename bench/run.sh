@@ -59,6 +59,8 @@ work="$(mktemp -d "${TMPDIR:-/tmp}/kyrvo-bench.XXXXXX")"
 # The game in a folder of its own: it writes its saves and videos file beside itself.
 mkdir "$work/game"
 cp "$build/kyrvo" "$build/kyrvo-media.so" "$work/game/"
+# The game's media player process, where the build has one (else the game plays in itself).
+[ ! -x "$build/kyrvo-media-player" ] || cp "$build/kyrvo-media-player" "$work/game/"
 ln -s "$build/Files" "$work/game/Files"
 # The Czech game in its separate windows, whose menu is a window of its own the bench can find
 # and click by name, as the yardsticks are.
@@ -91,13 +93,48 @@ load_before="$(cut -d' ' -f1-3 /proc/loadavg)"
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 # CPU time of all threads in nanoseconds (the scheduler's own count, finer than clock ticks).
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f", s}'; }
-status_kb() { awk -v k="$2:" '$1 == k {print $2}' "/proc/$1/status"; }
+# CPU time of all threads of every PID given, in nanoseconds (the scheduler's own count, finer
+# than clock ticks).
+cpu_ns() {
+    local p
+    for p in "$@"; do cat /proc/"$p"/task/*/schedstat 2>/dev/null || true; done |
+        awk '{s += $1} END {printf "%.0f", s}'
+}
+status_kb() { awk -v k="$2:" '$1 == k {print $2}' "/proc/$1/status" 2>/dev/null || true; }
+# The game's media player process (kyrvo-media-player), while one runs.
+player_of() {
+    local c
+    for c in $(cat /proc/"$1"/task/*/children 2>/dev/null); do
+        grep -qs kyrvo-media-player "/proc/$c/cmdline" && { echo "$c"; return 0; }
+    done
+    return 0
+}
+# The game's VmRSS or VmHWM with its media player's added, when one runs: what the game holds
+# in all. Two peaks added may not have come at once, so a sum of VmHWM is the most it can be.
+with_player_kb() {
+    local p total
+    total=$(status_kb "$1" "$2"); total=${total:-0}
+    p=$(player_of "$1")
+    [ -z "$p" ] || total=$((total + $(status_kb "$p" "$2" | grep . || echo 0)))
+    echo "$total"
+}
+# Until PID ends, the most the game and its media player held at once, sampled ten times a
+# second, into FILE.
+sample_peak() {
+    local most=0 now
+    while kill -0 "$1" 2>/dev/null; do
+        now=$(with_player_kb "$1" VmRSS)
+        [ "${now:-0}" -le "$most" ] || { most=$now; echo "$most" >"$2"; }
+        sleep 0.1
+    done
+}
 threads() { status_kb "$1" Threads; }
 # Share of one core over SECONDS, in percent.
+# cpu_over "PIDS" SECONDS: of all of them together.
 cpu_over() {
-    local pid="$1" seconds="$2" a b
-    a=$(cpu_ns "$pid"); sleep "$seconds"; b=$(cpu_ns "$pid")
+    local seconds="$2" a b
+    # shellcheck disable=SC2086
+    a=$(cpu_ns $1); sleep "$seconds"; b=$(cpu_ns $1)
     awk -v d="$((b - a))" -v s="$seconds" 'BEGIN {printf "%.2f", 100 * d / 1e9 / s}'
 }
 # The windows on screen that are ROLE: every window of the game, its boxes and the yardsticks
@@ -313,15 +350,18 @@ part_video() {
         click $(menu_at 240 188)
         need 20 "the player window after \"Video 1\"" at_least Form2 1 || return 1
         sleep 1
-        add video_cpu "$(cpu_over "$gp" "$span")"
-        add video_hwm "$(status_kb "$gp" VmHWM)"
+        # The game and its media player, which decodes and draws the video.
+        add video_cpu "$(cpu_over "$gp $(player_of "$gp")" "$span")"
+        add video_hwm "$(with_player_kb "$gp" VmHWM)"
+        add video_game_hwm "$(status_kb "$gp" VmHWM)"
         picture_moves 320x240+$(player_at 0 0 | tr ' ' '+') || notes+=("the video's picture did not move in a round")
         # Closed with its button: the menu's memory, threads and idle CPU afterwards.
         click $(player_at 296 283)
         need 10 "the player window to close" fewer_than Form2 1 || return 1
         sleep "$settle"
-        add after_rss "$(status_kb "$gp" VmRSS)"; add after_threads "$(threads "$gp")"
-        add after_cpu "$(cpu_over "$gp" $((settle * 2)))"
+        add after_rss "$(with_player_kb "$gp" VmRSS)"; add after_threads "$(threads "$gp")"
+        [ -z "$(player_of "$gp")" ] || notes+=("the media player still ran ${settle} s after a video")
+        add after_cpu "$(cpu_over "$gp $(player_of "$gp")" $((settle * 2)))"
         stop "$gp"
 
         if [ "$check" != 1 ]; then
@@ -344,7 +384,7 @@ part_video() {
         sleep 0.5
     done
     sleep "$settle"
-    fig[dozen_rss]="$(status_kb "$gp" VmRSS)"; fig[dozen_threads]="$(threads "$gp")"
+    fig[dozen_rss]="$(with_player_kb "$gp" VmRSS)"; fig[dozen_threads]="$(threads "$gp")"
     stop "$gp"
 }
 
@@ -386,11 +426,13 @@ whole_game() {
         paused_ms=0
         t0=$(now_ms)
         launch game "$program"; gp=$pid
+        rm -f "$work/peak"; sample_peak "$gp" "$work/peak" & pids+=($!)
         need 20 "the main menu" "$@" || return 1
         drive_story
         add "${name}_wall" "$(($(now_ms) - t0))"
         add "${name}_paused" "$paused_ms"
         add "${name}_hwm" "$(status_kb "$gp" VmHWM)"
+        add "${name}_peak" "$(cat "$work/peak" 2>/dev/null || echo 0)"
         # Where the memory sits at the end, by mapping (KYRVO_BENCH_SMAPS=FOLDER keeps it).
         if [ -n "${KYRVO_BENCH_SMAPS:-}" ]; then
             mkdir -p "$KYRVO_BENCH_SMAPS"
@@ -503,10 +545,12 @@ if has stage_drawn; then
 fi
 if has video_cpu; then
     floor=$(( $(med bare_hwm | cut -d. -f1) + $(med gst_hwm | cut -d. -f1) ))
-    row "video 15 s: CPU" "$(med video_cpu)" % "$(med gst_cpu)" % "GStreamer" \
+    row "video 15 s: CPU, game + player" "$(med video_cpu)" % "$(med gst_cpu)" % "GStreamer" \
         "$(ratio "$(med video_cpu)" "$(med gst_cpu)")" "<= 1.1x" "$(rng video_cpu) | $(rng gst_cpu)"
-    row "video 15 s: peak memory (VmHWM)" "$(mb "$(med video_hwm)")" MB "$(mb "$floor")" MB "bare+GStreamer" \
+    row "video 15 s: peak memory, game + player" "$(mb "$(med video_hwm)")" MB "$(mb "$floor")" MB "bare+GStreamer" \
         "$(ratio "$(med video_hwm)" "$floor")" "<= 1.15x" "$(rng video_hwm) | bare $(rng bare_hwm) + gst $(rng gst_hwm) kB"
+    row "  the game's own peak (VmHWM)" "$(mb "$(med video_game_hwm)")" MB "$(mb "$(med bare_hwm)")" MB "bare window" \
+        "$(ratio "$(med video_game_hwm)" "$(med bare_hwm)")" "" "$(rng video_game_hwm) kB"
     if has menu_rss; then
         row "menu after a video: memory" "$(mb "$(med after_rss)")" MB "$(mb "$(med menu_rss)")" MB "fresh menu" \
             "$(ratio "$(med after_rss)" "$(med menu_rss)")" "<= 1.25x" "$(rng after_rss) kB"
@@ -530,13 +574,14 @@ whole_game_rows() {  # whole_game_rows NAME LABEL
     local floor_game="-" r="-"
     if has gst_hwm; then
         floor_game=$(( $(med bare_hwm | cut -d. -f1) + $(med gst_hwm | cut -d. -f1) ))
-        r="$(ratio "$(med "$1_hwm")" "$floor_game")"; floor_game="$(mb "$floor_game")"
+        r="$(ratio "$(med "$1_peak")" "$floor_game")"; floor_game="$(mb "$floor_game")"
     fi
     row "$2: wall time" "$(awk -v m="$(med "$1_wall")" 'BEGIN {printf "%.1f", m / 1000}')" s \
         "$(awk -v m="$(med "$1_paused")" 'BEGIN {printf "%.1f", m / 1000}')" s "driver's pauses" \
         "-" "" "$(rng "$1_wall") ms"
-    row "$2: peak memory (VmHWM)" "$(mb "$(med "$1_hwm")")" MB "$floor_game" MB "bare+GStreamer" \
-        "$r" "<= 1.3x" "$(rng "$1_hwm") kB"
+    row "$2: peak memory, game + player" "$(mb "$(med "$1_peak")")" MB "$floor_game" MB "bare+GStreamer" \
+        "$r" "<= 1.2x" "$(rng "$1_peak") kB, sampled 10/s"
+    row "  the game's own peak (VmHWM)" "$(mb "$(med "$1_hwm")")" MB "" "" "" "-" "" "$(rng "$1_hwm") kB"
 }
 has game_wall && whole_game_rows game "whole game"
 has stage_game_wall && whole_game_rows stage_game "whole game, stage"

@@ -88,7 +88,8 @@ for plugin in playback vorbis matroska mpg123 vpx pulseaudio midi fluidsynthmidi
     [ -e "$root$gst/libgst$plugin.so" ] || fail "missing the GStreamer plugin $plugin"
 done
 qt=/usr/lib/x86_64-linux-gnu/qt6/plugins
-for lib in /usr/games/kyrvo /usr/lib/x86_64-linux-gnu/kyrvo/kyrvo-media.so $qt/platforms/libqxcb.so \
+for lib in /usr/games/kyrvo /usr/lib/x86_64-linux-gnu/kyrvo/kyrvo-media.so \
+           /usr/lib/x86_64-linux-gnu/kyrvo/kyrvo-media-player $qt/platforms/libqxcb.so \
            $gst/libgstfluidsynthmidi.so; do
     missing=$(in_root ldd "$lib" 2>&1 | grep 'not found' || true)
     [ -z "$missing" ] || fail "$lib: $missing"

@@ -168,7 +168,7 @@ rm -rf "$home/.local"
 copy="$work/copy"
 mkdir -p "$copy"
 cp -a "$usr/games/kyrvo" "$program/Files" "$copy/"
-cp -a "$usr"/lib/*/kyrvo/kyrvo-media.so "$copy/" 2>/dev/null || true
+cp -a "$usr"/lib/*/kyrvo/kyrvo-media.so "$usr"/lib/*/kyrvo/kyrvo-media-player "$copy/" 2>/dev/null || true
 printf 5 >"$copy/save0.saw"
 exec_line="$copy/kyrvo"
 play 1024x768 1
