@@ -1,6 +1,7 @@
 #include "platform/player/remote_media.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -9,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <map>
@@ -35,6 +37,10 @@ constexpr std::chrono::seconds kLongestStart{20};
 // A player that does not end this long after the game said goodbye is made to.
 constexpr std::chrono::seconds kLongestGoodbye{2};
 
+// How long the answer about a stream stands for the getters that follow it, while nothing was
+// asked of the stream and it did not change: a tick of the video player reads it several times.
+constexpr std::chrono::milliseconds kAnswerKept{20};
+
 // The number the player's socket has in the player.
 constexpr int kPlayerSocket = 3;
 
@@ -59,6 +65,8 @@ class Streams {
         media::Changed changed;
         media::Frame frame;
         void* context;
+        // Counts the changes heard, so the stream knows its last answer is old.
+        std::atomic<unsigned>* heard;
     };
     static Streams& get() {
         static Streams* all = new Streams;  // threads may still read it while the program ends
@@ -78,9 +86,9 @@ class Streams {
     void changed(const Link* link, std::uint32_t id) {
         const std::lock_guard<std::mutex> hold(lock_);
         auto it = live_.find(id);
-        if (it != live_.end() && it->second.link == link && it->second.changed) {
-            it->second.changed(it->second.context);
-        }
+        if (it == live_.end() || it->second.link != link) return;
+        ++*it->second.heard;
+        if (it->second.changed) it->second.changed(it->second.context);
     }
     void frame(const Link* link, const Message& m) {
         Fields f(m.body);
@@ -101,7 +109,9 @@ class Streams {
     void lost(const Link* link) {
         const std::lock_guard<std::mutex> hold(lock_);
         for (auto& [id, e] : live_) {
-            if (e.link == link && e.changed) e.changed(e.context);
+            if (e.link != link) continue;
+            ++*e.heard;
+            if (e.changed) e.changed(e.context);
         }
     }
 
@@ -145,6 +155,7 @@ class Link {
         }
         auto link = std::shared_ptr<Link>(new Link(ends[0], pid));
         link->reader_ = std::thread([l = link.get()] { l->read(); });
+        pthread_setname_np(link->reader_.native_handle(), "media link");
         std::unique_lock<std::mutex> hold(link->lock_);
         if (!link->ready_.wait_for(hold, kLongestStart,
                                    [&] { return link->hello_ || link->gone_; })) {
@@ -319,6 +330,7 @@ class Client {
         program_ = program;
         if (!ensure(fault)) return false;
         janitor_ = std::thread([this] { tidy(); });
+        pthread_setname_np(janitor_.native_handle(), "media idle");
         janitor_.detach();
         return true;
     }
@@ -392,7 +404,8 @@ class RemoteStream final : public media::Stream {
     RemoteStream(const char* path, const media::VideoOut* video, media::Changed changed,
                  void* context) {
         link_ = Client::get().take(fault_);
-        id_ = Streams::get().add({link_.get(), changed, video ? video->frame : nullptr, context});
+        id_ = Streams::get().add(
+            {link_.get(), changed, video ? video->frame : nullptr, context, &heard_});
         if (!link_) return;
         Body open;
         open.put<std::uint8_t>(video ? 1 : 0)
@@ -445,10 +458,25 @@ class RemoteStream final : public media::Stream {
     };
 
     void post(Kind kind, const std::string& body = {}) {
+        ++heard_;  // what is asked next comes after this
         if (link_) link_->post(kind, id_, body);
     }
 
+    // One question answers all the stream's getters: an answer is used again for
+    // kAnswerKept, unless something was asked of the stream or it changed meanwhile.
     State state() const {
+        const std::lock_guard<std::mutex> hold(answerLock_);
+        const auto now = Clock::now();
+        if (answer_ && answerHeard_ == heard_ && now - answeredAt_ < kAnswerKept) return *answer_;
+        const unsigned heard = heard_;
+        State s = ask();
+        answer_ = s;
+        answerHeard_ = heard;
+        answeredAt_ = now;
+        return s;
+    }
+
+    State ask() const {
         State s;
         Message reply;
         if (!link_ || !link_->ask(Kind::Ask, id_, {}, Kind::State, reply)) {
@@ -470,6 +498,11 @@ class RemoteStream final : public media::Stream {
     std::shared_ptr<Link> link_;
     std::string fault_;
     std::uint32_t id_ = 0;
+    std::atomic<unsigned> heard_{0};
+    mutable std::mutex answerLock_;
+    mutable std::optional<State> answer_;
+    mutable unsigned answerHeard_ = 0;
+    mutable Clock::time_point answeredAt_;
 };
 
 void startNothing() {}
