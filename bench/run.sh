@@ -479,7 +479,7 @@ part_sound() {
                 { stopped+=("sound: the sound yardstick printed nothing ($how)"); return 1; }
             add "${how}_first" "$first"; add "${how}_other" "$other"
             add "${how}_broken" "$broken"; add "${how}_again" "$again"
-            [ "$how" = game ] && add game_heard "$heard"
+            if [ "$how" = game ]; then add game_heard "$heard"; fi
         done
     done
 }
@@ -553,14 +553,14 @@ if has video_cpu; then
         "$(ratio "$(med video_game_hwm)" "$(med bare_hwm)")" "" "$(rng video_game_hwm) kB"
     if has menu_rss; then
         row "menu after a video: memory" "$(mb "$(med after_rss)")" MB "$(mb "$(med menu_rss)")" MB "fresh menu" \
-            "$(ratio "$(med after_rss)" "$(med menu_rss)")" "<= 1.25x" "$(rng after_rss) kB"
+            "$(ratio "$(med after_rss)" "$(med menu_rss)")" "<= 1.1x" "$(rng after_rss) kB"
         row "menu after a video: CPU idle 10 s" "$(med after_cpu)" % "$(med menu_cpu)" % "fresh menu" \
             "-" "<= 0.5 %" "$(rng after_cpu)"
         row "menu after a video: threads" "$(med after_threads)" "" "$(med menu_threads)" "" "fresh menu" \
             "-" "" "$(rng after_threads)"
     fi
     row "menu after 12 videos: memory" "$(mb "${fig[dozen_rss]}")" MB "$(mb "${fig[dozen_fresh]}")" MB "same, at start" \
-        "$(ratio "${fig[dozen_rss]}" "${fig[dozen_fresh]}")" "<= 1.25x" "threads ${fig[dozen_threads]}"
+        "$(ratio "${fig[dozen_rss]}" "${fig[dozen_fresh]}")" "<= 1.1x" "threads ${fig[dozen_threads]}"
 fi
 if has sewer_cpu; then
     ref_cpu="-"; ref_rss=0

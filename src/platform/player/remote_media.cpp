@@ -135,6 +135,7 @@ class Link {
         // Above the player's number, so that moving it there in the player clears its
         // close-on-exec; nothing else this process starts gets it.
         const int theirs = fcntl(ends[1], F_DUPFD_CLOEXEC, kPlayerSocket + 1);
+        const int notMoved = errno;
         close(ends[1]);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -143,7 +144,7 @@ class Link {
         std::string number = std::to_string(kPlayerSocket);
         char* argv[] = {const_cast<char*>(program.c_str()), number.data(), nullptr};
         pid_t pid = -1;
-        const int failed = theirs < 0 ? errno
+        const int failed = theirs < 0 ? notMoved
                                       : posix_spawn(&pid, program.c_str(), &actions, nullptr,
                                                     argv, environ);
         posix_spawn_file_actions_destroy(&actions);
