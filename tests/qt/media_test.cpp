@@ -19,6 +19,7 @@
 #include "platform/qt/media_player.h"
 #include "platform/qt/qt_video_playback.h"
 #include "probe_scene.h"
+#include "stderr_capture.h"
 
 namespace kyrvo::qttest {
 namespace {
@@ -134,38 +135,6 @@ TEST_F(Sound, MissingBrokenOrUnknownIsSilenceNotAHang) {
     media.stop("Files\\broken.mp3");
     EXPECT_LT(clock.elapsed(), 5000);
 }
-
-// Everything written to the process's stderr while it lives, to a file of its own.
-class StderrCapture {
-  public:
-    StderrCapture() : file_(std::tmpfile()), saved_(dup(2)) {
-        std::fflush(stderr);
-        dup2(fileno(file_), 2);
-    }
-    ~StderrCapture() {
-        restore();
-        std::fclose(file_);
-    }
-    std::string text() {
-        restore();
-        std::string out;
-        std::rewind(file_);
-        char buffer[512];
-        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, file_)) out.append(buffer, n);
-        return out;
-    }
-
-  private:
-    void restore() {
-        if (saved_ < 0) return;
-        std::fflush(stderr);
-        dup2(saved_, 2);
-        close(saved_);
-        saved_ = -1;
-    }
-    std::FILE* file_;
-    int saved_;
-};
 
 // A sound that cannot be played is said once on stderr, with its file and GStreamer's words,
 // however often the game plays it.

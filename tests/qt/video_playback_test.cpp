@@ -5,6 +5,7 @@
 // seconds to start on a player's first start, gets the file only once the window is on screen.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QDir>
 #include <QFile>
@@ -14,10 +15,12 @@
 
 #include "core/game.h"
 #include "core/text.h"
+#include "platform/player/remote_media.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_video_playback.h"
 #include "platform/qt/scene_window.h"
 #include "probe_scene.h"
+#include "stderr_capture.h"
 #include "shell/scene_directory.h"
 #include "story/media_files.h"
 #include "video/video_player.h"
@@ -203,6 +206,37 @@ TEST_F(QtVideo, PlayerShowsThePictureTopLeftAtItsShownSizeCountsDownAndLetsGoOnC
         },
         2000);
     EXPECT_TRUE(picture.isNull()) << "the picture outlived the player";
+}
+
+TEST_F(QtVideo, AVideoWhosePlayerCrashesSaysItCannotBePlayedWithNoFrozenPictureOverTheWords) {
+    FolderPlatform platform(programFolder());
+    Game game(platform, sceneByForm);
+    game.platform().setMediaFiles(kMediaFiles);
+    VideoPlayer& player = game.scene<VideoPlayer>();
+    player.choose(Video::Intro);
+    player.show();
+    qt::SceneWidget* window = qt::QtPlatform::widgetOf(player);
+    ASSERT_NE(window, nullptr);
+    QPointer<qt::VideoPicture> picture;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            picture = window->findChild<qt::VideoPicture*>();
+            return picture && picture->isVisible();
+        },
+        10000));
+    const int pid = player::playerProcess();
+    if (pid == 0) GTEST_SKIP() << "the video plays in this process";
+
+    qttest::StderrCapture said;
+    ASSERT_EQ(kill(pid, SIGSEGV), 0);
+    EXPECT_TRUE(pumpUntil([&] { return player.text("Label5") == "TENTO KLIP NELZE PŘEHRÁT"; },
+                          5000))
+        << player.text("Label5");
+    EXPECT_FALSE(picture->isVisible()) << "the last frame stays over the words";
+    EXPECT_NE(said.text().find("cannot be played: the media player stopped"), std::string::npos)
+        << said.text();
+    player.click("Command1");
+    EXPECT_FALSE(player.isLoaded());
 }
 
 }  // namespace

@@ -190,8 +190,15 @@ class Link {
             reply_.reset();
             awaited_ = answer;
         }
-        if (!post(kind, stream, body)) return false;
-        std::unique_lock<std::mutex> hold(lock_);
+        std::unique_lock<std::mutex> hold(lock_, std::defer_lock);
+        if (!post(kind, stream, body)) {
+            // The player is going: once the reader has seen it go, why() says how.
+            hold.lock();
+            answered_.wait_for(hold, kLongestGoodbye + std::chrono::seconds(1),
+                               [&] { return gone_; });
+            return false;
+        }
+        hold.lock();
         answered_.wait_for(hold, kLongestAnswer, [&] { return reply_ || gone_; });
         if (reply_) {
             reply = std::move(*reply_);

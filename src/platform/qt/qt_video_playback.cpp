@@ -202,6 +202,12 @@ void QtVideoPlayback::place() {
     sayWhenFailed();
     // Shown only once its size is known, so the window never flashes a wrong-sized box.
     if (!picture_ || !owner_ || !stream_) return;
+    // A file that stops playing half way (a damaged file, a player that crashed) leaves no
+    // frozen picture over the window's words that say so.
+    if (stream_->status() == media::Status::Failed) {
+        picture_->hide();
+        return;
+    }
     int width = 0, height = 0;
     stream_->shownSize(width, height);
     if (width <= 0 || height <= 0) return;
