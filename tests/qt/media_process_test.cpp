@@ -15,23 +15,10 @@
 #include "platform/player/remote_media.h"
 #include "platform/qt/media_library.h"
 #include "probe_scene.h"
+#include "tiny_midi.h"
 
 namespace kyrvo::qttest {
 namespace {
-
-// Eight half-second piano notes.
-QByteArray fourSecondsOfMidi() {
-    QByteArray track;
-    for (char key = 60; key < 68; ++key) {
-        track.append("\x00\x90", 2).append(key).append('\x60');
-        track.append("\x83\x60\x80", 3).append(key).append('\x40');
-    }
-    track.append("\x00\xff\x2f\x00", 4);
-    QByteArray file("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x01\xe0MTrk", 18);
-    const quint32 n = static_cast<quint32>(track.size());
-    file.append(char(n >> 24)).append(char(n >> 16)).append(char(n >> 8)).append(char(n));
-    return file.append(track);
-}
 
 class PlayerProcess : public ::testing::Test {
   protected:
@@ -41,7 +28,7 @@ class PlayerProcess : public ::testing::Test {
         ASSERT_TRUE(folder.isValid());
         QFile f(folder.filePath("notes.mid"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(fourSecondsOfMidi());
+        f.write(tinyMidi(8));  // four seconds
         file = QFile::encodeName(f.fileName()).toStdString();
     }
 

@@ -149,6 +149,18 @@ TEST_F(QtVideo, InAWindowTheFileGoesToGStreamerOnlyAfterTheWindowIsOnScreenAndPl
     }
 }
 
+// The video's picture inside the window once it is shown; null when none came in 10 s.
+QPointer<qt::VideoPicture> pictureOnceShown(qt::SceneWidget* window) {
+    QPointer<qt::VideoPicture> picture;
+    const bool shown = pumpUntil(
+        [&] {
+            picture = window->findChild<qt::VideoPicture*>();
+            return picture && picture->isVisible();
+        },
+        10000);
+    return shown ? picture : nullptr;
+}
+
 TEST_F(QtVideo, PlayerShowsThePictureTopLeftAtItsShownSizeCountsDownAndLetsGoOnClosing) {
     FolderPlatform platform(programFolder());
     Game game(platform, sceneByForm);
@@ -159,14 +171,8 @@ TEST_F(QtVideo, PlayerShowsThePictureTopLeftAtItsShownSizeCountsDownAndLetsGoOnC
     qt::SceneWidget* window = qt::QtPlatform::widgetOf(player);
     ASSERT_NE(window, nullptr);
 
-    QPointer<qt::VideoPicture> picture;
-    ASSERT_TRUE(pumpUntil(
-        [&] {
-            picture = window->findChild<qt::VideoPicture*>();
-            return picture && picture->isVisible();
-        },
-        10000))
-        << "no picture inside the player window";
+    QPointer<qt::VideoPicture> picture = pictureOnceShown(window);
+    ASSERT_TRUE(picture) << "no picture inside the player window";
     EXPECT_EQ(picture->geometry(), QRect(0, 0, 32, 24));
     // Frames arrive already RGB at the shown size, on the platform without native windows.
     EXPECT_FALSE(picture->isDrawnBySink());
@@ -217,13 +223,8 @@ TEST_F(QtVideo, AVideoWhosePlayerCrashesSaysItCannotBePlayedWithNoFrozenPictureO
     player.show();
     qt::SceneWidget* window = qt::QtPlatform::widgetOf(player);
     ASSERT_NE(window, nullptr);
-    QPointer<qt::VideoPicture> picture;
-    ASSERT_TRUE(pumpUntil(
-        [&] {
-            picture = window->findChild<qt::VideoPicture*>();
-            return picture && picture->isVisible();
-        },
-        10000));
+    QPointer<qt::VideoPicture> picture = pictureOnceShown(window);
+    ASSERT_TRUE(picture) << "no picture inside the player window";
     const int pid = player::playerProcess();
     if (pid == 0) GTEST_SKIP() << "the video plays in this process";
 
