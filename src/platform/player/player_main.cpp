@@ -8,6 +8,8 @@
 // It opens the media module lying beside it, starts GStreamer and says Hello; then it carries
 // out what the game asks, in order, and ends when the game closes the socket.
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +17,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <unistd.h>
 
 #include "platform/player/module_loader.h"
 #include "platform/player/wire.h"

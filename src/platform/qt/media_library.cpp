@@ -5,17 +5,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPointer>
-#include <QStringList>
 #include <QThread>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <string_view>
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 

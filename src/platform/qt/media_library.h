@@ -1,5 +1,5 @@
 #pragma once
-// The media module (platform/gst/media_module.h), opened at the first sound or video: until
+// The media module (platform/gst/media_module.h), reached at the first sound or video: until
 // then the program holds nothing of GStreamer.
 
 #include <QObject>
@@ -14,9 +14,10 @@ namespace kyrvo::qt {
 // "kyrvo: /usr/share/kyrvo/Files/h2.mp3: cannot be played: <GStreamer's words>". From any thread.
 void sayCannotPlay(const std::string& file, const std::string& cause);
 // The module's entry points with GStreamer started, or nullptr when it or GStreamer cannot be
-// loaded (then the game plays silently and its videos say they cannot be played). Opened once
-// per process, from any thread; a module that cannot be opened is said once on stderr, with the
-// file and the cause. The first call waits for the module, GStreamer's start and a warm-up
+// loaded (then the game plays silently and its videos say they cannot be played). They play in
+// the game's media player process (remote_media.h) where kyrvo-media-player lies beside the
+// module, else in this process. Settled once per process, from any thread; a module that cannot
+// be opened is said once on stderr, with the file and the cause. The first call waits for the module, GStreamer's start and a warm-up
 // process that is building GStreamer's registry (media_warm_up.h), which may take seconds on a
 // first start.
 const media::Api* mediaApi();
