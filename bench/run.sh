@@ -92,7 +92,6 @@ load_before="$(cut -d' ' -f1-3 /proc/loadavg)"
 # ---- measuring ----------------------------------------------------------------------------
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
-# CPU time of all threads in nanoseconds (the scheduler's own count, finer than clock ticks).
 # CPU time of all threads of every PID given, in nanoseconds (the scheduler's own count, finer
 # than clock ticks).
 cpu_ns() {
@@ -129,8 +128,7 @@ sample_peak() {
     done
 }
 threads() { status_kb "$1" Threads; }
-# Share of one core over SECONDS, in percent.
-# cpu_over "PIDS" SECONDS: of all of them together.
+# cpu_over "PIDS" SECONDS: the share of one core the PIDs took together over SECONDS, in percent.
 cpu_over() {
     local seconds="$2" a b
     # shellcheck disable=SC2086
