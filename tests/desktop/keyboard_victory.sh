@@ -31,6 +31,9 @@ trap cleanup EXIT
 mkdir -p "$work/game" "$work/runtime" "$work/config"
 chmod 700 "$work/runtime"
 cp "$kyrvo" "$module" "$work/game/"
+# The media player process, where it lies beside the module (else the game plays in itself).
+player="$(dirname "$module")/kyrvo-media-player"
+[ ! -x "$player" ] || cp "$player" "$work/game/"
 ln -s "$(realpath "$files")" "$work/game/Files"
 # Windowed, whatever the machine's player chose last time.
 printf '[General]\nfullScreen=false\n' >"$work/config/kyrvo.conf"
