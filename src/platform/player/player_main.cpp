@@ -69,25 +69,19 @@ class Player {
     }
 
     void handle(const Message& m) {
-        Fields f(m.body);
         switch (m.kind) {
             case Kind::Open: {
-                const bool video = f.get<std::uint8_t>() != 0;
+                const OpenRequest r = decodeOpen(m.body);
                 media::VideoOut out;
-                out.window = static_cast<std::uintptr_t>(f.get<std::uint64_t>());
-                out.scale = f.get<double>();
-                out.frame = f.get<std::uint8_t>() != 0 ? &Player::frame : nullptr;
-                const bool sinkSet = f.get<std::uint8_t>() != 0;
-                const std::uint32_t sinkLength = f.get<std::uint32_t>();
-                const std::string rest = f.rest();
-                const std::string sink = rest.substr(0, sinkLength);
-                const std::string path = rest.substr(sink.size());
-                followSink(sinkSet, sink);
+                out.window = static_cast<std::uintptr_t>(r.window);
+                out.scale = r.scale;
+                out.frame = r.frames ? &Player::frame : nullptr;
+                followSink(r.sinkSet, r.sink);
                 auto slot = std::make_unique<Slot>(Slot{this, m.stream, nullptr});
                 Slot* s = slot.get();
                 // Callbacks may come before open() returns: the slot is in place by then.
                 streams_[m.stream] = std::move(slot);
-                s->stream.reset(api_.open(path.c_str(), video ? &out : nullptr,
+                s->stream.reset(api_.open(r.path.c_str(), r.video ? &out : nullptr,
                                           &Player::changed, s));
                 return;
             }
@@ -101,7 +95,7 @@ class Player {
                 if (media::Stream* s = find(m.stream)) s->expose();
                 return;
             case Kind::Volume:
-                if (media::Stream* s = find(m.stream)) s->setVolume(f.get<double>());
+                if (media::Stream* s = find(m.stream)) s->setVolume(Fields(m.body).get<double>());
                 return;
             case Kind::Close:
                 // Its threads are joined here: nothing of it speaks after Closed.
@@ -133,25 +127,19 @@ class Player {
     }
 
     static std::string state(const media::Stream* s) {
-        Body b;
+        StreamState state;
         if (!s) {
-            return b.put<std::int32_t>(static_cast<std::int32_t>(media::Status::Failed))
-                .put<std::uint8_t>(0).put<std::int64_t>(-1).put<std::int64_t>(-1)
-                .put<std::int32_t>(0).put<std::int32_t>(0).put<std::uint8_t>(0)
-                .put(std::string("no such stream"))
-                .bytes();
+            state.error = "no such stream";
+            return encode(state);
         }
-        int width = 0, height = 0;
-        s->shownSize(width, height);
-        return b.put<std::int32_t>(static_cast<std::int32_t>(s->status()))
-            .put<std::uint8_t>(s->playing() ? 1 : 0)
-            .put<std::int64_t>(s->durationMs())
-            .put<std::int64_t>(s->positionMs())
-            .put<std::int32_t>(width)
-            .put<std::int32_t>(height)
-            .put<std::uint8_t>(s->drawsIntoWindow() ? 1 : 0)
-            .put(s->error())
-            .bytes();
+        state.status = s->status();
+        state.playing = s->playing();
+        state.duration = s->durationMs();
+        state.position = s->positionMs();
+        s->shownSize(state.width, state.height);
+        state.drawn = s->drawsIntoWindow();
+        state.error = s->error();
+        return encode(state);
     }
 
     int socket_;

@@ -337,9 +337,9 @@ class Client {
         std::unique_lock<std::mutex> hold(lock_);
         program_ = program;
         if (!ensure(fault)) return false;
-        janitor_ = std::thread([this] { tidy(); });
-        pthread_setname_np(janitor_.native_handle(), "media idle");
-        janitor_.detach();
+        std::thread janitor([this] { tidy(); });
+        pthread_setname_np(janitor.native_handle(), "media idle");
+        janitor.detach();
         return true;
     }
 
@@ -404,7 +404,6 @@ class Client {
     std::string program_;
     std::shared_ptr<Link> link_;
     Clock::time_point lastRelease_;
-    std::thread janitor_;
 };
 
 class RemoteStream final : public media::Stream {
@@ -415,19 +414,19 @@ class RemoteStream final : public media::Stream {
         id_ = Streams::get().add(
             {link_.get(), changed, video ? video->frame : nullptr, context, &heard_});
         if (!link_) return;
-        Body open;
-        open.put<std::uint8_t>(video ? 1 : 0)
-            .put<std::uint64_t>(video ? video->window : 0)
-            .put<double>(video ? video->scale : 1.0)
-            .put<std::uint8_t>(video && video->frame ? 1 : 0);
+        OpenRequest open;
+        if (video) {
+            open.video = true;
+            open.window = video->window;
+            open.scale = video->scale;
+            open.frames = video->frame != nullptr;
+        }
         // The module reads the sound's sink as each stream opens: as this process has it now.
         const char* sink = std::getenv(kSinkVariable);
-        const std::string described = sink ? sink : "";
-        open.put<std::uint8_t>(sink ? 1 : 0)
-            .put<std::uint32_t>(static_cast<std::uint32_t>(described.size()))
-            .put(described)
-            .put(std::string(path ? path : ""));
-        link_->post(Kind::Open, id_, open.bytes());
+        open.sinkSet = sink != nullptr;
+        open.sink = sink ? sink : "";
+        open.path = path ? path : "";
+        link_->post(Kind::Open, id_, encode(open));
     }
 
     ~RemoteStream() override {
@@ -456,14 +455,7 @@ class RemoteStream final : public media::Stream {
     std::string error() const override { return state().error; }
 
   private:
-    struct State {
-        media::Status status = media::Status::Failed;
-        bool playing = false;
-        std::int64_t duration = -1, position = -1;
-        int width = 0, height = 0;
-        bool drawn = false;
-        std::string error;
-    };
+    using State = StreamState;
 
     void post(Kind kind, const std::string& body = {}) {
         ++heard_;  // what is asked next comes after this
@@ -491,16 +483,7 @@ class RemoteStream final : public media::Stream {
             s.error = link_ ? link_->why() : fault_;
             return s;
         }
-        Fields f(reply.body);
-        s.status = static_cast<media::Status>(f.get<std::int32_t>());
-        s.playing = f.get<std::uint8_t>() != 0;
-        s.duration = f.get<std::int64_t>();
-        s.position = f.get<std::int64_t>();
-        s.width = f.get<std::int32_t>();
-        s.height = f.get<std::int32_t>();
-        s.drawn = f.get<std::uint8_t>() != 0;
-        s.error = f.rest();
-        return s;
+        return decodeState(reply.body);
     }
 
     std::shared_ptr<Link> link_;

@@ -78,4 +78,59 @@ bool receive(int socket, Message& message) {
     return readAll(socket, message.body.data(), h.size);
 }
 
+std::string encode(const OpenRequest& r) {
+    return Body()
+        .put<std::uint8_t>(r.video ? 1 : 0)
+        .put<std::uint64_t>(r.window)
+        .put<double>(r.scale)
+        .put<std::uint8_t>(r.frames ? 1 : 0)
+        .put<std::uint8_t>(r.sinkSet ? 1 : 0)
+        .put<std::uint32_t>(static_cast<std::uint32_t>(r.sink.size()))
+        .put(r.sink)
+        .put(r.path)
+        .bytes();
+}
+
+OpenRequest decodeOpen(const std::string& body) {
+    Fields f(body);
+    OpenRequest r;
+    r.video = f.get<std::uint8_t>() != 0;
+    r.window = f.get<std::uint64_t>();
+    r.scale = f.get<double>();
+    r.frames = f.get<std::uint8_t>() != 0;
+    r.sinkSet = f.get<std::uint8_t>() != 0;
+    const std::uint32_t sinkLength = f.get<std::uint32_t>();
+    const std::string rest = f.rest();
+    r.sink = rest.substr(0, sinkLength);
+    r.path = rest.substr(r.sink.size());
+    return r;
+}
+
+std::string encode(const StreamState& s) {
+    return Body()
+        .put<std::int32_t>(static_cast<std::int32_t>(s.status))
+        .put<std::uint8_t>(s.playing ? 1 : 0)
+        .put<std::int64_t>(s.duration)
+        .put<std::int64_t>(s.position)
+        .put<std::int32_t>(s.width)
+        .put<std::int32_t>(s.height)
+        .put<std::uint8_t>(s.drawn ? 1 : 0)
+        .put(s.error)
+        .bytes();
+}
+
+StreamState decodeState(const std::string& body) {
+    Fields f(body);
+    StreamState s;
+    s.status = static_cast<media::Status>(f.get<std::int32_t>());
+    s.playing = f.get<std::uint8_t>() != 0;
+    s.duration = f.get<std::int64_t>();
+    s.position = f.get<std::int64_t>();
+    s.width = f.get<std::int32_t>();
+    s.height = f.get<std::int32_t>();
+    s.drawn = f.get<std::uint8_t>() != 0;
+    s.error = f.rest();
+    return s;
+}
+
 }  // namespace kyrvo::player

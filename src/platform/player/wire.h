@@ -10,12 +10,13 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/gst/media_module.h"
+
 namespace kyrvo::player {
 
 enum class Kind : std::uint8_t {
     // The game to the player.
-    Open = 1,   // a stream: u8 video, u64 window, double scale, u8 frames wanted, u8 sink set,
-                // u32 length of the sink, the sink, then the file's path
+    Open = 1,   // a stream: OpenRequest
     Play,       // from the beginning
     Stop,       // paused at the beginning
     Expose,     // the window needs its last frame again
@@ -30,8 +31,7 @@ enum class Kind : std::uint8_t {
     Changed,     // the stream's status or shown size changed
     Frame,       // a frame: int32 width, height, stride, then the pixels
     Closed,
-    State,  // int32 status, u8 playing, int64 duration, position, int32 width, height,
-            // u8 drawn into the window, then the error's words
+    State,  // StreamState
     Output,
     Live,
 };
@@ -107,5 +107,31 @@ class Fields {
     const std::string& body_;
     std::size_t at_ = 0;
 };
+
+// What Open asks for: a stream of `path`, with the game's sink description as it stands.
+struct OpenRequest {
+    bool video = false;  // a picture too, going as the following fields say
+    std::uint64_t window = 0;
+    double scale = 1.0;
+    bool frames = false;  // frames wanted back (no window to draw into)
+    bool sinkSet = false;
+    std::string sink;
+    std::string path;
+};
+std::string encode(const OpenRequest& request);
+OpenRequest decodeOpen(const std::string& body);
+
+// What State answers: everything a stream's getters tell. The default is a stream that cannot
+// play.
+struct StreamState {
+    media::Status status = media::Status::Failed;
+    bool playing = false;
+    std::int64_t duration = -1, position = -1;
+    int width = 0, height = 0;
+    bool drawn = false;  // into the window
+    std::string error;
+};
+std::string encode(const StreamState& state);
+StreamState decodeState(const std::string& body);
 
 }  // namespace kyrvo::player

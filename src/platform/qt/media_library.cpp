@@ -71,7 +71,7 @@ const media::Api* load() {
             return api;
         }
     }
-    return inThisProcess();
+    return mediaApiInThisProcess();
 }
 
 // Long enough for a slow machine's first registry; a warm-up that hangs holds nothing longer.
