@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # GStreamer's warm-up on a player's first start (src/platform/qt/media_warm_up.h):
 #  - the warm-up process, on a machine with no sound and no screen, writes GStreamer's registry
-#    and says nothing;
+#    of the game's own plugins (src/platform/gst/plugin_set.h) and says nothing;
 #  - the game, started with an empty cache, has it written once its menu is up, by its own
 #    executable (not a "kyrvo" on the PATH), while the game's own process holds nothing of
 #    GStreamer;
@@ -22,7 +22,9 @@ cp "$1" "$work/game/kyrvo"
 cp "$2" "$work/game/kyrvo-media.so"
 failed=0
 fail() { echo "FAIL: $*" >&2; failed=1; }
-registry() { compgen -G "$1/gstreamer-1.0/registry.*.bin" >/dev/null; }
+# The registry of the game's plugin folder, in the given cache.
+registry_of() { compgen -G "$1/kyrvo/gstreamer-1.0-*/registry.bin" | head -n 1; }
+registry() { [ -n "$(registry_of "$1")" ]; }
 
 # 1. The warm-up process alone, with nothing of a desktop in its environment.
 status=0
@@ -62,14 +64,14 @@ stop_game
 [ ! -e "$work/decoy-ran" ] || fail "the warm-up ran a kyrvo found on the PATH"
 
 # 3. A registry is there (damaged, so that a warm-up would have it written anew): none starts.
-# Under the name GStreamer gave it on this machine.
-name=$(basename "$(compgen -G "$work/alone/gstreamer-1.0/registry.*.bin" | head -n 1)")
-mkdir -p "$work/known/gstreamer-1.0"
-echo "not a registry" >"$work/known/gstreamer-1.0/$name"
+# Where the game keeps it on this machine.
+alone=$(registry_of "$work/alone")
+known="$work/known/${alone#"$work/alone/"}"
+mkdir -p "$(dirname "$known")"
+echo "not a registry" >"$known"
 start_game "$work/known"
 sleep 4
 kill -0 "$game" 2>/dev/null || fail "the game ended by itself: $(cat "$work/game.log")"
-[ "$(cat "$work/known/gstreamer-1.0/$name")" = "not a registry" ] ||
-    fail "a warm-up ran although a registry was there"
+[ "$(cat "$known")" = "not a registry" ] || fail "a warm-up ran although a registry was there"
 stop_game
 exit "$failed"

@@ -5,6 +5,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -118,7 +119,17 @@ GstElement* makeAudioSink() {
             GError* error = nullptr;
             GstElement* bin =
                 gst_parse_bin_from_description(std::getenv("KYRVO_AUDIO_SINK"), TRUE, &error);
-            if (error) g_error_free(error);
+            if (error) {
+                // Said once: every stream would fail the same way. The game's plugins are few
+                // (plugin_set.h); GST_PLUGIN_SYSTEM_PATH gives it all of the system's.
+                static std::once_flag said;
+                std::call_once(said, [error, bin] {
+                    std::fprintf(stderr, "kyrvo: KYRVO_AUDIO_SINK: %s%s\n", error->message,
+                                 bin ? "" : "; the sound goes nowhere");
+                    std::fflush(stderr);
+                });
+                g_error_free(error);
+            }
             if (bin) return bin;
             return silence();
         }

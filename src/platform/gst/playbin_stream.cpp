@@ -15,6 +15,7 @@
 
 #include "platform/gst/audio_output.h"
 #include "platform/gst/media_module.h"
+#include "platform/gst/plugin_set.h"
 
 namespace kyrvo::media {
 
@@ -33,6 +34,7 @@ void pipelineGone(gpointer, GObject*) {
 void setUp() {
     static std::once_flag once;
     std::call_once(once, [] {
+        useGamePlugins(KYRVO_GST_PLUGINS_DIR);
         gst_init(nullptr, nullptr);
         // Debian ranks mpg123's MP3 decoder level with FFmpeg's, and the tie goes to FFmpeg by
         // name: its libraries would pull in some thirty MB of others with the first spoken line.

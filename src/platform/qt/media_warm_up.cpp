@@ -14,6 +14,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/gst/plugin_set.h"
 #include "platform/qt/media_library.h"
 
 namespace kyrvo::qt {
@@ -46,6 +47,10 @@ bool mediaRegistryExists(const Environment& environment) {
     for (const char* name : {"GST_REGISTRY_1_0", "GST_REGISTRY"}) {
         if (const char* file = environment(name); set(file)) return fs::exists(file, error);
     }
+    if (const auto place = media::gamePluginPlace(environment)) {
+        return fs::exists(place->registry, error);
+    }
+    // The user chose GStreamer's plugins: its registry is where GStreamer keeps it by default.
     fs::path cache;
     if (const char* xdg = environment("XDG_CACHE_HOME"); set(xdg)) {
         cache = xdg;

@@ -9,20 +9,21 @@
 // without it: the first sound or video builds the registry itself.
 
 #include <chrono>
-#include <functional>
+
+#include "platform/gst/plugin_set.h"
 
 namespace kyrvo::qt {
 
 // The hidden option that makes the game's executable that process and nothing else.
 inline constexpr const char* kWarmUpOption = "--warm-up-media";
 
-// Reads a variable of the environment: nullptr when it is not set.
-using Environment = std::function<const char*(const char* name)>;
+using media::Environment;
 
 // Whether GStreamer has a registry for this user where it will look for it: the file named by
-// GST_REGISTRY_1_0 or GST_REGISTRY, else any registry.*.bin in gstreamer-1.0 of the user's cache
-// folder (XDG_CACHE_HOME, else ~/.cache). True when that place cannot be told: then there is
-// nothing the warm-up could do better than GStreamer itself.
+// GST_REGISTRY_1_0 or GST_REGISTRY; else the one of the game's own plugin folder (plugin_set.h);
+// else, where the user chose GStreamer's plugins, any registry.*.bin in gstreamer-1.0 of the
+// user's cache folder (XDG_CACHE_HOME, else ~/.cache). True when that place cannot be told: then
+// there is nothing the warm-up could do better than GStreamer itself.
 bool mediaRegistryExists(const Environment& environment);
 
 // Starts the warm-up process when GStreamer has no registry yet, at most once per run, with its
