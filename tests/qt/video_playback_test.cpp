@@ -16,6 +16,7 @@
 #include "core/game.h"
 #include "core/text.h"
 #include "platform/player/remote_media.h"
+#include "platform/qt/pictures.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_video_playback.h"
 #include "platform/qt/scene_window.h"
@@ -71,6 +72,25 @@ TEST_F(QtVideo, PlaybackReportsTheLengthOfAPlayableFileOnceItHasReadIt) {
     EXPECT_TRUE(playback.play());
     ASSERT_TRUE(pumpUntil([&] { return playback.position().value_or(0) > 0.3; }, 10000))
         << "the position does not move while playing";
+    EXPECT_TRUE(playback.stop());
+}
+
+// A video is the game's peak of memory: the pictures kept for windows that may open again go
+// before it, and come back rendered anew; a picture a window holds stays as it is.
+TEST_F(QtVideo, AVideoLetsGoOfThePicturesKeptForWindowsThatMayOpenAgain) {
+    const QSize size(64, 48);
+    const QPixmap held = qt::picture("form3/background", size);
+    ASSERT_FALSE(held.isNull());
+    EXPECT_EQ(qt::picture("form3/background", size).cacheKey(), held.cacheKey()) << "not kept";
+
+    qt::QtVideoPlayback playback(programFolder());
+    ASSERT_TRUE(playback.open("Files\\32210_0.orxv"));
+    ASSERT_TRUE(playback.play());
+
+    const QPixmap again = qt::picture("form3/background", size);
+    EXPECT_NE(again.cacheKey(), held.cacheKey()) << "still kept while the video plays";
+    EXPECT_EQ(again.toImage(), held.toImage());
+    EXPECT_FALSE(held.isNull());
     EXPECT_TRUE(playback.stop());
 }
 

@@ -70,6 +70,10 @@ QPixmap picture(const std::string& czechId, QSize size, qreal devicePixelRatio) 
     return pixmap;
 }
 
+void letKeptPicturesGo() {
+    QPixmapCache::clear();
+}
+
 QPoint cursorHotSpot(CursorKind kind) {
     // From assets/pictures/cursors/LIST.txt: the point of each picture that does the pointing.
     switch (kind) {

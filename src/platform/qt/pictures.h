@@ -20,6 +20,10 @@ bool hasPicture(const std::string& id);
 // The picture rendered to exactly this size (stretched), or a null pixmap when it is missing.
 QPixmap picture(const std::string& id, QSize size, qreal devicePixelRatio = 1.0);
 
+// Lets go of the rendered pictures kept for windows that may open again (video_memory.h); those
+// an open window shows stay with it.
+void letKeptPicturesGo();
+
 // The pointer of a hotspot kind; the normal arrow for CursorKind::Normal.
 QCursor cursorFor(CursorKind kind);
 

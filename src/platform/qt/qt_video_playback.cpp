@@ -11,9 +11,9 @@
 
 #include "core/text.h"
 #include "platform/qt/media_library.h"
-#include "platform/qt/memory_after_video.h"
 #include "platform/qt/scene_window.h"
 #include "platform/qt/sound_settings.h"
+#include "platform/qt/video_memory.h"
 
 namespace kyrvo::qt {
 
@@ -107,6 +107,8 @@ void QtVideoPlayback::start() {
     }
     stream_.reset(
         api->open(QFile::encodeName(file_).constData(), &out, &QtVideoPlayback::onChanged, this));
+    // While the player opens the file.
+    makeRoomForVideo();
     // The video's sound at the player's level, now and whenever it changes.
     const auto level = [this] {
         if (stream_) stream_->setVolume(SoundLevelsNow::instance().levels().gain(kVideoSound));

@@ -1,7 +1,9 @@
-#include "platform/qt/memory_after_video.h"
+#include "platform/qt/video_memory.h"
 
 #include <QCoreApplication>
 #include <QObject>
+
+#include "platform/qt/pictures.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -18,6 +20,11 @@ void handBackFreedMemory() {
 }
 
 }  // namespace
+
+void makeRoomForVideo() {
+    letKeptPicturesGo();
+    handBackFreedMemory();
+}
 
 void handBackMemoryWhenGone(QObject* playerWindow) {
     QObject* app = QCoreApplication::instance();
