@@ -1,11 +1,13 @@
 // The game's sounds and videos play in a player process of its own: a player that crashes or
 // hangs fails only its own streams, with a reason, and the next stream starts a new one; a
-// player with nothing to play ends, and comes back for the next sound.
+// player with nothing to play ends, and comes back for the next sound; a stream that plays on
+// is not asked about at every read.
 
 #include <gtest/gtest.h>
 #include <signal.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
@@ -94,6 +96,31 @@ TEST_F(PlayerProcess, ThePlayerEndsOnceNothingPlaysAndComesBackForTheNextSound) 
     s = playing();
     EXPECT_GT(player::playerProcess(), 0);
     EXPECT_NE(s->status(), media::Status::Failed) << s->error();
+}
+
+// The video player's count-down reads the position ten times a second: between the player's
+// answers it moves on with the clock, and what is asked of the stream is answered afresh.
+TEST_F(PlayerProcess, APlayingStreamIsAskedAboutSeldomAndItsPositionMovesWithTheClock) {
+    std::unique_ptr<media::Stream> s = playing();
+    ASSERT_TRUE(pumpUntil([&] { return s->durationMs() > 0 && s->positionMs() > 0; }, 5000));
+    const std::uint64_t asked = player::questionsAsked();
+    QElapsedTimer clock;
+    clock.start();
+    const std::int64_t first = s->positionMs();
+    std::int64_t last = first;
+    while (clock.elapsed() < 1000) {
+        QTest::qWait(10);
+        const std::int64_t now = s->positionMs();
+        EXPECT_GE(now, last - 30) << "the position went back";
+        last = now;
+    }
+    EXPECT_LE(player::questionsAsked() - asked, 5u) << "asked at about every read";
+    EXPECT_NEAR(double(last - first), double(clock.elapsed()), 100.0);
+    EXPECT_LT(last, s->durationMs());
+
+    s->stop();  // back to the beginning, paused
+    EXPECT_FALSE(s->playing());
+    EXPECT_LT(s->positionMs(), 100);
 }
 
 }  // namespace

@@ -35,6 +35,9 @@ void setUp() {
     static std::once_flag once;
     std::call_once(once, [] {
         useGamePlugins(KYRVO_GST_PLUGINS_DIR);
+        // A crash while GStreamer loads a plugin stays a crash, said as one: GStreamer's own
+        // trap would end the process with status 255 and a message of its own on stdout.
+        gst_segtrap_set_enabled(FALSE);
         gst_init(nullptr, nullptr);
         // Debian ranks mpg123's MP3 decoder level with FFmpeg's, and the tie goes to FFmpeg by
         // name: its libraries would pull in some thirty MB of others with the first spoken line.

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
@@ -40,6 +41,13 @@ constexpr std::chrono::seconds kLongestGoodbye{2};
 // How long the answer about a stream stands for the getters that follow it, while nothing was
 // asked of the stream and it did not change: a tick of the video player reads it several times.
 constexpr std::chrono::milliseconds kAnswerKept{20};
+// And for a stream that is ready, with its length known, that plays or is paused: the player
+// tells of every change of status, size or playing, and the position moves with the clock,
+// which the player's pipeline follows too. The video player's count-down reads it ten times a
+// second; a question each time cost the game more than its own drawing.
+constexpr std::chrono::milliseconds kSettledAnswerKept{500};
+
+std::atomic<std::uint64_t> questions{0};
 
 // The number the player's socket has in the player.
 constexpr int kPlayerSocket = 3;
@@ -467,7 +475,11 @@ class RemoteStream final : public media::Stream {
     State state() const {
         const std::lock_guard<std::mutex> hold(answerLock_);
         const auto now = Clock::now();
-        if (answer_ && answerHeard_ == heard_ && now - answeredAt_ < kAnswerKept) return *answer_;
+        if (answer_ && answerHeard_ == heard_) {
+            const auto age = now - answeredAt_;
+            if (age < kAnswerKept) return *answer_;
+            if (age < kSettledAnswerKept && settled(*answer_)) return movedOn(*answer_, age);
+        }
         const unsigned heard = heard_;
         State s = ask();
         answer_ = s;
@@ -476,7 +488,21 @@ class RemoteStream final : public media::Stream {
         return s;
     }
 
+    static bool settled(const State& s) {
+        return s.status == media::Status::Ready && s.duration >= 0 && s.position >= 0;
+    }
+
+    // The answer as it stands `age` later: a playing stream's position moved on with the clock,
+    // short of the end, which the player tells of itself.
+    static State movedOn(State s, Clock::duration age) {
+        if (!s.playing) return s;
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(age).count();
+        s.position = std::min<std::int64_t>(s.position + ms, std::max(s.position, s.duration - 1));
+        return s;
+    }
+
     State ask() const {
+        ++questions;
         State s;
         Message reply;
         if (!link_ || !link_->ask(Kind::Ask, id_, {}, Kind::State, reply)) {
@@ -538,6 +564,10 @@ const media::Api* remoteMediaApi(const std::string& program, std::string& fault)
     });
     fault = firstFault;
     return api;
+}
+
+std::uint64_t questionsAsked() {
+    return questions;
 }
 
 int playerProcess() {

@@ -10,6 +10,7 @@
 // the module has GStreamer's), none for a stream once it is deleted.
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 #include "platform/gst/media_module.h"
@@ -26,5 +27,8 @@ const media::Api* remoteMediaApi(const std::string& program, std::string& fault)
 
 // The player process running now, 0 when none does (for tests and the benchmark).
 int playerProcess();
+
+// How many times this process has asked a player how a stream stands (for tests).
+std::uint64_t questionsAsked();
 
 }  // namespace kyrvo::player
