@@ -20,4 +20,10 @@ std::string localeFolder(const std::filesystem::path& programFolder) {
     return KYRVO_LOCALEDIR;
 }
 
+bool hasCatalogue(const std::filesystem::path& folder, const std::string& language) {
+    std::error_code error;
+    const std::string file = std::string(kProgramName) + ".mo";
+    return std::filesystem::is_regular_file(folder / language / "LC_MESSAGES" / file, error);
+}
+
 }  // namespace kyrvo::app

@@ -10,4 +10,7 @@ namespace kyrvo::app {
 // folder), else the one of the prefix the game is installed under, else the configured one.
 std::string localeFolder(const std::filesystem::path& programFolder);
 
+// Whether `folder` holds the game's catalogue for `language` ("en").
+bool hasCatalogue(const std::filesystem::path& folder, const std::string& language);
+
 }  // namespace kyrvo::app

@@ -160,8 +160,13 @@ int main(int argc, char** argv) {
     // The sound levels the player chose last time, before the first sound.
     platform.keepSettingsIn(settings);
     // After Qt has set the locale from the environment: gettext reads it.
-    setLanguage(played == app::Language::Czech ? "cs" : "en",
-                app::localeFolder(platform.programFolder()));
+    const std::string locales = app::localeFolder(platform.programFolder());
+    setLanguage(played == app::Language::Czech ? "cs" : "en", locales);
+    if (played == app::Language::English && !app::hasCatalogue(locales, "en")) {
+        // gettext would give the Czech words back without a word of why.
+        std::fprintf(stderr, "kyrvo: no English translation in %s: the game speaks Czech\n",
+                     locales.c_str());
+    }
     std::unique_ptr<qt::Stage> stage;
     if (!line.windows) {
         stage = std::make_unique<qt::Stage>(settings, scale.value_or(1.0));

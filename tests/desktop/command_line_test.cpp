@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -174,6 +175,19 @@ TEST(LocaleFolder, IsTheBuildsOwnOrTheInstallPrefixes) {
     EXPECT_EQ(localeFolder(root / "build"), (root / "build" / "locale").string());
     EXPECT_EQ(localeFolder(root / "usr" / "share" / "kyrvo"),
               (root / "usr" / "share" / "locale").string());
+    std::filesystem::remove_all(root);
+}
+
+TEST(LocaleFolder, HasTheEnglishCatalogueOnlyWhereItsFileIs) {
+    const auto root =
+        std::filesystem::temp_directory_path() / ("kyrvo-catalogue-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "full" / "en" / "LC_MESSAGES");
+    std::ofstream(root / "full" / "en" / "LC_MESSAGES" / "kyrvo.mo") << "mo";
+    std::filesystem::create_directories(root / "empty" / "en" / "LC_MESSAGES");
+    EXPECT_TRUE(hasCatalogue(root / "full", "en"));
+    EXPECT_FALSE(hasCatalogue(root / "full", "de"));
+    EXPECT_FALSE(hasCatalogue(root / "empty", "en"));
+    EXPECT_FALSE(hasCatalogue(root / "nowhere", "en"));
     std::filesystem::remove_all(root);
 }
 
