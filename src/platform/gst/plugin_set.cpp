@@ -116,22 +116,24 @@ std::string keepPluginLinks(const std::string& linksDir, const std::string& syst
     return {};
 }
 
+std::optional<std::string> userCacheFolder(const Environment& environment) {
+    if (const char* xdg = environment("XDG_CACHE_HOME"); set(xdg)) return xdg;
+    if (const char* home = environment("HOME"); set(home)) {
+        return (fs::path(home) / ".cache").string();
+    }
+    return std::nullopt;
+}
+
 std::optional<PluginPlace> gamePluginPlace(const Environment& environment) {
     for (const char* name : {"GST_PLUGIN_PATH", "GST_PLUGIN_PATH_1_0", "GST_PLUGIN_SYSTEM_PATH",
                              "GST_PLUGIN_SYSTEM_PATH_1_0", "GST_REGISTRY", "GST_REGISTRY_1_0"}) {
         if (set(environment(name))) return std::nullopt;
     }
-    fs::path cache;
-    if (const char* xdg = environment("XDG_CACHE_HOME"); set(xdg)) {
-        cache = xdg;
-    } else if (const char* home = environment("HOME"); set(home)) {
-        cache = fs::path(home) / ".cache";
-    } else {
-        return std::nullopt;
-    }
+    const std::optional<std::string> cache = userCacheFolder(environment);
+    if (!cache) return std::nullopt;
     utsname machine{};
     const std::string kind = ::uname(&machine) == 0 ? machine.machine : "any";
-    const fs::path folder = cache / "kyrvo" / ("gstreamer-1.0-" + kind);
+    const fs::path folder = fs::path(*cache) / "kyrvo" / ("gstreamer-1.0-" + kind);
     return PluginPlace{(folder / "plugins").string(), (folder / "registry.bin").string()};
 }
 

@@ -35,6 +35,9 @@ std::string keepPluginLinks(const std::string& linksDir, const std::string& syst
 // Reads a variable of the environment: nullptr when it is not set.
 using Environment = std::function<const char*(const char* name)>;
 
+// The user's cache folder: XDG_CACHE_HOME, else ~/.cache; nothing when neither can be told.
+std::optional<std::string> userCacheFolder(const Environment& environment);
+
 // Where the game keeps its plugin links and GStreamer's registry of them: in kyrvo/ of the
 // user's cache folder (XDG_CACHE_HOME, else ~/.cache), one folder per kind of machine, as
 // GStreamer's own registry is. Nothing when the user has chosen GStreamer's plugins or registry

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <thread>
 
@@ -51,15 +53,9 @@ bool mediaRegistryExists(const Environment& environment) {
         return fs::exists(place->registry, error);
     }
     // The user chose GStreamer's plugins: its registry is where GStreamer keeps it by default.
-    fs::path cache;
-    if (const char* xdg = environment("XDG_CACHE_HOME"); set(xdg)) {
-        cache = xdg;
-    } else if (const char* home = environment("HOME"); set(home)) {
-        cache = fs::path(home) / ".cache";
-    } else {
-        return true;
-    }
-    const fs::path folder = cache / "gstreamer-1.0";
+    const std::optional<std::string> cache = media::userCacheFolder(environment);
+    if (!cache) return true;
+    const fs::path folder = fs::path(*cache) / "gstreamer-1.0";
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
         if (name.starts_with("registry.") && name.ends_with(".bin")) return true;
