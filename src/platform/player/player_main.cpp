@@ -10,6 +10,10 @@
 
 #include <unistd.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -161,6 +165,11 @@ int main(int argc, char** argv) {
     }
     const int fd = static_cast<int>(socket);
     std::signal(SIGPIPE, SIG_IGN);
+#ifdef __GLIBC__
+    // GStreamer runs a thread for each queue, decoder and sink, and the C library would give
+    // each its own heap, kept as it grew; two heaps serve a player's few streams as fast.
+    mallopt(M_ARENA_MAX, 2);
+#endif
 
     std::string fault;
     const std::string folder = ownFolder();
