@@ -181,17 +181,28 @@ QPointer<qt::VideoPicture> pictureOnceShown(qt::SceneWidget* window) {
     return shown ? picture : nullptr;
 }
 
-TEST_F(QtVideo, PlayerShowsThePictureTopLeftAtItsShownSizeCountsDownAndLetsGoOnClosing) {
-    FolderPlatform platform(programFolder());
-    Game game(platform, sceneByForm);
-    game.platform().setMediaFiles(kMediaFiles);
-    VideoPlayer& player = game.scene<VideoPlayer>();
-    player.choose(Video::Intro);
-    player.show();  // modeless here, so the test keeps the event loop
-    qt::SceneWidget* window = qt::QtPlatform::widgetOf(player);
-    ASSERT_NE(window, nullptr);
+// A game whose video player shows the intro, modeless, so that the test keeps the event loop.
+struct IntroInPlayer {
+    explicit IntroInPlayer(const std::filesystem::path& folder)
+        : platform(folder), game(platform, sceneByForm) {
+        game.platform().setMediaFiles(kMediaFiles);
+        player = &game.scene<VideoPlayer>();
+        player->choose(Video::Intro);
+        player->show();
+        window = qt::QtPlatform::widgetOf(*player);
+    }
+    FolderPlatform platform;
+    Game game;
+    VideoPlayer* player = nullptr;
+    qt::SceneWidget* window = nullptr;
+};
 
-    QPointer<qt::VideoPicture> picture = pictureOnceShown(window);
+TEST_F(QtVideo, PlayerShowsThePictureTopLeftAtItsShownSizeCountsDownAndLetsGoOnClosing) {
+    IntroInPlayer intro(programFolder());
+    VideoPlayer& player = *intro.player;
+    ASSERT_NE(intro.window, nullptr);
+
+    QPointer<qt::VideoPicture> picture = pictureOnceShown(intro.window);
     ASSERT_TRUE(picture) << "no picture inside the player window";
     EXPECT_EQ(picture->geometry(), QRect(0, 0, 32, 24));
     // Frames arrive already RGB at the shown size, on the platform without native windows.
@@ -235,15 +246,10 @@ TEST_F(QtVideo, PlayerShowsThePictureTopLeftAtItsShownSizeCountsDownAndLetsGoOnC
 }
 
 TEST_F(QtVideo, AVideoWhosePlayerCrashesSaysItCannotBePlayedWithNoFrozenPictureOverTheWords) {
-    FolderPlatform platform(programFolder());
-    Game game(platform, sceneByForm);
-    game.platform().setMediaFiles(kMediaFiles);
-    VideoPlayer& player = game.scene<VideoPlayer>();
-    player.choose(Video::Intro);
-    player.show();
-    qt::SceneWidget* window = qt::QtPlatform::widgetOf(player);
-    ASSERT_NE(window, nullptr);
-    QPointer<qt::VideoPicture> picture = pictureOnceShown(window);
+    IntroInPlayer intro(programFolder());
+    VideoPlayer& player = *intro.player;
+    ASSERT_NE(intro.window, nullptr);
+    QPointer<qt::VideoPicture> picture = pictureOnceShown(intro.window);
     ASSERT_TRUE(picture) << "no picture inside the player window";
     const int pid = player::playerProcess();
     if (pid == 0) GTEST_SKIP() << "the video plays in this process";

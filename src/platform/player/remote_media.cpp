@@ -94,9 +94,7 @@ class Streams {
     void changed(const Link* link, std::uint32_t id) {
         const std::lock_guard<std::mutex> hold(lock_);
         auto it = live_.find(id);
-        if (it == live_.end() || it->second.link != link) return;
-        ++*it->second.heard;
-        if (it->second.changed) it->second.changed(it->second.context);
+        if (it != live_.end() && it->second.link == link) tell(it->second);
     }
     void frame(const Link* link, const Message& m) {
         Fields f(m.body);
@@ -117,13 +115,16 @@ class Streams {
     void lost(const Link* link) {
         const std::lock_guard<std::mutex> hold(lock_);
         for (auto& [id, e] : live_) {
-            if (e.link != link) continue;
-            ++*e.heard;
-            if (e.changed) e.changed(e.context);
+            if (e.link == link) tell(e);
         }
     }
 
   private:
+    // The stream's last answer is old now, and its owner hears so.
+    static void tell(Entry& e) {
+        ++*e.heard;
+        if (e.changed) e.changed(e.context);
+    }
     std::mutex lock_;
     std::uint32_t last_ = 0;
     std::map<std::uint32_t, Entry> live_;
@@ -471,7 +472,8 @@ class RemoteStream final : public media::Stream {
     }
 
     // One question answers all the stream's getters: an answer is used again for
-    // kAnswerKept, unless something was asked of the stream or it changed meanwhile.
+    // kAnswerKept, and a settled stream's for kSettledAnswerKept, unless something was asked of
+    // the stream or it changed meanwhile.
     State state() const {
         const std::lock_guard<std::mutex> hold(answerLock_);
         const auto now = Clock::now();

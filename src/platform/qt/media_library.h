@@ -17,9 +17,9 @@ void sayCannotPlay(const std::string& file, const std::string& cause);
 // loaded (then the game plays silently and its videos say they cannot be played). They play in
 // the game's media player process (remote_media.h) where kyrvo-media-player lies beside the
 // module, else in this process. Settled once per process, from any thread; a module that cannot
-// be opened is said once on stderr, with the file and the cause. The first call waits for the module, GStreamer's start and a warm-up
-// process that is building GStreamer's registry (media_warm_up.h), which may take seconds on a
-// first start.
+// be opened is said once on stderr, with the file and the cause. The first call waits for the
+// module, GStreamer's start and a warm-up process that is building GStreamer's registry
+// (media_warm_up.h), which may take seconds on a first start.
 const media::Api* mediaApi();
 
 // The module opened in this very process, GStreamer started: what the warm-up process uses.
