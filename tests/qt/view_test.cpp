@@ -214,6 +214,31 @@ TEST_F(SceneView, MissingPicturesAreDrawnAsFramesAndLinesAsLines) {
     EXPECT_EQ(image.pixelColor(150, 95), QColor(20, 20, 40));
 }
 
+// A closed window waits for its deletion, under a story video's wait until the video has ended:
+// its pictures must not wait with it.
+TEST_F(SceneView, AClosedWindowLetsGoOfItsPicturesBeforeItIsDeleted) {
+    widget->flushFrame();
+    const QSize shown = qt::SceneWidget::pixelRect(probe.find("Image2")->rect).size();
+    const QPixmap seen = qt::picture("form1/background", shown, widget->devicePixelRatioF());
+    ASSERT_FALSE(seen.isNull());
+    qt::letKeptPicturesGo();
+    EXPECT_FALSE(seen.isDetached()) << "the open window holds the picture it shows";
+
+    probe.close();
+    ASSERT_FALSE(widget.isNull()) << "deleted at once: the test shows nothing";
+    EXPECT_TRUE(seen.isDetached()) << "the closed window still holds its picture";
+
+    // Opened again, the window renders the picture anew.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    probe.show();
+    widget = qt::QtPlatform::widgetOf(probe);
+    ASSERT_NE(widget, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
+    widget->flushFrame();
+    const QImage image = widget->grab().toImage();
+    EXPECT_EQ(image.pixelColor(60, 60), seen.toImage().pixelColor(30, 30));
+}
+
 TEST(ModalScene, WaitsUntilClosedFromItsOwnButtonWhileTimersTick) {
     qt::QtPlatform platform;
     Game game(platform, sceneByForm);

@@ -31,6 +31,11 @@ const QPixmap& ScenePainter::hold(HeldPicture& held, const std::string& id, QSiz
     return held.pixmap;
 }
 
+void ScenePainter::letPicturesGo() {
+    background_ = {};
+    std::fill(pictures_.begin(), pictures_.end(), HeldPicture{});
+}
+
 void ScenePainter::paint(QPainter& p, const Scene& scene, const QRegion& region, QSize size) {
     const SceneDesign& d = scene.design();
     p.fillRect(region.boundingRect(), qcolor(d.backColor));

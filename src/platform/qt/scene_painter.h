@@ -23,6 +23,9 @@ class ScenePainter {
     explicit ScenePainter(std::size_t controls);
     // Paints what lies inside `region` of a window of `size`.
     void paint(QPainter& painter, const Scene& scene, const QRegion& region, QSize size);
+    // Drops the pictures held for the next paint; a later paint takes them again from the
+    // shared cache, or renders them anew.
+    void letPicturesGo();
 
   private:
     // The pictures a window shows stay with it while it is open (the sewer's wall is painted

@@ -254,6 +254,7 @@ void SceneWidget::detach() {
         if (t) t->stop();
     }
     frame_.stop();
+    painter_.letPicturesGo();
 }
 
 void SceneWidget::paintEvent(QPaintEvent* event) {

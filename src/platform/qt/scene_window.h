@@ -35,8 +35,9 @@ class SceneWidget : public QWidget {
     QtPlatform& platform() const { return platform_; }
     void showScene(bool modal);
     void controlChanged(const Control& control);
-    // The scene has closed: stop every timer and forward nothing more. The widget itself goes
-    // later, because we may be inside one of its own handlers.
+    // The scene has closed: stop every timer, forward nothing more and let go of the pictures.
+    // The widget itself goes later, because we may be inside one of its own handlers, or under
+    // a story video's wait that keeps deletions back until the video has ended.
     void detach();
 
     // Paints everything that changed since the last frame now, instead of at the next frame.
