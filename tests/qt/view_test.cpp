@@ -10,12 +10,14 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
+#include <cstdlib>
 #include <vector>
 
 #include "core/game.h"
@@ -212,6 +214,37 @@ TEST_F(SceneView, MissingPicturesAreDrawnAsFramesAndLinesAsLines) {
     // Line1 runs across the window at y = 90.
     EXPECT_EQ(image.pixelColor(150, 90), QColor(255, 0, 0));
     EXPECT_EQ(image.pixelColor(150, 95), QColor(20, 20, 40));
+}
+
+// A window's background is laid on the window's colour once, so that each paint copies it
+// instead of blending it: it must look exactly as the picture painted over that colour.
+TEST(Pictures, APictureLaidOnAColourIsOpaqueAndLooksAsThePictureOverThatColour) {
+    const QSize size(33, 33);
+    const QColor under(20, 20, 40);
+    const QPixmap plain = qt::picture("cursors/go", size);
+    const QPixmap laid = qt::pictureOn(under, "cursors/go", size);
+    ASSERT_FALSE(plain.isNull());
+    ASSERT_FALSE(laid.isNull());
+    EXPECT_FALSE(laid.hasAlphaChannel());
+
+    QImage expected(size, QImage::Format_RGB32);
+    expected.fill(under);
+    QPainter(&expected).drawPixmap(0, 0, plain);
+    const QImage got = laid.toImage();
+    int seeThrough = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QColor e = expected.pixelColor(x, y), g = got.pixelColor(x, y);
+            // Blending in one step or in two rounds differently by at most one step.
+            ASSERT_LE(std::abs(e.red() - g.red()) + std::abs(e.green() - g.green()) +
+                          std::abs(e.blue() - g.blue()),
+                      3)
+                << x << "," << y;
+            if (qAlpha(plain.toImage().pixel(x, y)) == 0) ++seeThrough;
+        }
+    }
+    EXPECT_GT(seeThrough, 0) << "the picture has no place where the colour shows through";
+    EXPECT_NE(qt::pictureOn(Qt::white, "cursors/go", size).toImage(), got);
 }
 
 // A closed window waits for its deletion, under a story video's wait until the video has ended:

@@ -44,7 +44,10 @@ std::string inLanguage(const std::string& id) {
     return hasPicture(variant) ? variant : id;
 }
 
-QPixmap picture(const std::string& czechId, QSize size, qreal devicePixelRatio) {
+namespace {
+
+QPixmap rendered(const std::string& czechId, QSize size, qreal devicePixelRatio,
+                 const QColor& under) {
     if (size.isEmpty() || !hasPicture(czechId)) return {};
     const std::string id = inLanguage(czechId);
     static const bool sized = (QPixmapCache::setCacheLimit(kCacheKilobytes), true);
@@ -52,8 +55,9 @@ QPixmap picture(const std::string& czechId, QSize size, qreal devicePixelRatio) 
     // Rendered at the screen's own density, so pictures stay crisp on HiDPI screens.
     const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     const QSize device = (QSizeF(size) * dpr).toSize();
-    const QString key =
+    QString key =
         QStringLiteral("kyrvo:%1@%2x%3").arg(qs(id)).arg(device.width()).arg(device.height());
+    if (under.alpha() != 0) key += QStringLiteral("/on") + under.name(QColor::HexArgb);
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap)) return pixmap;
 
@@ -61,13 +65,24 @@ QPixmap picture(const std::string& czechId, QSize size, qreal devicePixelRatio) 
     if (!renderer.isValid()) return {};
     renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
     pixmap = QPixmap(device);
-    pixmap.fill(Qt::transparent);
+    pixmap.fill(under);
     QPainter painter(&pixmap);
     renderer.render(&painter, QRectF(QPointF(0, 0), device));
     painter.end();
     pixmap.setDevicePixelRatio(dpr);
     QPixmapCache::insert(key, pixmap);
     return pixmap;
+}
+
+}  // namespace
+
+QPixmap picture(const std::string& czechId, QSize size, qreal devicePixelRatio) {
+    return rendered(czechId, size, devicePixelRatio, Qt::transparent);
+}
+
+QPixmap pictureOn(const QColor& under, const std::string& id, QSize size,
+                  qreal devicePixelRatio) {
+    return rendered(id, size, devicePixelRatio, under);
 }
 
 void letKeptPicturesGo() {

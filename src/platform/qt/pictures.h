@@ -20,6 +20,11 @@ bool hasPicture(const std::string& id);
 // The picture rendered to exactly this size (stretched), or a null pixmap when it is missing.
 QPixmap picture(const std::string& id, QSize size, qreal devicePixelRatio = 1.0);
 
+// The same picture laid on `under` once and for all: an opaque pixmap, which a window copies
+// onto the screen instead of blending it pixel by pixel over its own colour.
+QPixmap pictureOn(const QColor& under, const std::string& id, QSize size,
+                  qreal devicePixelRatio = 1.0);
+
 // Lets go of the rendered pictures kept for windows that may open again (video_memory.h); those
 // an open window shows stay with it.
 void letKeptPicturesGo();

@@ -22,11 +22,12 @@ QColor qcolor(const Color& c) {
 ScenePainter::ScenePainter(std::size_t controls)
     : pictures_(controls), labelFonts_(controls), labelTexts_(controls) {}
 
-const QPixmap& ScenePainter::hold(HeldPicture& held, const std::string& id, QSize size, qreal dpr) {
+const QPixmap& ScenePainter::hold(HeldPicture& held, const std::string& id, QSize size, qreal dpr,
+                                  const QColor* under) {
     if (held.id != id || held.pixmap.deviceIndependentSize() != QSizeF(size) ||
         held.pixmap.devicePixelRatio() != dpr) {
         held.id = id;
-        held.pixmap = picture(id, size, dpr);
+        held.pixmap = under ? pictureOn(*under, id, size, dpr) : picture(id, size, dpr);
     }
     return held.pixmap;
 }
@@ -38,11 +39,16 @@ void ScenePainter::letPicturesGo() {
 
 void ScenePainter::paint(QPainter& p, const Scene& scene, const QRegion& region, QSize size) {
     const SceneDesign& d = scene.design();
-    p.fillRect(region.boundingRect(), qcolor(d.backColor));
+    const QColor back = qcolor(d.backColor);
     const qreal dpr = p.device()->devicePixelRatioF();
-    const QPixmap& background = hold(background_, d.background, size, dpr);
-    // The painter is clipped to the region being repainted.
-    if (!background.isNull()) p.drawPixmap(QPoint(0, 0), background);
+    const QPixmap& background = hold(background_, d.background, size, dpr, &back);
+    // The painter is clipped to the region being repainted. The background lies on the
+    // window's colour already; where there is none, the colour alone.
+    if (background.isNull()) {
+        p.fillRect(region.boundingRect(), back);
+    } else {
+        p.drawPixmap(QPoint(0, 0), background);
+    }
 
     const auto& controls = scene.controls();
     for (std::size_t i = controls.size(); i-- > 0;) {

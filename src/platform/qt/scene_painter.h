@@ -34,8 +34,10 @@ class ScenePainter {
         std::string id;
         QPixmap pixmap;
     };
-    // The picture as `held` has it, rendered anew when the picture or its size has changed.
-    static const QPixmap& hold(HeldPicture& held, const std::string& id, QSize size, qreal dpr);
+    // The picture as `held` has it, rendered anew when the picture or its size has changed;
+    // laid on `under` where one is given (the background, on the window's own colour).
+    static const QPixmap& hold(HeldPicture& held, const std::string& id, QSize size, qreal dpr,
+                               const QColor* under = nullptr);
     void paintControl(QPainter& painter, const Control& control, std::size_t index);
     void paintLabel(QPainter& painter, const Control& control, std::size_t index);
 
