@@ -399,7 +399,14 @@ QtWindow::~QtWindow() {
         // Deleted later, it would take its boxes along only once the nested waits unwind.
         dismissBoxesOver(*widget_);
         widget_->detach();
-        widget_->hide();
+        if (platform_.stage()) {
+            widget_->hide();
+        } else {
+            // The next window mostly opens right away in this one's place. Hidden a moment
+            // later, this one goes from under it: the display server need not paint the
+            // desktop for the moment between the two, only to cover it again.
+            QTimer::singleShot(0, widget_.data(), &QWidget::hide);
+        }
         widget_->deleteLater();
     }
     platform_.windowGone();
