@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QEnterEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
+#include <QTimer>
 #include <QToolTip>
 #include <cstdlib>
 #include <vector>
@@ -214,6 +216,24 @@ TEST_F(SceneView, MissingPicturesAreDrawnAsFramesAndLinesAsLines) {
     // Line1 runs across the window at y = 90.
     EXPECT_EQ(image.pixelColor(150, 90), QColor(255, 0, 0));
     EXPECT_EQ(image.pixelColor(150, 95), QColor(20, 20, 40));
+}
+
+// In separate windows a closed window goes a moment later, under the one that opens in its
+// place; it must go even while a modal wait (a story video) keeps its deletion back.
+TEST_F(SceneView, AClosedWindowLeavesTheScreenWhileAModalWaitKeepsItsDeletionBack) {
+    QEventLoop wait;
+    QTimer::singleShot(0, &wait, [&] {
+        probe.close();
+        QTimer::singleShot(200, &wait, &QEventLoop::quit);
+        wait.exec();  // nested, as a modal window's wait is
+    });
+    QTimer::singleShot(100, &wait, [&] {
+        ASSERT_FALSE(widget.isNull()) << "deleted inside the wait";
+        EXPECT_FALSE(widget->isVisible()) << "still on screen during the wait";
+    });
+    pumpFor(300);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(widget.isNull());
 }
 
 // A window's background is laid on the window's colour once, so that each paint copies it
