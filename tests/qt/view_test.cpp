@@ -236,6 +236,22 @@ TEST_F(SceneView, AClosedWindowLeavesTheScreenWhileAModalWaitKeepsItsDeletionBac
     EXPECT_TRUE(widget.isNull());
 }
 
+// Until then, a repaint of the closed window must not blank it: the picture of the new
+// window is not there yet, and a black window between the two would flash.
+TEST_F(SceneView, AClosedWindowKeepsItsLastPictureUntilItLeavesTheScreen) {
+    widget->flushFrame();
+    const QColor back(20, 20, 40);
+    const auto onScreen = [&] {
+        return widget->screen()->grabWindow(widget->winId()).toImage().pixelColor(20, 20);
+    };
+    ASSERT_EQ(onScreen(), back);
+
+    probe.close();
+    ASSERT_TRUE(widget->isVisible()) << "hidden at once: nothing to repaint";
+    widget->repaint();
+    EXPECT_EQ(onScreen(), back) << "blanked while still on screen";
+}
+
 // A window's background is laid on the window's colour once, so that each paint copies it
 // instead of blending it: it must look exactly as the picture painted over that colour.
 TEST(Pictures, APictureLaidOnAColourIsOpaqueAndLooksAsThePictureOverThatColour) {

@@ -258,11 +258,10 @@ void SceneWidget::detach() {
 }
 
 void SceneWidget::paintEvent(QPaintEvent* event) {
+    // Closed, a separate window stays a moment under the one that opens in its place: it keeps
+    // the picture it last showed (its paints are opaque, so nothing clears it).
+    if (!scene_) return;
     QPainter p(this);
-    if (!scene_) {
-        p.fillRect(event->rect(), Qt::black);
-        return;
-    }
     painter_.paint(p, *scene_, event->region(), size());
     paintHotspotOverlay(p, *scene_, size());
 }
