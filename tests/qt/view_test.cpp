@@ -267,16 +267,17 @@ TEST(Pictures, APictureLaidOnAColourIsOpaqueAndLooksAsThePictureOverThatColour) 
     expected.fill(under);
     QPainter(&expected).drawPixmap(0, 0, plain);
     const QImage got = laid.toImage();
+    const QImage alone = plain.toImage();
     int seeThrough = 0;
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {
             const QColor e = expected.pixelColor(x, y), g = got.pixelColor(x, y);
-            // Blending in one step or in two rounds differently by at most one step.
+            // Blended in one pass or in two, a channel may round one step apart.
             ASSERT_LE(std::abs(e.red() - g.red()) + std::abs(e.green() - g.green()) +
                           std::abs(e.blue() - g.blue()),
                       3)
                 << x << "," << y;
-            if (qAlpha(plain.toImage().pixel(x, y)) == 0) ++seeThrough;
+            if (qAlpha(alone.pixel(x, y)) == 0) ++seeThrough;
         }
     }
     EXPECT_GT(seeThrough, 0) << "the picture has no place where the colour shows through";
