@@ -17,7 +17,9 @@ namespace kyrvo::qttest {
 
 class ProbeWindow : public ::testing::Test {
   protected:
-    void SetUp() override {
+    void SetUp() override { showProbe(); }
+    // Shows the probe and waits until its window is on screen; also after the test closed it.
+    void showProbe() {
         probe.show();
         widget = qt::QtPlatform::widgetOf(probe);
         ASSERT_NE(widget, nullptr);

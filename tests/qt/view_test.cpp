@@ -300,10 +300,7 @@ TEST_F(SceneView, AClosedWindowLetsGoOfItsPicturesBeforeItIsDeleted) {
 
     // Opened again, the window renders the picture anew.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    probe.show();
-    widget = qt::QtPlatform::widgetOf(probe);
-    ASSERT_NE(widget, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
+    ASSERT_NO_FATAL_FAILURE(showProbe());
     widget->flushFrame();
     const QImage image = widget->grab().toImage();
     EXPECT_EQ(image.pixelColor(60, 60), seen.toImage().pixelColor(30, 30));
