@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   # build
   cmake g++ make pkg-config ninja-build
-  qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev libfontconfig-dev
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   libgtest-dev
   # playback: GStreamer decoders, its X11 video sink and a General MIDI soundfont for the music

@@ -17,6 +17,7 @@
 
 #include "app/command_line.h"
 #include "app/display.h"
+#include "app/fonts_ahead.h"
 #include "app/locale_folder.h"
 #include "core/game.h"
 #include "core/translate.h"
@@ -137,8 +138,11 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     std::optional<double> scale = line.scale;
     startingLanguage = played;
+    // Fontconfig gets ready while Qt connects to the display; Qt asks it for fonts only later.
+    app::FontsAhead fonts;
     qtHandler = qInstallMessageHandler(whileStarting);
     const std::unique_ptr<QApplication> app = qt::startApplication(qtArgc, argv, &scale, shape);
+    fonts.wait();
     qInstallMessageHandler(qtHandler);
     for (const HeldMessage& m : heldBack) passOn(m);
     heldBack.clear();
