@@ -368,11 +368,12 @@ TEST(ClassicWindows, WithoutAStageEachWindowIsOneOfTheDesktop) {
     Scene* inventory = sceneByForm(game, "Form4");
     menu->show();
     inventory->show();
-    QWidget* menuWindow = qt::QtPlatform::widgetOf(*menu);
-    QWidget* inventoryWindow = qt::QtPlatform::widgetOf(*inventory);
-    EXPECT_TRUE(menuWindow->isWindow());
-    EXPECT_TRUE(inventoryWindow->isWindow());
-    EXPECT_EQ(visibleWindows().size(), 2);
+    QWidget* menuWindow = qt::QtPlatform::widgetOf(*menu)->window();
+    QWidget* inventoryWindow = qt::QtPlatform::widgetOf(*inventory)->window();
+    const QWidgetList windows = visibleWindows();
+    EXPECT_EQ(windows.size(), 2);
+    EXPECT_TRUE(windows.contains(menuWindow));
+    EXPECT_TRUE(windows.contains(inventoryWindow));
     menu->close();
     inventory->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

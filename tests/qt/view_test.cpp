@@ -24,6 +24,7 @@
 
 #include "core/game.h"
 #include "menu/main_menu.h"
+#include "platform/qt/desktop_window.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/scene_window.h"
@@ -241,8 +242,10 @@ TEST_F(SceneView, AClosedWindowLeavesTheScreenWhileAModalWaitKeepsItsDeletionBac
 TEST_F(SceneView, AClosedWindowKeepsItsLastPictureUntilItLeavesTheScreen) {
     widget->flushFrame();
     const QColor back(20, 20, 40);
+    // The widget fills its window of the desktop.
     const auto onScreen = [&] {
-        return widget->screen()->grabWindow(widget->winId()).toImage().pixelColor(20, 20);
+        return widget->screen()->grabWindow(widget->window()->winId()).toImage().pixelColor(20,
+                                                                                            20);
     };
     ASSERT_EQ(onScreen(), back);
 
@@ -320,8 +323,8 @@ TEST(ModalScene, WaitsUntilClosedFromItsOwnButtonWhileTimersTick) {
     bool wasModal = false;
     int ticksBeforeClick = 0;
     QTimer::singleShot(150, [&] {
-        wasModal = QApplication::activeModalWidget() == first.data() &&
-                   first->windowModality() == Qt::ApplicationModal;
+        wasModal = QApplication::activeModalWidget() == first->window() &&
+                   first->window()->windowModality() == Qt::ApplicationModal;
         ticksBeforeClick = probe.ticks;
         QTest::mouseClick(first->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     });
@@ -356,8 +359,9 @@ TEST(MainMenuView, OpensWithTheGamesButtonsAndStatesAndATickingClock) {
     qt::SceneWidget* widget = qt::QtPlatform::widgetOf(menu);
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->size(), QSize(362, 412));
-    EXPECT_EQ(widget->windowTitle(), QStringLiteral("Kyrvo"));
-    EXPECT_TRUE(widget->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(widget->window()->size(), QSize(362, 412));
+    EXPECT_EQ(widget->window()->windowTitle(), QStringLiteral("Kyrvo"));
+    EXPECT_TRUE(widget->window()->windowFlags() & Qt::FramelessWindowHint);
 
     auto button = [&](const char* name) {
         return widget->findChild<QPushButton*>(QString::fromLatin1(name));
@@ -414,6 +418,66 @@ TEST(MainMenuView, TheIdleMenuRepaintsOnlyItsClockAndItsTitle) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// In separate windows a place that opens where another closed takes over its window of the
+// desktop, which stays on screen and only changes its picture.
+TEST(DesktopWindows, ASceneShownWhereAnotherClosedTakesItsWindowAndAWindowNobodyTakesGoes) {
+    qt::QtPlatform platform;
+    Game game(platform, sceneByForm);
+    Scene* menu = sceneByForm(game, "Form1");
+    Scene* map = sceneByForm(game, "Form5");
+    menu->show();
+    QPointer<qt::SceneWidget> before = qt::QtPlatform::widgetOf(*menu);
+    QPointer<QWidget> window = before->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+    menu->close();  // as a handler going to another place does
+    map->show();
+    qt::SceneWidget* after = qt::QtPlatform::widgetOf(*map);
+    EXPECT_EQ(after->window(), window.data());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(after->isVisible());
+    EXPECT_FALSE(before->isVisible());
+    EXPECT_EQ(window->windowRole(), QStringLiteral("Form5"));
+    EXPECT_EQ(window->size(), after->size());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_LE((window->geometry().center() - screen.center()).manhattanLength(), 2);
+    pumpFor(20);
+    EXPECT_TRUE(window->isVisible()) << "left the screen under the scene it shows";
+
+    // Closed with no scene to take it, the window leaves the screen at once and goes with the
+    // widget it held.
+    map->close();
+    pumpFor(20);
+    ASSERT_FALSE(window.isNull());
+    EXPECT_FALSE(window->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(before.isNull());
+    EXPECT_TRUE(window.isNull());
+}
+
+// Only a window of the same kind and modality is taken over: a modal window is shown anew to
+// become modal, and the inventory has a caption bar the places do not have.
+TEST(DesktopWindows, OnlyAWindowOfTheSameKindAndModalityIsTakenOver) {
+    qt::SpareWindows spares;
+    QPointer<qt::DesktopWindow> left = spares.take(WindowKind::Borderless, Qt::NonModal);
+    left->show();
+    spares.leave(left, nullptr);
+    std::vector<qt::DesktopWindow*> made;
+    for (const auto& [kind, modality] :
+         {std::pair{WindowKind::Borderless, Qt::ApplicationModal},
+          std::pair{WindowKind::Tool, Qt::NonModal}}) {
+        made.push_back(spares.take(kind, modality));
+        EXPECT_NE(made.back(), left.data());
+    }
+    EXPECT_EQ(spares.take(WindowKind::Borderless, Qt::NonModal), left.data());
+    // Taken, it no longer leaves.
+    pumpFor(20);
+    EXPECT_TRUE(left->isVisible());
+    delete left.data();
+    for (qt::DesktopWindow* w : made) delete w;
+}
+
 TEST(WindowKinds, BorderlessWindowsAreCentredAndTheInventoryIsAToolWindowAtItsPlace) {
     qt::QtPlatform platform;
     Game game(platform, sceneByForm);
@@ -425,18 +489,22 @@ TEST(WindowKinds, BorderlessWindowsAreCentredAndTheInventoryIsAToolWindowAtItsPl
         qt::SceneWidget* widget = qt::QtPlatform::widgetOf(*scene);
         ASSERT_NE(widget, nullptr);
         const SceneDesign& d = scene->design();
-        EXPECT_EQ(widget->windowTitle().toStdString(), d.caption);
-        EXPECT_EQ(widget->size(), QSize(d.width, d.height));
-        EXPECT_EQ(widget->minimumSize(), widget->maximumSize());  // not resizable
+        // The scene's widget fills its window of the desktop.
+        const QWidget* window = widget->window();
+        EXPECT_EQ(widget->geometry(), window->rect());
+        EXPECT_EQ(window->windowTitle().toStdString(), d.caption);
+        EXPECT_EQ(window->windowRole().toStdString(), d.form);
+        EXPECT_EQ(window->size(), QSize(d.width, d.height));
+        EXPECT_EQ(window->minimumSize(), window->maximumSize());  // not resizable
         if (d.kind == WindowKind::Tool) {
-            EXPECT_EQ(widget->windowType(), Qt::Tool);
-            EXPECT_FALSE(widget->windowFlags() & Qt::FramelessWindowHint);
-            EXPECT_FALSE(widget->windowFlags() & Qt::WindowMinMaxButtonsHint);
-            EXPECT_EQ(widget->pos(), QPoint(d.screenLeft, d.screenTop));
+            EXPECT_EQ(window->windowType(), Qt::Tool);
+            EXPECT_FALSE(window->windowFlags() & Qt::FramelessWindowHint);
+            EXPECT_FALSE(window->windowFlags() & Qt::WindowMinMaxButtonsHint);
+            EXPECT_EQ(window->pos(), QPoint(d.screenLeft, d.screenTop));
         } else {
-            EXPECT_TRUE(widget->windowFlags() & Qt::FramelessWindowHint);
+            EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
             const QRect screen = QGuiApplication::primaryScreen()->geometry();
-            EXPECT_LE((widget->geometry().center() - screen.center()).manhattanLength(), 2);
+            EXPECT_LE((window->geometry().center() - screen.center()).manhattanLength(), 2);
         }
         scene->close();
     }

@@ -12,6 +12,7 @@
 #include "platform/qt/data_folder.h"
 #include "platform/qt/media_player.h"
 #include "platform/qt/stage.h"
+#include "platform/qt/desktop_window.h"
 
 namespace kyrvo::qt {
 
@@ -74,6 +75,8 @@ class QtPlatform : public Platform {
     // window of the desktop.
     void useStage(Stage* stage) { stage_ = stage; }
     Stage* stage() const { return stage_; }
+    // Without a stage: the windows of the desktop the scenes' widgets go into.
+    SpareWindows& spareWindows() { return spareWindows_; }
 
   protected:
     // The window a box belongs over: the one the player works in.
@@ -93,6 +96,7 @@ class QtPlatform : public Platform {
     DateTime datedDay_;
     std::string datedText_;
     QPointer<Stage> stage_;
+    SpareWindows spareWindows_;
     QString settingsFile_;
     QPointer<QWidget> settings_;  // the F2 window while it is up
     std::vector<ModalWait> modal_;

@@ -18,6 +18,7 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/scene_geometry.h"
 #include "platform/qt/stage.h"
+#include "platform/qt/desktop_window.h"
 
 namespace kyrvo::qt {
 
@@ -50,15 +51,9 @@ SceneWidget::SceneWidget(Scene& scene, QtPlatform& platform)
         setParent(stage->screen());
         setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
         hide();
-    } else if (d.kind == WindowKind::Tool) {
-        setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    } else {
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     }
+    // Else it goes into a window of the desktop when it is first shown (desktop_window.h).
     setObjectName(QString::fromStdString(d.form));
-    // What the window is, for tools that look at the desktop's windows: its caption is the
-    // game's and may be the same for several.
-    if (!stage) setWindowRole(objectName());
     setWindowTitle(QString::fromStdString(scene.caption()));
     setFixedSize(d.width, d.height);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -67,13 +62,10 @@ SceneWidget::SceneWidget(Scene& scene, QtPlatform& platform)
     // The inventory sits beside the location the player works in: both show their tooltips.
     setAttribute(Qt::WA_AlwaysShowToolTips);
 
-    if (d.kind == WindowKind::Tool) {
-        move(d.screenLeft, d.screenTop);
-    } else if (stage) {
-        move((Stage::kScreenWidth - d.width) / 2, (Stage::kScreenHeight - d.height) / 2);
-    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.center() - QPoint(d.width / 2, d.height / 2));
+    if (stage) {
+        move(d.kind == WindowKind::Tool
+                 ? QPoint(d.screenLeft, d.screenTop)
+                 : QPoint((Stage::kScreenWidth - d.width) / 2, (Stage::kScreenHeight - d.height) / 2));
     }
 
     const auto& controls = scene.controls();
@@ -237,19 +229,57 @@ void SceneWidget::showScene(bool modal) {
         return;
     }
     const Qt::WindowModality wanted = modal ? Qt::ApplicationModal : Qt::NonModal;
-    if (windowModality() != wanted) {
+    if (!desktopWindow_) moveInto(platform_.spareWindows().take(scene_->design().kind, wanted));
+    if (desktopWindow_->windowModality() != wanted) {
         // Qt only takes a new modality when the window is shown anew.
-        if (isVisible()) QWidget::hide();
-        setWindowModality(wanted);
+        if (desktopWindow_->isVisible()) desktopWindow_->hide();
+        desktopWindow_->setWindowModality(wanted);
     }
     show();
     raise();
+    desktopWindow_->show();
+    desktopWindow_->raise();
     platform_.windowShown(this);
     platform_.activateLatest(false);
 }
 
+void SceneWidget::moveInto(DesktopWindow* window) {
+    desktopWindow_ = window;
+    // What the window showed before: a closed scene's widget, kept until now for its picture.
+    for (auto* before : window->findChildren<SceneWidget*>(Qt::FindDirectChildrenOnly)) {
+        before->hide();
+    }
+    const SceneDesign& d = scene_->design();
+    window->setWindowTitle(windowTitle());
+    // What the window is, for tools that look at the desktop's windows: its caption is the
+    // game's and may be the same for several.
+    window->setWindowRole(objectName());
+    window->setFixedSize(size());
+    if (d.kind == WindowKind::Tool) {
+        window->move(d.screenLeft, d.screenTop);
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        window->move(screen->geometry().center() - QPoint(d.width / 2, d.height / 2));
+    }
+    setParent(window);
+    move(0, 0);
+    // The desktop activates the window: this is the window the player turned to.
+    window->installEventFilter(this);
+}
+
+void SceneWidget::hideScene() {
+    if (desktopWindow_) {
+        desktopWindow_->hide();
+    } else {
+        hide();
+    }
+}
+
 void SceneWidget::detach() {
     scene_ = nullptr;
+    if (desktopWindow_) {
+        desktopWindow_->removeEventFilter(this);
+        platform_.spareWindows().leave(desktopWindow_, this);
+    }
     for (QTimer* t : timers_) {
         if (t) t->stop();
     }
@@ -296,7 +326,11 @@ bool SceneWidget::event(QEvent* e) {
     return QWidget::event(e);
 }
 
-bool SceneWidget::eventFilter(QObject*, QEvent* e) {
+bool SceneWidget::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == desktopWindow_) {
+        if (e->type() == QEvent::WindowActivate && scene_) platform_.windowShown(this);
+        return false;
+    }
     if (e->type() != QEvent::KeyPress || !scene_) return false;
     auto* key = static_cast<QKeyEvent*>(e);
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
@@ -397,15 +431,9 @@ QtWindow::~QtWindow() {
     if (widget_) {
         // Deleted later, it would take its boxes along only once the nested waits unwind.
         dismissBoxesOver(*widget_);
+        // In the separate windows it stays in its window, for the scene that opens in its place.
+        if (platform_.stage()) widget_->hide();
         widget_->detach();
-        if (platform_.stage()) {
-            widget_->hide();
-        } else {
-            // The next window mostly opens right away in this one's place. Hidden a moment
-            // later, this one goes from under it: the display server need not paint the
-            // desktop for the moment between the two, only to cover it again.
-            QTimer::singleShot(0, widget_.data(), &QWidget::hide);
-        }
         widget_->deleteLater();
     }
     platform_.windowGone();
@@ -418,7 +446,7 @@ void QtWindow::show(bool modal) {
 void QtWindow::hide() {
     if (widget_) {
         dismissBoxesOver(*widget_);
-        widget_->hide();
+        widget_->hideScene();
     }
     platform_.windowGone();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The view of one loaded scene: a top-level widget that paints the background, pictures, labels
+// The view of one loaded scene: a widget, in the stage's screen or in a window of its own, that paints the background, pictures, labels
 // and lines itself (ScenePainter), hosts real buttons and text fields (control_widgets.h), runs
 // the scene's timers and forwards the player's clicks to the scene. Core decides what lies
 // under the mouse; this only asks.
@@ -23,6 +23,7 @@
 namespace kyrvo::qt {
 
 class QtPlatform;
+class DesktopWindow;
 
 class SceneWidget : public QWidget {
     Q_OBJECT
@@ -34,10 +35,13 @@ class SceneWidget : public QWidget {
     Scene* scene() const { return scene_; }
     QtPlatform& platform() const { return platform_; }
     void showScene(bool modal);
+    // Hides the scene's window: its frame, in the separate windows.
+    void hideScene();
     void controlChanged(const Control& control);
-    // The scene has closed: stop every timer, forward nothing more and let go of the pictures.
-    // The widget itself goes later, because we may be inside one of its own handlers, or under
-    // a story video's wait that keeps deletions back until the video has ended.
+    // The scene has closed: stop every timer, forward nothing more and let go of the pictures;
+    // in the separate windows, leave the frame to the scene shown next. The widget itself goes
+    // later, because we may be inside one of its own handlers, or under a story video's wait
+    // that keeps deletions back until the video has ended.
     void detach();
 
     // Paints everything that changed since the last frame now, instead of at the next frame.
@@ -59,6 +63,8 @@ class SceneWidget : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // In the separate windows: the widget fills `window` from now on.
+    void moveInto(DesktopWindow* window);
     std::size_t indexOf(const Control& control) const;
     void buildChild(const Control& control);
     void syncChild(const Control& control);
@@ -72,6 +78,7 @@ class SceneWidget : public QWidget {
 
     Scene* scene_;
     QtPlatform& platform_;
+    QPointer<DesktopWindow> desktopWindow_;  // in the separate windows, once shown
     std::vector<QPointer<QWidget>> children_;  // per control; null for painted controls
     std::vector<QTimer*> timers_;              // per control; null for all but timers
     // How each painted control was last drawn: where, with which text and picture.
