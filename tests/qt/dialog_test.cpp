@@ -206,6 +206,27 @@ TEST(Boxes, GoWithTheWindowTheGameClosesUnderThem) {
     EXPECT_EQ(platform.inputBox("Vložte telefonní číslo", "Telefon"), "");
 }
 
+// The same over a window the game shows modally, which in the separate windows stands in a
+// window of the desktop the box must not take for its own.
+TEST(Boxes, GoWithTheModalWindowTheGameClosesUnderThem) {
+    qt::QtPlatform platform;
+    Game game(platform, sceneByForm);
+    Map& map = game.scene<Map>();
+    std::string typed = "not asked";
+    bool goneAtOnce = false;
+    QTimer::singleShot(0, [&] {
+        whenShown<QInputDialog>([&](QInputDialog* box) {
+            const QPointer<QInputDialog> shown(box);
+            map.close();
+            goneAtOnce = !shown || !shown->isVisible();
+        });
+        typed = platform.inputBox("Vložte telefonní číslo", "Telefon");
+    });
+    map.showModal();
+    EXPECT_TRUE(goneAtOnce);
+    EXPECT_EQ(typed, "");
+}
+
 // ...at once, even when the game goes straight on to wait for another window (the gunman's
 // shot closes his floor and shows the game-over card) before the box's own wait returns.
 TEST(Boxes, GoAtOnceWhileTheGameWaitsOnTheNextWindow) {

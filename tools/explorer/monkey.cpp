@@ -34,6 +34,7 @@
 #include "core/game.h"
 #include "menu/main_menu.h"
 #include "persistence/save_record.h"
+#include "platform/qt/desktop_window.h"
 #include "platform/qt/null_video_playback.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_video_playback.h"
@@ -156,21 +157,28 @@ class Monkey {
             answer(*box);
         } else if (auto* in = qobject_cast<QInputDialog*>(modal)) {
             type(*in);
-        } else if (auto* scene = qobject_cast<qt::SceneWidget*>(modal)) {
+        } else if (auto* scene = sceneIn(modal)) {
             play(*scene);
         } else if (qt::SceneWidget* front = inFront()) {
             play(*front);
         }
     }
 
+    // The scene a window of the desktop shows.
+    static qt::SceneWidget* sceneIn(QWidget* window) {
+        if (auto* s = qobject_cast<qt::SceneWidget*>(window)) return s;
+        auto* desktop = qobject_cast<qt::DesktopWindow*>(window);
+        return desktop ? qobject_cast<qt::SceneWidget*>(desktop->shown()) : nullptr;
+    }
+
     qt::SceneWidget* inFront() {
         std::vector<qt::SceneWidget*> shown;
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* s = qobject_cast<qt::SceneWidget*>(w);
+            qt::SceneWidget* s = sceneIn(w);
             if (s && s->isVisible() && s->scene()) shown.push_back(s);
         }
         if (shown.empty()) return nullptr;
-        auto* active = qobject_cast<qt::SceneWidget*>(QApplication::activeWindow());
+        qt::SceneWidget* active = sceneIn(QApplication::activeWindow());
         // Mostly the window in front; now and then another one the player can reach, the
         // inventory beside the location above all.
         if (active && active->isVisible() && active->scene() && !chance(0.3)) return active;

@@ -19,6 +19,14 @@ DesktopWindow::DesktopWindow(WindowKind kind) : QWidget(nullptr), kind_(kind) {
     setAttribute(Qt::WA_AlwaysShowToolTips);
 }
 
+QWidget* DesktopWindow::shown() const {
+    if (!isVisible()) return nullptr;
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isVisible()) return w;
+    }
+    return nullptr;
+}
+
 void DesktopWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
 }

@@ -18,6 +18,8 @@ class DesktopWindow : public QWidget {
   public:
     explicit DesktopWindow(WindowKind kind);
     WindowKind kind() const { return kind_; }
+    // The scene's widget it shows, or nullptr while it is hidden or left empty.
+    QWidget* shown() const;
 
   protected:
     // The way out is always the game's own, as for the scene windows themselves.

@@ -163,7 +163,12 @@ void QtPlatform::windowGone() {
 }
 
 QWidget* QtPlatform::dialogParent() const {
-    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        // A modal scene in a window of its own: the box belongs to the scene, and goes with it.
+        auto* window = qobject_cast<DesktopWindow*>(modal);
+        QWidget* scene = window ? window->shown() : nullptr;
+        return scene ? scene : modal;
+    }
     // While a location is still loading (its first-visit video and words come before it is
     // shown) only the inventory may be up: the box then goes to the middle of the screen, where
     // the location will appear, not over the inventory.
