@@ -244,8 +244,7 @@ TEST_F(SceneView, AClosedWindowKeepsItsLastPictureUntilItLeavesTheScreen) {
     const QColor back(20, 20, 40);
     // The widget fills its window of the desktop.
     const auto onScreen = [&] {
-        return widget->screen()->grabWindow(widget->window()->winId()).toImage().pixelColor(20,
-                                                                                            20);
+        return widget->screen()->grabWindow(widget->window()->winId()).toImage().pixelColor(20, 20);
     };
     ASSERT_EQ(onScreen(), back);
 
@@ -464,9 +463,8 @@ TEST(DesktopWindows, OnlyAWindowOfTheSameKindAndModalityIsTakenOver) {
     left->show();
     spares.leave(left, nullptr);
     std::vector<qt::DesktopWindow*> made;
-    for (const auto& [kind, modality] :
-         {std::pair{WindowKind::Borderless, Qt::ApplicationModal},
-          std::pair{WindowKind::Tool, Qt::NonModal}}) {
+    for (const auto& [kind, modality] : {std::pair{WindowKind::Borderless, Qt::ApplicationModal},
+                                         std::pair{WindowKind::Tool, Qt::NonModal}}) {
         made.push_back(spares.take(kind, modality));
         EXPECT_NE(made.back(), left.data());
     }

@@ -10,9 +10,9 @@
 #include "core/platform.h"
 #include "platform/files/folder_store.h"
 #include "platform/qt/data_folder.h"
+#include "platform/qt/desktop_window.h"
 #include "platform/qt/media_player.h"
 #include "platform/qt/stage.h"
-#include "platform/qt/desktop_window.h"
 
 namespace kyrvo::qt {
 

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "platform/qt/control_widgets.h"
+#include "platform/qt/desktop_window.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/hotspot_overlay.h"
 #include "platform/qt/keyboard_play.h"
@@ -18,7 +19,6 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/scene_geometry.h"
 #include "platform/qt/stage.h"
-#include "platform/qt/desktop_window.h"
 
 namespace kyrvo::qt {
 
@@ -63,9 +63,9 @@ SceneWidget::SceneWidget(Scene& scene, QtPlatform& platform)
     setAttribute(Qt::WA_AlwaysShowToolTips);
 
     if (stage) {
-        move(d.kind == WindowKind::Tool
-                 ? QPoint(d.screenLeft, d.screenTop)
-                 : QPoint((Stage::kScreenWidth - d.width) / 2, (Stage::kScreenHeight - d.height) / 2));
+        move(d.kind == WindowKind::Tool ? QPoint(d.screenLeft, d.screenTop)
+                                        : QPoint((Stage::kScreenWidth - d.width) / 2,
+                                                 (Stage::kScreenHeight - d.height) / 2));
     }
 
     const auto& controls = scene.controls();

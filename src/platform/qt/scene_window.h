@@ -1,8 +1,8 @@
 #pragma once
-// The view of one loaded scene: a widget, in the stage's screen or in a window of its own, that paints the background, pictures, labels
-// and lines itself (ScenePainter), hosts real buttons and text fields (control_widgets.h), runs
-// the scene's timers and forwards the player's clicks to the scene. Core decides what lies
-// under the mouse; this only asks.
+// The view of one loaded scene: a widget in the stage's screen or in a window of the desktop,
+// which paints the background, pictures, labels and lines itself (ScenePainter), hosts real
+// buttons and text fields (control_widgets.h), runs the scene's timers and forwards the player's
+// clicks to the scene. Core decides what lies under the mouse; this only asks.
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -78,7 +78,7 @@ class SceneWidget : public QWidget {
 
     Scene* scene_;
     QtPlatform& platform_;
-    QPointer<DesktopWindow> desktopWindow_;  // in the separate windows, once shown
+    QPointer<DesktopWindow> desktopWindow_;    // in the separate windows, once shown
     std::vector<QPointer<QWidget>> children_;  // per control; null for painted controls
     std::vector<QTimer*> timers_;              // per control; null for all but timers
     // How each painted control was last drawn: where, with which text and picture.
