@@ -1,9 +1,9 @@
 #pragma once
-// In the separate windows, each scene's widget fills a window of the desktop: its frame. A
-// scene that closes leaves its frame on screen for the rest of the event loop's turn, and the
-// scene shown next in its place (a location after a location, mostly) takes it over: the
-// desktop window stays and only its picture changes, as in the stage, instead of one window
-// going and another being created and mapped. A frame nobody took goes at the end of the turn.
+// In the separate windows each scene's widget fills a window of the desktop. A scene that
+// closes leaves its window on screen for the rest of the event loop's turn, and the scene shown
+// next in its place (a location after a location, mostly) takes it over: the desktop window
+// stays and only its picture changes, as in the stage, instead of one window going and another
+// being created and mapped. A window nobody took goes at the end of the turn.
 
 #include <QPointer>
 #include <QWidget>
@@ -37,7 +37,7 @@ class SpareWindows {
     SpareWindows(const SpareWindows&) = delete;
     SpareWindows& operator=(const SpareWindows&) = delete;
 
-    // A frame for a scene of `kind` about to be shown: one a closed scene left, if one of its
+    // A window for a scene of `kind` about to be shown: one a closed scene left, if one of its
     // kind and modality is still on screen, else a new one.
     DesktopWindow* take(WindowKind kind, Qt::WindowModality modality);
     // The scene in `window` has closed; its widget, `closed`, stays in it with its last

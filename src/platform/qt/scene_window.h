@@ -35,11 +35,11 @@ class SceneWidget : public QWidget {
     Scene* scene() const { return scene_; }
     QtPlatform& platform() const { return platform_; }
     void showScene(bool modal);
-    // Hides the scene's window: its frame, in the separate windows.
+    // Hides the scene's window: in the separate windows, its window of the desktop.
     void hideScene();
     void controlChanged(const Control& control);
     // The scene has closed: stop every timer, forward nothing more and let go of the pictures;
-    // in the separate windows, leave the frame to the scene shown next. The widget itself goes
+    // in the separate windows, leave its window to the scene shown next. The widget itself goes
     // later, because we may be inside one of its own handlers, or under a story video's wait
     // that keeps deletions back until the video has ended.
     void detach();
