@@ -443,8 +443,8 @@ TEST(DesktopWindows, ASceneShownWhereAnotherClosedTakesItsWindowAndAWindowNobody
     pumpFor(20);
     EXPECT_TRUE(window->isVisible()) << "left the screen under the scene it shows";
 
-    // Closed with no scene to take it, the window leaves the screen at once and goes with the
-    // widget it held.
+    // Closed with no scene to take it, the window leaves the screen at the event loop's next
+    // turn and goes with the widget it held.
     map->close();
     pumpFor(20);
     ASSERT_FALSE(window.isNull());
