@@ -166,7 +166,6 @@ class Monkey {
 
     // The scene a window of the desktop shows.
     static qt::SceneWidget* sceneIn(QWidget* window) {
-        if (auto* s = qobject_cast<qt::SceneWidget*>(window)) return s;
         auto* desktop = qobject_cast<qt::DesktopWindow*>(window);
         return desktop ? qobject_cast<qt::SceneWidget*>(desktop->shown()) : nullptr;
     }

@@ -260,10 +260,9 @@ void SceneWidget::moveInto(DesktopWindow* window) {
     } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         window->move(screen->geometry().center() - QPoint(d.width / 2, d.height / 2));
     }
+    // Qt passes the window's activation on to it, as to a window of the stage.
     setParent(window);
     move(0, 0);
-    // The desktop activates the window: this is the window the player turned to.
-    window->installEventFilter(this);
 }
 
 void SceneWidget::hideScene() {
@@ -276,10 +275,7 @@ void SceneWidget::hideScene() {
 
 void SceneWidget::detach() {
     scene_ = nullptr;
-    if (desktopWindow_) {
-        desktopWindow_->removeEventFilter(this);
-        platform_.spareWindows().leave(desktopWindow_, this);
-    }
+    if (desktopWindow_) platform_.spareWindows().leave(desktopWindow_, this);
     for (QTimer* t : timers_) {
         if (t) t->stop();
     }
@@ -326,11 +322,7 @@ bool SceneWidget::event(QEvent* e) {
     return QWidget::event(e);
 }
 
-bool SceneWidget::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == desktopWindow_) {
-        if (e->type() == QEvent::WindowActivate && scene_) platform_.windowShown(this);
-        return false;
-    }
+bool SceneWidget::eventFilter(QObject*, QEvent* e) {
     if (e->type() != QEvent::KeyPress || !scene_) return false;
     auto* key = static_cast<QKeyEvent*>(e);
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
