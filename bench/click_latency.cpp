@@ -12,7 +12,6 @@
 // enough that a clock or a moving sprite there does not count. The button is held 30 ms.
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 #include "x_screen.h"
 
@@ -51,7 +50,12 @@ int main(int argc, char** argv) {
             shown = nextAt;
             break;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // Nothing drawn until the new picture has stood long enough: it has settled.
+        const double wait = nextAt >= 0 ? kSettledMs - (at - nextAt) : timeout * 1000 - at;
+        if (!screen.waitForDrawing(wait) && nextAt >= 0) {
+            shown = nextAt;
+            break;
+        }
     }
     std::printf("%.1f\n", shown);
     return 0;

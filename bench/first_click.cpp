@@ -17,7 +17,6 @@
 // held 30 ms, like a quick click.
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 #include "x_screen.h"
 
@@ -78,7 +77,7 @@ int main(int argc, char** argv) {
                 break;
             }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        screen.waitForDrawing(timeout * 1000 - at);
     }
     std::printf("%.0f %.0f\n", window, frame);
     return 0;

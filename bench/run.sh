@@ -70,7 +70,10 @@ printf '#!/bin/sh\nexec "$(dirname "$0")/kyrvo" --windows --lang cs "$@"\n' >"$g
 # from its top left corner, and every game window stands where it stands in the separate windows.
 stage="$work/game/kyrvo-stage"
 printf '#!/bin/sh\nexec "$(dirname "$0")/kyrvo" --scale 1 --lang cs "$@"\n' >"$stage"
-chmod +x "$game" "$stage"
+# The bare window at the stage's size and place, against which the stage is timed and weighed.
+bare_stage="$work/bare-stage"
+printf '#!/bin/sh\nexec "%s" stage "$@"\n' "$bare" >"$bare_stage"
+chmod +x "$game" "$stage" "$bare_stage"
 export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 video="$build/Files/32210_0.orxv"
@@ -298,6 +301,7 @@ part_stage() {
     if [ "$check" != 1 ]; then
         settled_picture "$work/menu.px" Form1 "$game" || return 1
         settled_picture "$work/bare.px" bare "$bare" || return 1
+        settled_picture "$work/bare-stage.px" bare "$bare_stage" || return 1
     fi
     for _ in $(seq "$rounds"); do
         fresh_game_folder
@@ -306,6 +310,7 @@ part_stage() {
         fresh_game_folder
         drawn_time menu_drawn "$work/menu.px" "$game" || return 1
         drawn_time bare_drawn "$work/bare.px" "$bare" || return 1
+        drawn_time bare_stage_drawn "$work/bare-stage.px" "$bare_stage" || return 1
     done
     for _ in $(seq "$rounds"); do
         fresh_game_folder
@@ -328,6 +333,12 @@ part_stage() {
             add bare_cpu "$(awk -v d="$(($(cpu_ns "$bp") - b))" 'BEGIN {printf "%.2f", d / 1e8}')"
             add label_cpu "$(awk -v d="$(($(cpu_ns "$lp") - l))" 'BEGIN {printf "%.2f", d / 1e8}')"
             stop "$bp"; stop "$lp"
+            # After the idle CPU, which it would cover.
+            launch bare "$bare_stage"; bp=$pid
+            need 20 "the bare window of the stage's size" at_least bare 1 || return 1
+            sleep "$settle"
+            add bare_stage_rss "$(status_kb "$bp" VmRSS)"
+            stop "$bp"
         fi
         stop "$gp"
     done
@@ -532,12 +543,16 @@ if has menu_start; then
     row "  bare window: CPU idle over 10 s" "$(med bare_cpu)" % "" "" "" "-" "" "$(rng bare_cpu)"
 fi
 if has stage_drawn; then
-    row "stage: start until the menu is drawn" "$(med stage_drawn)" ms "$(med bare_drawn)" ms "bare, drawn" \
-        "$(ratio "$(med stage_drawn)" "$(med bare_drawn)")" "<= 1.15x" "$(rng stage_drawn) | $(rng bare_drawn)"
+    row "stage: start until the menu is drawn" "$(med stage_drawn)" ms "$(med bare_stage_drawn)" ms "bare, stage size" \
+        "$(ratio "$(med stage_drawn)" "$(med bare_stage_drawn)")" "<= 1.15x" "$(rng stage_drawn) | $(rng bare_stage_drawn)"
+    row "  the same against the menu's size" "$(med stage_drawn)" ms "$(med bare_drawn)" ms "bare, drawn" \
+        "$(ratio "$(med stage_drawn)" "$(med bare_drawn)")" "-" "$(rng stage_drawn) | $(rng bare_drawn)"
     row "menu: start until drawn" "$(med menu_drawn)" ms "$(med bare_drawn)" ms "bare, drawn" \
         "$(ratio "$(med menu_drawn)" "$(med bare_drawn)")" "<= 1.15x" "$(rng menu_drawn) | $(rng bare_drawn)"
-    row "stage: memory after 5 s (VmRSS)" "$(mb "$(med stage_rss)")" MB "$(mb "$(med bare_rss)")" MB "bare window" \
-        "$(ratio "$(med stage_rss)" "$(med bare_rss)")" "<= 1.3x" "$(rng stage_rss) | $(rng bare_rss) kB"
+    row "stage: memory after 5 s (VmRSS)" "$(mb "$(med stage_rss)")" MB "$(mb "$(med bare_stage_rss)")" MB "bare, stage size" \
+        "$(ratio "$(med stage_rss)" "$(med bare_stage_rss)")" "<= 1.3x" "$(rng stage_rss) | $(rng bare_stage_rss) kB"
+    row "  the same against the menu's size" "$(mb "$(med stage_rss)")" MB "$(mb "$(med bare_rss)")" MB "bare window" \
+        "$(ratio "$(med stage_rss)" "$(med bare_rss)")" "-" "$(rng stage_rss) | $(rng bare_rss) kB"
     row "stage: CPU idle over 10 s" "$(med stage_cpu)" % "$(med label_cpu)" % "label 10/s" \
         "$(ratio "$(med stage_cpu)" "$(med label_cpu)")" "<= 1.2x, 0.5 %" "$(rng stage_cpu) | $(rng label_cpu)"
 fi

@@ -19,7 +19,6 @@
 #include <cstring>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "x_screen.h"
 
@@ -42,15 +41,15 @@ bench::Pixels load(const char* file, std::size_t count) {
 
 // Milliseconds from t0 until the area matches, or -1 after the timeout (a timeout of 0 looks
 // once).
-double waitFor(const bench::XScreen& screen, const bench::Area& area, const bench::Pixels& ref,
+double waitFor(bench::XScreen& screen, const bench::Area& area, const bench::Pixels& ref,
                double share, double timeout, bench::Clock::time_point t0) {
-    do {
+    for (;;) {
         const bench::Pixels now = screen.grab(area);
         const double at = bench::msSince(t0);
         if (!now.empty() && 1.0 - bench::changedShare(ref, now) >= share) return at;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    } while (bench::msSince(t0) < timeout * 1000);
-    return -1;
+        const double left = timeout * 1000 - bench::msSince(t0);
+        if (left <= 0 || !screen.waitForDrawing(left)) return -1;
+    }
 }
 
 }  // namespace

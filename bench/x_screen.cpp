@@ -1,7 +1,9 @@
 #include "x_screen.h"
 
 #include <X11/Xutil.h>
+#include <X11/extensions/damagewire.h>
 #include <dlfcn.h>
+#include <poll.h>
 
 #include <cstdio>
 #include <thread>
@@ -26,10 +28,53 @@ XScreen::XScreen() {
     }
     if (!motion_ || !button_)
         std::fprintf(stderr, "bench probe: no libXtst.so.6 (xdotool's library)\n");
+    watchScreen();
+}
+
+// A damage object on the root window: the X server then reports drawing into any window on the
+// screen, once each time the damage reported before has been taken back (XDamageSubtract).
+void XScreen::watchScreen() {
+    xdamage_ = dlopen("libXdamage.so.1", RTLD_NOW);
+    if (!xdamage_) return;
+    using Query = Bool (*)(Display*, int* eventBase, int* errorBase);
+    using Create = unsigned long (*)(Display*, Drawable, int level);
+    const auto query = reinterpret_cast<Query>(dlsym(xdamage_, "XDamageQueryExtension"));
+    const auto create = reinterpret_cast<Create>(dlsym(xdamage_, "XDamageCreate"));
+    subtract_ = reinterpret_cast<DamageSubtract>(dlsym(xdamage_, "XDamageSubtract"));
+    int errorBase = 0;
+    if (!query || !create || !subtract_ || !query(display_, &damageEvent_, &errorBase)) return;
+    damage_ = create(display_, DefaultRootWindow(display_), XDamageReportNonEmpty);
+    XSync(display_, False);
+}
+
+bool XScreen::waitForDrawing(double ms) {
+    if (!damage_) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return true;
+    }
+    const Clock::time_point t0 = Clock::now();
+    for (;;) {
+        while (XPending(display_)) {
+            XEvent e;
+            XNextEvent(display_, &e);
+            if (e.type == damageEvent_ + XDamageNotify) {
+                // Taken back before the caller reads the screen: what is drawn after that read
+                // is reported again.
+                subtract_(display_, damage_, 0, 0);
+                XSync(display_, False);
+                return true;
+            }
+        }
+        const double left = ms - msSince(t0);
+        if (left <= 0) return false;
+        pollfd fd{ConnectionNumber(display_), POLLIN, 0};
+        poll(&fd, 1, static_cast<int>(left) + 1);
+    }
 }
 
 XScreen::~XScreen() {
     if (display_) XCloseDisplay(display_);
+    if (xdamage_) dlclose(xdamage_);
     if (xtest_) dlclose(xtest_);
 }
 

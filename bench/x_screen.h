@@ -1,7 +1,8 @@
 #pragma once
 // What the bench's probes share: the X server's screen read as fast as it answers, and clicks
 // sent through the XTEST extension (as xdotool does, but with no process to start in between).
-// Plain Xlib; XTEST is looked up at run time, so no headers of it are needed to build.
+// Plain Xlib; XTEST and DAMAGE are looked up at run time, so no headers of them are needed to
+// build.
 #include <X11/Xlib.h>
 
 #include <chrono>
@@ -37,6 +38,14 @@ class XScreen {
     // The same as an XImage, for callers that read it pixel by pixel (XDestroyImage it).
     XImage* image(const Area& area) const;
 
+    // Waits until something is drawn anywhere on the screen, or `ms` have passed; true when
+    // something was. With the DAMAGE extension the probe sleeps meanwhile, so it takes no CPU
+    // from the program it times (reading the screen over and over takes a good part of a core
+    // on a small machine); without it, it only sleeps a millisecond and says yes.
+    bool waitForDrawing(double ms);
+    // Whether waitForDrawing sleeps until the X server reports drawing.
+    bool watchesDrawing() const { return damage_ != 0; }
+
     // Moves the pointer there and presses the first button, holding it `holdMs` (a quick
     // click); a button acts on its release, so the time of the release is returned, taken
     // just before it is sent. `beforeRelease` runs while the button is held.
@@ -48,6 +57,7 @@ class XScreen {
     }
 
   private:
+    void watchScreen();
     void press(int x, int y, int holdMs);
     Clock::time_point release();
 
@@ -57,6 +67,12 @@ class XScreen {
     using FakeButton = int (*)(Display*, unsigned int button, Bool press, unsigned long delay);
     FakeMotion motion_ = nullptr;
     FakeButton button_ = nullptr;
+    void* xdamage_ = nullptr;
+    unsigned long damage_ = 0;
+    int damageEvent_ = 0;
+    using DamageSubtract = void (*)(Display*, unsigned long damage, unsigned long repair,
+                                    unsigned long parts);
+    DamageSubtract subtract_ = nullptr;
 };
 
 // The share (0 to 1) of pixels that differ between two grabs of one area.
