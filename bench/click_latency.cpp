@@ -1,7 +1,7 @@
 // How long after a click the next picture is on screen: the probe clicks (see x_screen.h),
 // takes the picture of a rectangle of the screen while the button is still held, and reads the
-// rectangle again as fast as the server gives it until at least SHARE of its pixels differ from
-// that picture and then stay as they are for 100 ms (a moment of backdrop or of a half-built
+// rectangle again whenever the server reports drawing until at least SHARE of its pixels differ
+// from that picture and then stay as they are for 100 ms (a moment of backdrop or of a half-built
 // window between two pictures is not the next picture). Prints the milliseconds from the click's
 // release (a button acts on its release) until that picture first showed, or -1 when none came
 // within the timeout.

@@ -1,7 +1,7 @@
 // Times what a player sees after a click on the screen of an X server: the probe clicks (see
-// x_screen.h), then reads a rectangle of the screen (the player window's place) as fast as the
-// server gives it and prints two times in milliseconds from the click's release (a button acts
-// on its release):
+// x_screen.h), then reads a rectangle of the screen (the player window's place) whenever the
+// server reports drawing and prints two times in milliseconds from the click's release (a button
+// acts on its release):
 //
 //   window  the player window is on screen and painted: the rectangle is mostly black (its
 //           background) and its waiting text is there (enough pure white pixels in the band of

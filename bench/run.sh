@@ -43,9 +43,9 @@ for tool in Xvfb xdotool xprop gst-launch-1.0 import compare cmake; do
 done
 
 # The yardsticks, built outside the checkout so that the run leaves it as it was. A check builds
-# only the probe that sees whether the stage's menu is drawn, and only when it looks at the stage.
+# only the probe that times a start and sees whether the stage's menu is drawn.
 targets=all
-[ "$check" != 1 ] || case "$parts" in *" stage "* | *" stage-game "*) targets=screen-wait ;; *) targets="" ;; esac
+[ "$check" != 1 ] || targets=screen-wait
 if [ -n "$targets" ]; then
     built=$(cmake -S "$root/bench" -B "$bench_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
                  -DKYRVO_GAME_BUILD="$build" 2>&1 &&
@@ -188,14 +188,18 @@ launch() {  # launch LOG PROGRAM ARGS... -> sets $pid
 }
 stop() { kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
 
-# ms from starting the program until a window that is ROLE is mapped, into the figure NAME
-start_time() {
-    local name="$1" role="$2"; shift 2
-    local t0; t0=$(now_ms)
-    launch start "$@"
-    need 20 "the $role window of $(basename "$1")" at_least "$role" 1 || { stop "$pid"; return 1; }
-    add "$name" $(($(now_ms) - t0))
-    stop "$pid"
+# ms from starting PROGRAM (in its folder) until a window that is ROLE is mapped, into the figure
+# NAME: screen-wait sees the mapping the moment the X server reports it.
+start_time() {  # start_time NAME ROLE PROGRAM
+    local name="$1" role="$2" ms
+    ms=$(cd "$(dirname "$3")" && "$drawn" mapped "$role" 20 -- "$3" 2>>"$work/start.log") ||
+        ms=-1
+    if [ "${ms%%.*}" -lt 0 ]; then
+        stopped+=("${part:-setup}: the $role window of $(basename "$3") did not come within 20 s")
+        echo "bench: ${stopped[-1]}" >&2
+        return 1
+    fi
+    add "$name" "$ms"
 }
 
 median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }

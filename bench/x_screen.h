@@ -1,8 +1,8 @@
 #pragma once
-// What the bench's probes share: the X server's screen read as fast as it answers, and clicks
-// sent through the XTEST extension (as xdotool does, but with no process to start in between).
-// Plain Xlib; XTEST and DAMAGE are looked up at run time, so no headers of them are needed to
-// build.
+// What the bench's probes share: the X server's screen read whenever something is drawn on it, and
+// clicks sent through the XTEST extension (as xdotool does, but with no process to start in
+// between). Plain Xlib; the XTEST and DAMAGE libraries are looked up at run time, so their
+// headers are not needed to build (DAMAGE's numbers come with Xlib's protocol headers).
 #include <X11/Xlib.h>
 
 #include <chrono>
