@@ -10,14 +10,15 @@
 #   ROUNDS=7        rounds of each kind
 #   CLICK_AFTER=1   seconds from the menu on screen until the click
 #   BENCH_DISPLAY=96   the first X display number to try
-#   KYRVO_BENCH_BUILD  where the yardsticks are built (default ~/.cache/kyrvo-bench)
+#   KYRVO_BENCH_BUILD  where the yardsticks are built (default ~/.cache/kyrvo-bench/ID, one per checkout)
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(realpath "${1:-$root/build}")"
 rounds="${ROUNDS:-7}"
 click_after="${CLICK_AFTER:-1}"
-bench_build="${KYRVO_BENCH_BUILD:-${XDG_CACHE_HOME:-$HOME/.cache}/kyrvo-bench}"
+# shellcheck source=bench/yardsticks.sh
+. "$root/bench/yardsticks.sh"
 
 for f in kyrvo kyrvo-media.so Files/32210_0.orxv; do
     [ -e "$build/$f" ] || { echo "no $build/$f: build the game and its videos first" >&2; exit 1; }
@@ -26,10 +27,7 @@ for tool in Xvfb xdotool cmake; do
     command -v "$tool" >/dev/null || { echo "missing $tool: run tools/install-deps.sh" >&2; exit 1; }
 done
 
-built=$(cmake -S "$root/bench" -B "$bench_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-             -DKYRVO_GAME_BUILD="$build" 2>&1 &&
-         cmake --build "$bench_build" --target first-click 2>&1) ||
-    { echo "$built" >&2; echo "the yardstick did not build" >&2; exit 1; }
+build_yardsticks first-click
 probe="$bench_build/first-click"
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/kyrvo-click.XXXXXX")"

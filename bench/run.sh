@@ -10,7 +10,7 @@
 #   GAME_ROUNDS=3  rounds of the whole game, in each display mode (about a minute and a half each)
 #   PARTS="menu stage video sewer game stage-game walk sound"   the parts to run
 #   BENCH_DISPLAY=96   the first X display number to try
-#   KYRVO_BENCH_BUILD  where the yardsticks are built (default ~/.cache/kyrvo-bench)
+#   KYRVO_BENCH_BUILD  where the yardsticks are built (default ~/.cache/kyrvo-bench/ID, one per checkout)
 #   BENCH_CHECK=1  one short round of the menu, the video and the sewer, without yardsticks or
 #                  figures worth reading: whether every window the bench waits for still comes
 #                  (make test runs it); exits 1 when a part stopped. What a round notes (a
@@ -32,7 +32,8 @@ else
     parts=" ${PARTS:-menu stage video sewer game stage-game walk sound} "
     settle=5; span=15; dozen=12
 fi
-bench_build="${KYRVO_BENCH_BUILD:-${XDG_CACHE_HOME:-$HOME/.cache}/kyrvo-bench}"
+# shellcheck source=bench/yardsticks.sh
+. "$root/bench/yardsticks.sh"
 
 for f in kyrvo kyrvo-walk; do
     [ -x "$build/$f" ] || { echo "no $build/$f: build the game first (make build)" >&2; exit 1; }
@@ -44,13 +45,7 @@ done
 
 # The yardsticks, built outside the checkout so that the run leaves it as it was. A check builds
 # only the probe that times a start and sees whether the stage's menu is drawn.
-targets=all
-[ "$check" != 1 ] || targets=screen-wait
-if [ -n "$targets" ]; then
-    built=$(cmake -S "$root/bench" -B "$bench_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-                 -DKYRVO_GAME_BUILD="$build" 2>&1 &&
-             cmake --build "$bench_build" --target "$targets" 2>&1) || { echo "$built" >&2; echo "the yardsticks did not build" >&2; exit 1; }
-fi
+if [ "$check" = 1 ]; then build_yardsticks screen-wait; else build_yardsticks all; fi
 bare="$bench_build/bare-window"
 label="$bench_build/label-window"
 drawn="$bench_build/screen-wait"
