@@ -43,8 +43,6 @@ class XScreen {
     // from the program it times (reading the screen over and over takes a good part of a core
     // on a small machine); without it, it only sleeps a millisecond and says yes.
     bool waitForDrawing(double ms);
-    // Whether waitForDrawing sleeps until the X server reports drawing.
-    bool watchesDrawing() const { return damage_ != 0; }
 
     // Moves the pointer there and presses the first button, holding it `holdMs` (a quick
     // click); a button acts on its release, so the time of the release is returned, taken
