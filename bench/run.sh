@@ -183,18 +183,23 @@ launch() {  # launch LOG PROGRAM ARGS... -> sets $pid
 }
 stop() { kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
 
-# ms from starting PROGRAM (in its folder) until a window that is ROLE is mapped, into the figure
-# NAME: screen-wait sees the mapping the moment the X server reports it.
-start_time() {  # start_time NAME ROLE PROGRAM
-    local name="$1" role="$2" ms
-    ms=$(cd "$(dirname "$3")" && "$drawn" mapped "$role" 20 -- "$3" 2>>"$work/start.log") ||
-        ms=-1
+# ms from starting PROGRAM (in its folder) until screen-wait, run with PROBE..., sees what it waits
+# for, into the figure NAME; when it never does, the part stops saying WHAT within 20 s.
+timed_start() {  # timed_start NAME WHAT PROGRAM PROBE...
+    local name="$1" what="$2" program="$3" ms
+    shift 3
+    ms=$(cd "$(dirname "$program")" && "$drawn" "$@" -- "$program" 2>>"$work/start.log") || ms=-1
     if [ "${ms%%.*}" -lt 0 ]; then
-        stopped+=("${part:-setup}: the $role window of $(basename "$3") did not come within 20 s")
+        stopped+=("${part:-setup}: $what within 20 s ($(tail -n 1 "$work/start.log" 2>/dev/null))")
         echo "bench: ${stopped[-1]}" >&2
         return 1
     fi
     add "$name" "$ms"
+}
+# ms from starting PROGRAM until a window that is ROLE is mapped, the moment the X server reports
+# it, into the figure NAME.
+start_time() {  # start_time NAME ROLE PROGRAM
+    timed_start "$1" "the $2 window of $(basename "$3") did not come" "$3" mapped "$2" 20
 }
 
 median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
@@ -233,14 +238,7 @@ settled_picture() {  # settled_picture FILE ROLE PROGRAM
 shows() { "$drawn" until "${menu_area[@]}" "$1" 0.9 0; }
 # ms from starting PROGRAM (in its folder) until the menu's place shows FILE, into the figure NAME.
 drawn_time() {  # drawn_time NAME FILE PROGRAM
-    local ms
-    ms=$(cd "$(dirname "$3")" && "$drawn" start "${menu_area[@]}" "$2" 0.9 20 -- "$3" 2>>"$work/start.log") ||
-        ms=-1
-    if [ "${ms%%.*}" -lt 0 ]; then
-        stopped+=("$part: $(basename "$3") was not drawn within 20 s ($(tail -n 1 "$work/start.log" 2>/dev/null))")
-        return 1
-    fi
-    add "$1" "$ms"
+    timed_start "$1" "$(basename "$3") was not drawn" "$3" start "${menu_area[@]}" "$2" 0.9 20
 }
 
 # Whether the picture in a screen rectangle (WxH+X+Y) changes within a second.
